@@ -3,7 +3,7 @@
 // window, every edit a save writes (a tool drawn on the view, a difference
 // pair, the palette, the scale mode, the scale limits dragged on the colour
 // bar, the emissivity, the image mode, a mark, a turn, the fusion value,
-// the fusion alignment, the Ressik fusion distance, the notes, the QR text,
+// the fusion alignment, the fusion distance, the notes, the QR text,
 // a new voice note) makes removing the object, loading the file again over
 // it and closing the program ask to save, discard or cancel. Cancel keeps the window with its edit, Discard leaves the file
 // byte for byte as it was, Save writes the edit (the file opened again
@@ -11,12 +11,8 @@
 
 #include "analysispagedriver.h"
 #include "analysiswindowfamilies.h"
-#include "camerafilebuilder.h"
-#include "fiskelfilebuilder.h"
-#include "lorvanfilebuilder.h"
+#include "familytestfacts.h"
 #include "modelphoto.h"
-#include "obranofilebuilder.h"
-#include "ressikfilebuilder.h"
 
 #include <analysispicturearea.h>
 #include <analysiswindowregistry.h>
@@ -53,7 +49,6 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -123,78 +118,6 @@ QMessageBox::StandardButton buttonOf(Answer answer)
     return QMessageBox::Cancel;
 }
 
-// ---- One file of each family, without tools, thermal picture where the
-// family has a choice.
-
-QByteArray taveloPhoto()
-{
-    CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();   // type 4
-    recipe.trailer.tools = {};
-    recipe.trailer.params[1] = 0;   // image mode: thermal
-    recipe.trailer.params[37] = 0;
-    recipe.trailer.params[3] = 0;   // automatic scale
-    recipe.trailer.params[4] = 0;
-    recipe.trailer.transform = {};
-    recipe.trailer.notes = "north wall";
-    return CameraFileBuilder::file(recipe);
-}
-
-QByteArray ressikPhoto()
-{
-    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
-    recipe.file.trailer.tools = {};
-    recipe.file.trailer.notes = "north wall";
-    recipe.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
-    return RessikFileBuilder::file(recipe);
-}
-
-QByteArray obranoPhoto()
-{
-    ObranoFileBuilder::Recipe recipe = ObranoFileBuilder::sample();
-    recipe.tools = {};
-    // a visible picture of the camera's own size, which the model's
-    // alignment rectangle lies in
-    recipe.visibleBmp = ObranoFileBuilder::bmp(640, 480);
-    recipe.visibleLength = recipe.visibleBmp.size();
-    recipe.notes = "north wall";
-    return ObranoFileBuilder::file(recipe);
-}
-
-QByteArray fiskelPhoto()
-{
-    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
-    recipe.trailer.tools = {};
-    // a visible picture of the camera's own size, which the model's
-    // alignment rectangle lies in (a smaller one is laid over whole, without
-    // the stored alignment)
-    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(480, 640, 4), 90);
-    return CameraFileBuilder::file(recipe);
-}
-
-QByteArray lorvanPhoto()
-{
-    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
-    recipe.json = R"({"note":"north wall","isOnlyIrImg":false})";
-    return LorvanFileBuilder::file(recipe);
-}
-
-// A photo of its own for each family whose window this test knows: what
-// it shows of every edit.
-struct OwnPhoto
-{
-    const char *family;
-    const char *fileName;
-    QByteArray (*bytes)();
-};
-
-const OwnPhoto OwnPhotos[] = {
-    {"Tavelo", "IMG_20200913_122640.jpg", taveloPhoto},
-    {"Ressik", "IMG_20200913_122641.jpg", ressikPhoto},
-    {"Obrano", "IMG_20231114_221320.bmp", obranoPhoto},
-    {"Fiskel", "IMG_20210102_101010.jpg", fiskelPhoto},
-    {"Lorvan", "IMG_20230101_101012.jpg", lorvanPhoto},
-};
-
 struct Family
 {
     QByteArray name;
@@ -202,11 +125,12 @@ struct Family
     std::function<QByteArray()> bytes;
     // A photo of the family's models may carry a voice note (catalogue).
     bool voiceNotes = false;
+    WindowEdits edits;
 };
 
-// Every registered family, in the registry's order: its own photo where
-// the list above has one, else a photo of its first model built for the
-// reader the model's catalogue row names.
+// Every registered family, in the registry's order: the photo its facts
+// give to edit where they give one, else a photo of its first model built
+// for the reader the model's catalogue row names.
 QVector<Family> registeredFamilies()
 {
     AnalysisWindowRegistry registry;
@@ -220,11 +144,13 @@ QVector<Family> registeredFamilies()
             const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
             family.voiceNotes = family.voiceNotes || (info && info->recordings.voiceNotes);
         }
-        for (const OwnPhoto &own : OwnPhotos) {
-            if (family.name == own.family) {
-                family.fileName = QLatin1String(own.fileName);
-                family.bytes = own.bytes;
+        if (const FamilyTestFacts *facts = familyTestFacts(name)) {
+            const WindowPhoto own = facts->photoToEdit();
+            if (!own.bytes.isEmpty()) {
+                family.fileName = own.fileName;
+                family.bytes = [own] { return own.bytes; };
             }
+            family.edits = facts->windowEdits();
         }
         if (!family.bytes && !types.isEmpty()) {
             const ModelPhoto photo = modelPhoto(types.first());
@@ -604,28 +530,22 @@ QString shownState(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page)
     return QString();
 }
 
-// Whether the family's window offers the edit: the Fiskel tool strip has
-// no difference entry, and its scale menu and colour-bar beacons are never
-// shown; Ressik has no fusion alignment, and only Ressik sets a fusion
-// distance; only families whose models' photos carry voice notes keep them
-// (the page's recorder is off for the others, whose saves keep no new
-// note). A family this test has no photo of its own for is asked about
-// the edits every window offers and its voice notes.
+// Whether the family's window offers the edit: those some windows lack as
+// the family's facts say; only families whose models' photos carry voice
+// notes keep them (the page's recorder is off for the others, whose saves
+// keep no new note).
 bool offers(const Family &family, Edit edit)
 {
-    const bool known = std::any_of(std::begin(OwnPhotos), std::end(OwnPhotos),
-                                   [&family](const OwnPhoto &own) { return family.name == own.family; });
-    const bool fiskel = family.name == "Fiskel";
-    const bool ressik = family.name == "Ressik";
     switch (edit) {
     case Edit::Pair:
+        return family.edits.differencePairs;
     case Edit::Scale:
     case Edit::ScaleLimits:
-        return known && !fiskel;
+        return family.edits.scaleModes;
     case Edit::Alignment:
-        return known && !ressik;
+        return family.edits.fusionAlignment;
     case Edit::Distance:
-        return ressik;
+        return family.edits.fusionDistance;
     case Edit::Voice:
         return family.voiceNotes;
     default:

@@ -18,12 +18,10 @@
 #include "shell/ttabwidget.h"
 
 #include "analysiswindowfamilies.h"
-#include "camerafilebuilder.h"
+#include "factsparts.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
 #include "modelphoto.h"
-#include "obranofilebuilder.h"
-#include "ressikfilebuilder.h"
 
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
@@ -57,44 +55,8 @@
 
 namespace {
 
-// Bytes a save may write anew: [from, from + length), counted from the end
-// of the file when fromEnd, as the family's layout places its fields.
-struct AllowedRange
-{
-    qint64 from = 0;
-    qint64 length = 0;
-    bool fromEnd = true;
-    const char *rule = "";
-};
-
-using AllowedRanges = QVector<AllowedRange>;
-
-// The shared trailer's parameter block lies 2,586 bytes before the end of
-// the file (one more with the flag byte): 47 fields of 4 bytes, then six
-// tool slots of 56 (name 12, rectangle 16, label rectangle 16, pair 12).
-// Obrano's field block lies at E-2,490, its slots of 40 bytes at E-2,302.
-AllowedRange fields(qint64 block, int first, int last, const char *rule)
-{
-    return {block - 4 * (first - 1), 4 * (last - first + 1), true, rule};
-}
-
-// Fiskel: fields and bytes its photos write as zero and never read.
-AllowedRanges fiskelWrittenRanges()
-{
-    AllowedRanges fiskel{fields(2587, 4, 4, "offset 12: written 0"),
-                         fields(2587, 5, 37, "offsets 16-147: written 0"),
-                         fields(2587, 43, 43, "offset 168: written 0"),
-                         fields(2587, 45, 47, "offsets 176-187: written 0"),
-                         {4063 - 476, 12, true, "notes bytes 476-487: zero when written, not read"},
-                         {4063 - 521, 955, true, "notes bytes 521-1,475: zero"},
-                         {4, 4, true, "voice flag: written 0"}};
-    for (int slot = 0; slot < 6; ++slot)
-        fiskel << AllowedRange{2399 - 56 * slot - 44, 12, true, "tool slot bytes 44-55: zero when written, not read"};
-    return fiskel;
-}
-
-const char *const ImageModeRule = "field 2: the record's image mode, which field 38 sets on reading";
-const char *const RangeRule = "fields 36-37: the frame's lowest and highest temperature from the colour-scale bar";
+// Bytes a save may write anew, as the family's layout places its fields.
+using AllowedRanges = QVector<RewrittenRange>;
 
 // The runs of differing bytes between two files of one size, as
 // "[E-k, E-j)" (from the end) for reading in a failure.
@@ -149,133 +111,11 @@ struct Fixture
     int displayLength = 0;
 };
 
-// A change to a sample's trailer before its bytes are made.
-using TrailerEdit = std::function<void(CameraFileBuilder::TrailerRecipe &)>;
-
-Fixture taveloFile(const QByteArray &model, const QByteArray &irSize, int w, int h, bool meterLayout,
-                   const TrailerEdit &edit = {})
-{
-    CameraFileBuilder::FileRecipe recipe;
-    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 4), 85);
-    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3), 90);
-    recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
-    recipe.raw = CameraFileBuilder::sampleRaw(w, h);
-    recipe.trailer = CameraFileBuilder::sampleTrailer(model, false, meterLayout);
-    recipe.trailer.irSize = irSize;
-    if (edit)
-        edit(recipe.trailer);
-    return {CameraFileBuilder::file(recipe), recipe.displayJpeg.size()};
-}
-
-Fixture ressikFile(const TrailerEdit &edit = {})
-{
-    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
-    if (edit)
-        edit(recipe.file.trailer);
-    return {RessikFileBuilder::file(recipe), recipe.file.displayJpeg.size()};
-}
-
-// Parameter block fields (numbered from 1) of a trailer recipe.
-void setField(CameraFileBuilder::TrailerRecipe &t, int number, quint32 value)
-{
-    t.params[number - 1] = value;
-}
-
-// The image mode in fields 2 and 38 and the frame in fields 39-42.
-TrailerEdit modeAndFrame(quint32 mode, const QRect &frame)
-{
-    return [mode, frame](CameraFileBuilder::TrailerRecipe &t) {
-        setField(t, 2, mode);
-        setField(t, 38, mode);
-        setField(t, 39, quint32(frame.x()));
-        setField(t, 40, quint32(frame.y()));
-        setField(t, 41, quint32(frame.width()));
-        setField(t, 42, quint32(frame.height()));
-    };
-}
-
 quint32 floatBits(float v)
 {
     quint32 bits;
     std::memcpy(&bits, &v, 4);
     return bits;
-}
-
-// The sample (image mode 5, fusion distance 1.5, fusion value 0.65) with
-// the image mode at offset 148 and the stored bits of the fusion distance
-// and value (offsets 168, 172) given.
-Fixture obranoFile(quint32 imageMode = 5, quint32 distanceBits = floatBits(1.5f),
-                   quint32 fusionBits = floatBits(0.65f))
-{
-    ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
-    r.fields[37] = imageMode;
-    r.fields[42] = distanceBits;
-    r.fields[43] = fusionBits;
-    r.display = ObranoFileBuilder::bmp(64, 48);
-    r.visibleBmp = ObranoFileBuilder::bmp(640, 480);
-    r.visibleLength = r.visibleBmp.size();
-    r.notes = QString::fromUtf8("Obrano 变压器 notes").toUtf8();
-    r.qr = "https://example.invalid/asset/0917";
-    return {ObranoFileBuilder::file(r), r.display.size()};
-}
-
-// The Obrano sample with what another camera's firmware leaves in the
-// fields a save writes anew (the file parameters at offsets 176-187, notes
-// bytes 484-495) and a transform that moves (dx, dy not 0).
-Fixture obranoLeftovers()
-{
-    ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
-    r.display = ObranoFileBuilder::bmp(64, 48);
-    r.fields[44] = 0xC1u;
-    r.fields[45] = 0xC2u;
-    r.fields[46] = floatBits(0.75f);
-    r.transform = {0.0f, -1.0f, 1.0f, 0.0f, 7.5f, -2.25f};
-    QByteArray bytes = ObranoFileBuilder::file(r);
-    // notes block at E-667,518
-    CameraFileBuilder::put(bytes, bytes.size() - 667518 + 484, QByteArray::fromHex("d1d2d3d4d5d6d7d8d9dadbdc"));
-    return {bytes, r.display.size()};
-}
-
-Fixture fiskelFile(const std::function<void(CameraFileBuilder::FileRecipe &)> &edit = {})
-{
-    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
-    recipe.trailer.notes = QString::fromUtf8("Fiskel 阀门 notes").toUtf8();
-    recipe.trailer.qr = "https://example.invalid/asset/1010";
-    // every slot a tool of the four kinds, a leftover text in slot 0's last
-    // twelve bytes (which the family's photos do not use)
-    recipe.trailer.tools[0].pair = "L3&R2";
-    recipe.trailer.tools[2] = {"L3", {10, 20, 200, 300}, {30, 40, 40, 16}, ""};
-    recipe.trailer.tools[3] = {"C4", {60, 120, 40, 40}, {60, 100, 40, 16}, ""};
-    if (edit)
-        edit(recipe);
-    return {CameraFileBuilder::file(recipe), recipe.displayJpeg.size()};
-}
-
-Fixture lorvanFile()
-{
-    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
-    recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 5), 85);
-    // a camera's record: tools with their figures, a pair, notes, QR text,
-    // picture-in-picture with its frame
-    recipe.json = QByteArray(R"({"diffInfos":[{"diffNameA":"P1","diffNameB":"R2"}],)"
-                             R"("imgModelInfo":{"imgModel":3,"pipGeo":{"h":160,"w":120,"x":40,"y":60},"pipTrans":35},)"
-                             R"("isOnlyIrImg":false,"isOpenSuper":false,"isShowCenter":true,"isShowMax":true,)"
-                             R"("isShowMin":false,"isShowPalette":true,"isShowValue":true,)"
-                             R"("isoInfo":{"colorIndex":5,"imgMaxTemp":40.5,"imgMinTemp":18.25,"scaleIndex":1,"seekMax":0,"seekMin":0},)"
-                             R"("note":"Lorvan 注释","qrCode":"lq-9",)"
-                             R"("tempInfos":[{"avgTemp":27.5,"maxTemp":31.25,"minTemp":22.75,)"
-                             R"("rect":{"polygon":[{"x":60,"y":80},{"x":70,"y":90}]},"toolIndex":1,"toolType":0},)"
-                             R"({"avgTemp":26.5,"maxTemp":33.5,"minTemp":21.5,)"
-                             R"("rect":{"polygon":[{"x":20,"y":30},{"x":120,"y":130}]},"toolIndex":2,"toolType":3},)"
-                             // a line and a circle with the figures the camera measured, which
-                             // the window's own measuring does not give again
-                             R"({"avgTemp":12.5,"maxTemp":61.5,"minTemp":-11.25,)"
-                             R"("rect":{"polygon":[{"x":30,"y":200},{"x":200,"y":240}]},"toolIndex":1,"toolType":1},)"
-                             R"({"avgTemp":44.75,"maxTemp":70.25,"minTemp":-3.5,)"
-                             R"("rect":{"polygon":[{"x":140,"y":40},{"x":200,"y":100}]},"toolIndex":3,"toolType":2}],)"
-                             R"("transparency":35,"viewTransform":{"dx":0,"dy":0,"m11":1,"m12":0,"m21":0,"m22":1}})");
-    recipe.flags = 0x0E;
-    return {LorvanFileBuilder::file(recipe), recipe.display.size() + recipe.json.size()};
 }
 
 // A left-button drag on the view from one scene point to another.
@@ -302,16 +142,17 @@ QJsonObject lorvanRecord(const QByteArray &file)
     return QJsonDocument::fromJson(file.mid(file.size() - 384616 - int(length), int(length))).object();
 }
 
-// A file of each registered family, in the registry's order: the
-// family's own fixture above where there is one, else a photo of its first
-// model built for the reader the model's catalogue row names.
+// A file of each registered family, in the registry's order: the first of
+// its facts' cases of a save without an edit where it has them, else a
+// photo of its first model built for the reader the model's catalogue row
+// names.
 struct FamilyFile
 {
     QString family;
     KivCatalogue::FileReader reader = KivCatalogue::FileReader::None;
     Fixture fixture;
     QString suffix;
-    bool own = false; // the family has rows of its own in this test
+    QVector<KeptBytesCase> cases; // the family's rows in this test
 };
 
 QVector<FamilyFile> familyFiles()
@@ -325,29 +166,30 @@ QVector<FamilyFile> familyFiles()
         FamilyFile file;
         file.family = family;
         file.reader = info ? info->reader : KivCatalogue::FileReader::None;
-        file.own = true;
-        if (family == QLatin1String("Tavelo")) {
-            file.fixture = taveloFile("KivVestro", "256*192", 256, 192, false);
-        } else if (family == QLatin1String("Ressik")) {
-            file.fixture = ressikFile();
-        } else if (family == QLatin1String("Fiskel")) {
-            file.fixture = fiskelFile();
-        } else if (family == QLatin1String("Obrano")) {
-            file.fixture = obranoFile();
-        } else if (family == QLatin1String("Lorvan")) {
-            file.fixture = lorvanFile();
+        if (const FamilyTestFacts *facts = familyTestFacts(family))
+            file.cases = facts->keptBytesCases();
+        if (!file.cases.isEmpty()) {
+            file.fixture = {file.cases.first().bytes, file.cases.first().displayLength};
+            file.suffix = familyTestFacts(family)->suffix();
         } else {
-            file.own = false;
             const ModelPhoto photo = types.isEmpty() ? ModelPhoto() : modelPhoto(types.first());
             file.fixture = {photo.bytes, photo.frontLength};
             file.suffix = photo.suffix;
         }
-        if (file.own)
-            file.suffix = file.reader == KivCatalogue::FileReader::ObranoBmp ? QStringLiteral(".bmp")
-                                                                              : QStringLiteral(".jpg");
         files.append(file);
     }
     return files;
+}
+
+// The first case of a save without an edit of the first family whose
+// files reader reads: a file of that layout with every stored field filled.
+KeptBytesCase keptBytesOf(KivCatalogue::FileReader reader)
+{
+    for (const FamilyFile &file : familyFiles()) {
+        if (file.reader == reader && !file.cases.isEmpty())
+            return file.cases.first();
+    }
+    return {};
 }
 
 // The main window on page 2 with one file added through the page's own
@@ -428,90 +270,17 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<AllowedRanges>("allowed");
 
-    // Every other value goes back as it was read: the tool slots (no tool
-    // was moved), the frame, the fusion value, the view transform, the
-    // meter list and the reserved fields, whatever the window shows for them.
-    const AllowedRanges shared{fields(2586, 2, 2, ImageModeRule), fields(2586, 36, 37, RangeRule)};
-    const AllowedRanges ressik = shared + AllowedRanges{
-        {4062 - 492, 8, true, "notes bytes 492-499: dx and dy of the transform, written 0"},
-        {4062 - 500, 976, true, "notes bytes 500-1,475: written zero"}};
-    const QRect ownFrame(157, 116, 326, 248);
-    QTest::newRow("Tavelo") << taveloFile("KivVestro", "256*192", 256, 192, false) << ".jpg" << shared;
-    // a frame of the file's own outside picture-in-picture, where the view
-    // shows the default one
-    QTest::newRow("Tavelo thermal, frame of its own")
-        << taveloFile("KivVestro", "256*192", 256, 192, false, modeAndFrame(0, ownFrame)) << ".jpg" << shared;
-    QTest::newRow("Tavelo picture-in-picture, zero frame")
-        << taveloFile("KivVorlen", "320*240", 320, 240, false, modeAndFrame(3, QRect(0, 0, 0, 0))) << ".jpg"
-        << shared;
-    // a transform of zeros (the view shows the identity) and a meter list
-    // with records the reader passes over
-    QTest::newRow("Tavelo type 8, zero transform")
-        << taveloFile("KivTolvik", "256*192", 256, 192, true,
-                      [](CameraFileBuilder::TrailerRecipe &t) {
-                          t.transform = {};
-                          t.meterText = "1,Max,,Hold,45.2%RH;;7;2,,Auto,,12.5A,x;";
-                      })
-        << ".jpg" << shared;
-    QTest::newRow("Ressik") << ressikFile() << ".jpg" << ressik;
-    // fusion distance, ratio and visible scale 0, which the window shows
-    // as its defaults
-    QTest::newRow("Ressik thermal, frame of its own, fusion 0")
-        << ressikFile([&ownFrame](CameraFileBuilder::TrailerRecipe &t) {
-               modeAndFrame(0, ownFrame)(t);
-               for (int field : {43, 44, 47})
-                   setField(t, field, 0);
-           })
-        << ".jpg" << ressik;
-    const AllowedRanges fiskel = fiskelWrittenRanges();
-    QTest::newRow("Fiskel") << fiskelFile() << ".jpg" << fiskel;
-    QTest::newRow("Fiskel thermal, frame of its own")
-        << fiskelFile([](CameraFileBuilder::FileRecipe &f) {
-               setField(f.trailer, 2, 0);
-               setField(f.trailer, 38, 0);
-           })
-        << ".jpg" << fiskel;
-    // picture-in-picture stored in a photo without a visible picture, which
-    // the window shows as the thermal picture
-    QTest::newRow("Fiskel without a visible picture")
-        << fiskelFile([](CameraFileBuilder::FileRecipe &f) { f.visibleMissing = true; }) << ".jpg" << fiskel;
-    const AllowedRanges obrano{fields(2490, 4, 4, "offset 12: the image mode, which offset 148 sets on reading"),
-                               fields(2490, 6, 33, "offsets 20-131: written zero"),
-                               fields(2490, 34, 37, "offsets 132-147: the colour-scale bar's seek limits"),
-                               fields(2490, 38, 38, "offset 148: the image mode, fusion 5 read as 2"),
-                               fields(2490, 45, 47, "offsets 176-187: the file parameters, written 0, 0 and 0.8"),
-                               {667518 - 484, 12, true, "notes bytes 484-495: zero when written, not read"},
-                               {667518 - 520, 956, true, "notes bytes 520-1,475: zero"},
-                               {4, 4, true, "end mark: written 0"}};
-    QTest::newRow("Obrano") << obranoFile() << ".bmp" << obrano;
-    // picture-in-picture with its frame, a fusion distance and value that
-    // are not the window's defaults
-    QTest::newRow("Obrano picture-in-picture") << obranoFile(3, floatBits(2.75f), floatBits(0.35f)) << ".bmp"
-                                               << obrano;
-    // leftovers in the fields written anew, a transform with an offset
-    QTest::newRow("Obrano leftovers") << obranoLeftovers() << ".bmp" << obrano;
-    // the JSON text, its length at the end, the palette table and the
-    // tail's flags; the gray image comes back as the camera wrote it
-    const AllowedRanges lorvan{{4, 4, true, "the JSON text's length"},
-                               {384616, 544, true, "parameter block: palette table, unit, mode, figures"},
-                               {8, 4, true, "tail flags from the record"}};
-    QTest::newRow("Lorvan") << lorvanFile() << ".jpg" << lorvan;
-
-    // a family without rows of its own: a photo of its first model, with
-    // what the rows of its reader above let change
+    // every family's cases; a family without cases of its own: a photo of
+    // its first model, with what the cases of the first family its reader
+    // reads let change
     for (const FamilyFile &file : familyFiles()) {
-        if (file.own)
+        for (const KeptBytesCase &c : file.cases)
+            QTest::newRow(qPrintable(c.name)) << Fixture{c.bytes, c.displayLength} << file.suffix << c.rewritten;
+        if (!file.cases.isEmpty())
             continue;
-        AllowedRanges allowed;
-        switch (file.reader) {
-        case KivCatalogue::FileReader::RadiometricJpeg: allowed = shared; break;
-        case KivCatalogue::FileReader::RessikJpeg: allowed = ressik; break;
-        case KivCatalogue::FileReader::FiskelJpeg: allowed = fiskel; break;
-        case KivCatalogue::FileReader::ObranoBmp: allowed = obrano; break;
-        case KivCatalogue::FileReader::LorvanJson: allowed = lorvan; break;
-        default: continue;
-        }
-        QTest::newRow(qPrintable(file.family)) << file.fixture << file.suffix << allowed;
+        const KeptBytesCase like = keptBytesOf(file.reader);
+        if (!like.rewritten.isEmpty())
+            QTest::newRow(qPrintable(file.family)) << file.fixture << file.suffix << like.rewritten;
     }
 }
 
@@ -557,7 +326,7 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes()
     for (const Run &run : runs)
         for (qint64 i = run.begin; i < run.end; ++i) {
             bool listed = false;
-            for (const AllowedRange &range : allowed) {
+            for (const RewrittenRange &range : allowed) {
                 const qint64 from = range.fromEnd ? before.size() - range.from : range.from;
                 listed = listed || (i >= from && i < from + range.length);
             }
@@ -613,7 +382,15 @@ void TestSaveKeepsBytes::obranoFusionValuesAreRead()
     QFETCH(quint32, fusionBits);
     QFETCH(int, sliderPercent);
 
-    const QString path = placeFile(obranoFile(3, distanceBits, fusionBits).bytes, QStringLiteral(".bmp"));
+    // the BMP's file with every field filled, picture-in-picture (offset
+    // 148) and the fusion distance and value (offsets 168, 172) stored
+    QByteArray bytes = keptBytesOf(KivCatalogue::FileReader::ObranoBmp).bytes;
+    QVERIFY(bytes.size() > 2490);
+    const qint64 stored = bytes.size() - 2490;
+    qToLittleEndian<quint32>(3u, bytes.data() + stored + 148);
+    qToLittleEndian<quint32>(distanceBits, bytes.data() + stored + 168);
+    qToLittleEndian<quint32>(fusionBits, bytes.data() + stored + 172);
+    const QString path = placeFile(bytes, QStringLiteral(".bmp"));
     QVERIFY(!path.isEmpty());
     PageSession s;
     QVERIFY(s.open(path));
@@ -755,7 +532,8 @@ void TestSaveKeepsBytes::saveBeforeReadingsCarriesThem()
 // bytes.
 void TestSaveKeepsBytes::movedToolGetsItsNewPlace()
 {
-    const Fixture fixture = taveloFile("KivVestro", "256*192", 256, 192, false);
+    // a file of the shared trailer with four tools stored
+    const KeptBytesCase fixture = keptBytesOf(KivCatalogue::FileReader::RadiometricJpeg);
     const QString path = placeFile(fixture.bytes, QStringLiteral(".jpg"));
     QVERIFY(!path.isEmpty());
     PageSession s;
@@ -799,7 +577,7 @@ void TestSaveKeepsBytes::movedToolGetsItsNewPlace()
 // left alone keeps its stored figure and the readings the camera stored.
 void TestSaveKeepsBytes::lorvanRecordComesBack()
 {
-    const Fixture fixture = lorvanFile();
+    const KeptBytesCase fixture = keptBytesOf(KivCatalogue::FileReader::LorvanJson);
     const QString path = placeFile(fixture.bytes, QStringLiteral(".jpg"));
     QVERIFY(!path.isEmpty());
     PageSession s;
@@ -831,7 +609,8 @@ void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes_data()
 
     // and field 2, written from the image mode that field 38 holds; field
     // 38 itself goes back as read
-    const AllowedRanges written = fiskelWrittenRanges() + AllowedRanges{fields(2587, 2, 2, ImageModeRule)};
+    const AllowedRanges written = keptBytesOf(KivCatalogue::FileReader::FiskelJpeg).rewritten
+                                  + AllowedRanges{parameterFields(2587, 2, 2, SharedImageModeRule)};
 
     // every model of the family whose reader is the Fiskel photo's, in
     // every image mode a photo stores, its visible picture missing
@@ -855,8 +634,8 @@ void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes_data()
                     // tools of every kind in the slots, none the window drops
                     recipe.trailer.tools[2] = {"L3", {10, 20, 100, 140}, {30, 40, 40, 16}, ""};
                     recipe.trailer.tools[3] = {"C4", {60, 120, 40, 40}, {60, 100, 40, 16}, ""};
-                    setField(recipe.trailer, 2, field2);
-                    setField(recipe.trailer, 38, mode);
+                    setTrailerField(recipe.trailer, 2, field2);
+                    setTrailerField(recipe.trailer, 38, mode);
                     QTest::addRow("%s type %d, image mode %u, field 2 %u", info->fileName, type, mode, field2)
                         << Fixture{CameraFileBuilder::file(recipe), recipe.displayJpeg.size()} << ".jpg" << written;
                 }
@@ -880,6 +659,7 @@ void TestSaveKeepsBytes::fiskelSlotOfUnknownNameKeepsBytes_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<AllowedRanges>("allowed");
 
+    const AllowedRanges written = keptBytesOf(KivCatalogue::FileReader::FiskelJpeg).rewritten;
     // every model of the family whose reader is the Fiskel photo's, a slot
     // named as no tool the window knows first, in the middle and last
     AnalysisWindowRegistry registry;
@@ -899,7 +679,7 @@ void TestSaveKeepsBytes::fiskelSlotOfUnknownNameKeepsBytes_data()
                 recipe.trailer.tools[size_t(slot)] = {"X9", {1, 2, 3, 4}, {5, 6, 7, 8}, ""};
                 QTest::addRow("%s type %d, slot %d", info->fileName, type, slot)
                     << Fixture{CameraFileBuilder::file(recipe), recipe.displayJpeg.size()} << ".jpg"
-                    << fiskelWrittenRanges();
+                    << written;
             }
         }
     }

@@ -23,10 +23,9 @@
 #include <analysiswindowfamilies.h>
 #include <analysiswindowregistry.h>
 
-#include <camerafilebuilder.h>
 #include <cf.h>
 #include <cu.h>
-#include <fiskelfilebuilder.h>
+#include <familytestfacts.h>
 #include <funscale.h>
 #include <tempboxdelegate.h>
 #include <toolpanelcontroller.h>
@@ -34,11 +33,8 @@
 #include <kivdevtype.h>
 #include <graphicsview.h>
 #include <kitclock.h>
-#include <lorvanfilebuilder.h>
 #include <mimgfixtures.h>
 #include <modelphoto.h>
-#include <obranofilebuilder.h>
-#include <ressikfilebuilder.h>
 #include <scripteddialogprovider.h>
 
 #include <QAbstractButton>
@@ -61,90 +57,22 @@
 
 namespace {
 
-QByteArray taveloPhoto()
-{
-    const int type = 4;
-    const QSize s = CU::getKivIRSize(type);
-    CameraFileBuilder::FileRecipe recipe;
-    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
-    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
-    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
-    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
-    recipe.trailer.version = "V1.3";
-    recipe.trailer.transform = {};
-    return CameraFileBuilder::file(recipe);
-}
-
-QByteArray taveloPhotoWithoutVisible()
-{
-    const int type = 4;
-    CameraFileBuilder::FileRecipe recipe =
-        CameraFileBuilder::photoWithoutVisible(CU::getKivdevName(type).toUtf8(), CU::getKivIRSize(type), type);
-    recipe.trailer.version = "V1.3";
-    recipe.trailer.transform = {};
-    return CameraFileBuilder::file(recipe);
-}
-
-QByteArray fiskelPhoto()
-{
-    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
-    recipe.trailer.tools = {};
-    return CameraFileBuilder::file(recipe);
-}
-
-struct Sample
-{
-    const char *family; // the registered family whose window opens it
-    const char *name;
-    QByteArray (*bytes)();
-};
-
-const Sample Samples[] = {
-    {"Tavelo", "IMG_20230101_101010.jpg", taveloPhoto},
-    {"Ressik", "IMG_20230101_101011.jpg", [] { return RessikFileBuilder::file(RessikFileBuilder::sample(0)); }},
-    {"Obrano", "IMG_20231114_221320.bmp", [] { return ObranoFileBuilder::file(ObranoFileBuilder::sample()); }},
-    {"Fiskel", "IMG_20210102_101010.jpg", fiskelPhoto},
-    {"Lorvan", "IMG_20230101_101012.jpg", [] { return LorvanFileBuilder::file(LorvanFileBuilder::sample()); }},
-    {"Tavelo", "IMG_20230101_101013.jpg", taveloPhotoWithoutVisible},
-};
-constexpr int TaveloWithoutVisible = 5;
-
-// The first sample of the family so named; -1 when it has none.
-int sampleOf(const QString &family)
-{
-    for (int i = 0; i < int(std::size(Samples)); ++i) {
-        if (family == QLatin1String(Samples[i].family))
-            return i;
-    }
-    return -1;
-}
-
-// The registered families no sample above is for (one added later): each
-// opens a photo of its first model, built for the reader the model's
-// catalogue row names, written after the samples in this order.
-QStringList familiesWithoutSample()
-{
-    QStringList out;
-    for (const QString &family : analysisWindowFamilyNames()) {
-        if (sampleOf(family) < 0)
-            out << family;
-    }
-    return out;
-}
-
 // The registered families (the rows of every per-family case), each with
-// the index of its file: its sample, else its first model's photo.
+// the index of its file: the photo its facts give, else its first model's
+// photo.
 QList<QPair<QString, int>> familySamples()
 {
     QList<QPair<QString, int>> out;
-    const QStringList later = familiesWithoutSample();
-    for (const QString &family : analysisWindowFamilyNames()) {
-        const int own = sampleOf(family);
-        out.append({family, own >= 0 ? own : int(std::size(Samples)) + later.indexOf(family)});
-    }
+    const QStringList families = analysisWindowFamilyNames();
+    for (int i = 0; i < families.size(); ++i)
+        out.append({families.at(i), i});
     return out;
+}
+
+WindowLayoutFacts layoutOf(const QString &family)
+{
+    const FamilyTestFacts *facts = familyTestFacts(family);
+    return facts ? facts->windowLayout() : WindowLayoutFacts();
 }
 
 // The translation files the program ships, by suffix ("" is the source texts).
@@ -191,9 +119,30 @@ private:
     // this size; the page's current analysis window, or null.
     QWidget *open(KivDudavez *window, int family, const QSize &size);
 
+    // Writes the photo into the album under its name, or under a name of
+    // its own where another file took that one (a family copied with its
+    // facts); false when it cannot.
+    bool place(WindowPhoto photo, const QString &suffix);
+
     QTemporaryDir m_home;
+    // the families' files in their order, then the photos without a
+    // visible picture (m_withoutVisible their indices)
     QStringList m_paths;
+    QList<int> m_withoutVisible;
 };
+
+bool TestFamilyWindowFit::place(WindowPhoto photo, const QString &suffix)
+{
+    const QDir album(m_home.filePath(QStringLiteral("album")));
+    if (photo.fileName.isEmpty() || album.exists(photo.fileName))
+        photo.fileName = QStringLiteral("IMG_20240101_1010%1").arg(m_paths.size(), 2, 10, QLatin1Char('0')) + suffix;
+    const QString path = album.filePath(photo.fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(photo.bytes) != photo.bytes.size())
+        return false;
+    m_paths << path;
+    return true;
+}
 
 void TestFamilyWindowFit::initTestCase()
 {
@@ -205,24 +154,28 @@ void TestFamilyWindowFit::initTestCase()
     KitClock::setTimeScale(0.0);
     const QString album = m_home.filePath(QStringLiteral("album"));
     QVERIFY(QDir().mkpath(album));
-    for (const Sample &sample : Samples) {
-        const QString path = album + QLatin1Char('/') + QLatin1String(sample.name);
-        QFile file(path);
-        const QByteArray bytes = sample.bytes();
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        m_paths << path;
-    }
     AnalysisWindowRegistry registry;
     registerAnalysisWindowFamilies(registry);
-    for (const QString &family : familiesWithoutSample()) {
-        const QList<int> types = registry.devTypes(family);
-        const ModelPhoto photo = types.isEmpty() ? ModelPhoto() : modelPhoto(types.first());
-        QVERIFY2(!photo.isNull(), qPrintable(QStringLiteral("no photo of a model for ") + family));
-        const QString path = album + QStringLiteral("/IMG_20240101_1010%1").arg(m_paths.size(), 2, 10, QLatin1Char('0'))
-                             + photo.suffix;
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(photo.bytes) == photo.bytes.size());
-        m_paths << path;
+    for (const QString &family : analysisWindowFamilyNames()) {
+        WindowPhoto photo = layoutOf(family).photo;
+        QString suffix = QFileInfo(photo.fileName).suffix().prepend(QLatin1Char('.'));
+        if (photo.bytes.isEmpty()) {
+            // a photo of its first model, built for the reader the model's
+            // catalogue row names
+            const QList<int> types = registry.devTypes(family);
+            const ModelPhoto model = types.isEmpty() ? ModelPhoto() : modelPhoto(types.first());
+            QVERIFY2(!model.isNull(), qPrintable(QStringLiteral("no photo of a model for ") + family));
+            photo = {QString(), model.bytes};
+            suffix = model.suffix;
+        }
+        QVERIFY(place(photo, suffix));
+    }
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const WindowPhoto photo = layoutOf(family).withoutVisible;
+        if (photo.bytes.isEmpty())
+            continue;
+        QVERIFY(place(photo, QFileInfo(photo.fileName).suffix().prepend(QLatin1Char('.'))));
+        m_withoutVisible << m_paths.size() - 1;
     }
     // as the program starts: its fonts, style and base font
     const QString fonts = QStringLiteral(THERMVIEW_APP_DIR "/fonts/");
@@ -634,9 +587,13 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("model");
     for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)}) {
-        QTest::addRow("Tavelo %dx%d", size.width(), size.height()) << sampleOf(QStringLiteral("Tavelo")) << size;
-        QTest::addRow("Lorvan %dx%d", size.width(), size.height()) << sampleOf(QStringLiteral("Lorvan")) << size;
+        for (const auto &[name, family] : familySamples()) {
+            const int model = layoutOf(name).gripScaleModel;
+            if (model >= 0)
+                QTest::addRow("%s %dx%d", qPrintable(name), size.width(), size.height()) << family << size << model;
+        }
     }
 }
 
@@ -646,6 +603,7 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign()
 {
     QFETCH(int, family);
     QFETCH(QSize, size);
+    QFETCH(int, model);
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     QWidget *analysis = open(&window, family, size);
@@ -661,7 +619,7 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign()
     state.imgMinTemp = -12.3f;
     state.seekMax = -2.5f;
     state.seekMin = -12.3f;
-    scale->RecordColorScale(family == sampleOf(QStringLiteral("Lorvan")) ? KivLorvanModel : KivVorlen, &state);
+    scale->RecordColorScale(KivDevType(model), &state);
     scale->ScaleMenuSignal(4);
     QTest::qWait(50);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR"))
@@ -868,6 +826,11 @@ void TestFamilyWindowFit::emptyPanelsSayHowToFillThem()
             return QStringLiteral("%1 untranslated: %2").arg(QLatin1String(name), text);
         return TextFit::cutLabel(hint);
     };
+    QList<int> withoutLine;
+    for (const auto &[name, family] : familySamples()) {
+        if (layoutOf(name).opensWithoutLine)
+            withoutLine << family;
+    }
     {
         KivDudavez window;
         window.resize(1366, 768);
@@ -880,23 +843,25 @@ void TestFamilyWindowFit::emptyPanelsSayHowToFillThem()
         const QString empty = hintShown(page, "noFileHint");
         QVERIFY2(empty.isEmpty(), qPrintable(empty));
         // a file open: the hint makes way
-        page->addImgItem(m_paths.at(sampleOf(QStringLiteral("Fiskel"))));
+        page->addImgItem(m_paths.at(withoutLine.value(0, 0)));
         QCOMPARE(page->objectCount(), 1);
         QTRY_VERIFY(!page->findChild<QLabel *>(QStringLiteral("noFileHint"))->isVisible());
         window.close();
     }
-    // Fiskel and Obrano open without a line: the profile panel says how to get one
-    for (const char *name : {"Obrano", "Fiskel"}) {
+    // the families whose photos open without a line: the profile panel says
+    // how to get one
+    for (int family : withoutLine) {
+        const QString name = analysisWindowFamilyNames().at(family);
         KivDudavez window;
-        QWidget *analysis = open(&window, sampleOf(QLatin1String(name)), QSize(1366, 768));
+        QWidget *analysis = open(&window, family, QSize(1366, 768));
         QVERIFY(analysis);
         const QString profile = hintShown(analysis, "noLineHint");
-        QVERIFY2(profile.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), profile)));
+        QVERIFY2(profile.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(name, profile)));
         window.close();
     }
-    {
+    for (int withoutVisible : qAsConst(m_withoutVisible)) {
         KivDudavez window;
-        QWidget *analysis = open(&window, TaveloWithoutVisible, QSize(1366, 768));
+        QWidget *analysis = open(&window, withoutVisible, QSize(1366, 768));
         QVERIFY(analysis);
         const QString visible = hintShown(analysis, "placeholder");
         QVERIFY2(visible.isEmpty(), qPrintable(visible));

@@ -73,6 +73,77 @@ public:
     {
         return {{family(), QByteArray(), QSize(lastModel(family()).screenW, lastModel(family()).screenH)}};
     }
+
+    WindowPhoto photoToEdit() const override
+    {
+        const KivCatalogue::DeviceInfo &model = lastModel(family());
+        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(model.type);
+        recipe.trailer.tools = {};
+        // a visible picture of the camera's own size, which the model's
+        // alignment rectangle lies in (a smaller one is laid over whole,
+        // without the stored alignment)
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(480, 640, 4), 90);
+        return {QStringLiteral("IMG_20210102_101010.jpg"), CameraFileBuilder::file(recipe)};
+    }
+
+    // the tool strip has no difference entry, and the scale menu and the
+    // colour bar's beacons are never shown
+    WindowEdits windowEdits() const override { return {false, false, true, false}; }
+
+    WindowLayoutFacts windowLayout() const override
+    {
+        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(lastModel(family()).type);
+        recipe.trailer.tools = {};
+        WindowLayoutFacts layout;
+        layout.photo = {QStringLiteral("IMG_20210102_101010.jpg"), CameraFileBuilder::file(recipe)};
+        layout.opensWithoutLine = true;
+        return layout;
+    }
+
+    QVector<KeptBytesCase> keptBytesCases() const override
+    {
+        return {keptBytes(family()),
+                keptBytes(family() + QStringLiteral(" thermal, frame of its own"),
+                          [](CameraFileBuilder::FileRecipe &f) {
+                              setTrailerField(f.trailer, 2, 0);
+                              setTrailerField(f.trailer, 38, 0);
+                          }),
+                // picture-in-picture stored in a photo without a visible
+                // picture, which the window shows as the thermal picture
+                keptBytes(family() + QStringLiteral(" without a visible picture"),
+                          [](CameraFileBuilder::FileRecipe &f) { f.visibleMissing = true; })};
+    }
+
+private:
+    KeptBytesCase keptBytes(const QString &name, const std::function<void(CameraFileBuilder::FileRecipe &)> &edit = {}) const
+    {
+        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(lastModel(family()).type);
+        recipe.trailer.notes = QString::fromUtf8("Fiskel 阀门 notes").toUtf8();
+        recipe.trailer.qr = "https://example.invalid/asset/1010";
+        // every slot a tool of the four kinds, a leftover text in slot 0's
+        // last twelve bytes (which the family's photos do not use)
+        recipe.trailer.tools[0].pair = "L3&R2";
+        recipe.trailer.tools[2] = {"L3", {10, 20, 200, 300}, {30, 40, 40, 16}, ""};
+        recipe.trailer.tools[3] = {"C4", {60, 120, 40, 40}, {60, 100, 40, 16}, ""};
+        if (edit)
+            edit(recipe);
+        return {name, CameraFileBuilder::file(recipe), recipe.displayJpeg.size(), writtenRanges()};
+    }
+
+    // Fields and bytes the family's photos write as zero and never read.
+    static QVector<RewrittenRange> writtenRanges()
+    {
+        QVector<RewrittenRange> fiskel{parameterFields(2587, 4, 4, "offset 12: written 0"),
+                                       parameterFields(2587, 5, 37, "offsets 16-147: written 0"),
+                                       parameterFields(2587, 43, 43, "offset 168: written 0"),
+                                       parameterFields(2587, 45, 47, "offsets 176-187: written 0"),
+                                       {4063 - 476, 12, true, "notes bytes 476-487: zero when written, not read"},
+                                       {4063 - 521, 955, true, "notes bytes 521-1,475: zero"},
+                                       {4, 4, true, "voice flag: written 0"}};
+        for (int slot = 0; slot < 6; ++slot)
+            fiskel << RewrittenRange{2399 - 56 * slot - 44, 12, true, "tool slot bytes 44-55: zero when written, not read"};
+        return fiskel;
+    }
 };
 
 } // namespace

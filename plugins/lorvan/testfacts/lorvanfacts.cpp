@@ -126,6 +126,55 @@ public:
     {
         return {{family(), QByteArray(), QSize(LorvanFileBuilder::VW, LorvanFileBuilder::VH)}};
     }
+
+    WindowPhoto photoToEdit() const override
+    {
+        LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.json = R"({"note":"north wall","isOnlyIrImg":false})";
+        return {QStringLiteral("IMG_20230101_101012.jpg"), LorvanFileBuilder::file(recipe)};
+    }
+
+    WindowEdits windowEdits() const override { return {true, true, true, false}; }
+
+    WindowLayoutFacts windowLayout() const override
+    {
+        WindowLayoutFacts layout;
+        layout.photo = {QStringLiteral("IMG_20230101_101012.jpg"), LorvanFileBuilder::file(LorvanFileBuilder::sample())};
+        layout.gripScaleModel = firstModel(family()).type;
+        return layout;
+    }
+
+    QVector<KeptBytesCase> keptBytesCases() const override
+    {
+        LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 5), 85);
+        // a camera's record: tools with their figures, a pair, notes, QR text,
+        // picture-in-picture with its frame
+        recipe.json = QByteArray(R"({"diffInfos":[{"diffNameA":"P1","diffNameB":"R2"}],)"
+                                 R"("imgModelInfo":{"imgModel":3,"pipGeo":{"h":160,"w":120,"x":40,"y":60},"pipTrans":35},)"
+                                 R"("isOnlyIrImg":false,"isOpenSuper":false,"isShowCenter":true,"isShowMax":true,)"
+                                 R"("isShowMin":false,"isShowPalette":true,"isShowValue":true,)"
+                                 R"("isoInfo":{"colorIndex":5,"imgMaxTemp":40.5,"imgMinTemp":18.25,"scaleIndex":1,"seekMax":0,"seekMin":0},)"
+                                 R"("note":"Lorvan 注释","qrCode":"lq-9",)"
+                                 R"("tempInfos":[{"avgTemp":27.5,"maxTemp":31.25,"minTemp":22.75,)"
+                                 R"("rect":{"polygon":[{"x":60,"y":80},{"x":70,"y":90}]},"toolIndex":1,"toolType":0},)"
+                                 R"({"avgTemp":26.5,"maxTemp":33.5,"minTemp":21.5,)"
+                                 R"("rect":{"polygon":[{"x":20,"y":30},{"x":120,"y":130}]},"toolIndex":2,"toolType":3},)"
+                                 // a line and a circle with the figures the camera measured, which
+                                 // the window's own measuring does not give again
+                                 R"({"avgTemp":12.5,"maxTemp":61.5,"minTemp":-11.25,)"
+                                 R"("rect":{"polygon":[{"x":30,"y":200},{"x":200,"y":240}]},"toolIndex":1,"toolType":1},)"
+                                 R"({"avgTemp":44.75,"maxTemp":70.25,"minTemp":-3.5,)"
+                                 R"("rect":{"polygon":[{"x":140,"y":40},{"x":200,"y":100}]},"toolIndex":3,"toolType":2}],)"
+                                 R"("transparency":35,"viewTransform":{"dx":0,"dy":0,"m11":1,"m12":0,"m21":0,"m22":1}})");
+        recipe.flags = 0x0E;
+        // the JSON text, its length at the end, the palette table and the
+        // tail's flags; the gray image comes back as the camera wrote it
+        return {{family(), LorvanFileBuilder::file(recipe), recipe.display.size() + recipe.json.size(),
+                 {{4, 4, true, "the JSON text's length"},
+                  {384616, 544, true, "parameter block: palette table, unit, mode, figures"},
+                  {8, 4, true, "tail flags from the record"}}}};
+    }
 };
 
 } // namespace

@@ -62,6 +62,53 @@ public:
         const KivCatalogue::DeviceInfo &model = lastModel(family());
         return {{family(), QByteArray(), QSize(model.screenW, model.screenH)}};
     }
+
+    WindowPhoto photoToEdit() const override
+    {
+        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(lastModel(family()).type);
+        recipe.file.trailer.tools = {};
+        recipe.file.trailer.notes = "north wall";
+        recipe.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+        return {QStringLiteral("IMG_20200913_122641.jpg"), RessikFileBuilder::file(recipe)};
+    }
+
+    // no fusion alignment; the one family that sets a fusion distance
+    WindowEdits windowEdits() const override { return {true, true, false, true}; }
+
+    WindowLayoutFacts windowLayout() const override
+    {
+        WindowLayoutFacts layout;
+        layout.photo = {QStringLiteral("IMG_20230101_101011.jpg"),
+                        RessikFileBuilder::file(RessikFileBuilder::sample(firstModel(family()).type))};
+        return layout;
+    }
+
+    QVector<KeptBytesCase> keptBytesCases() const override
+    {
+        const QRect ownFrame(157, 116, 326, 248);
+        return {keptBytes(family()),
+                // fusion distance, ratio and visible scale 0, which the
+                // window shows as its defaults
+                keptBytes(family() + QStringLiteral(" thermal, frame of its own, fusion 0"),
+                          [&ownFrame](CameraFileBuilder::TrailerRecipe &t) {
+                              modeAndFrame(0, ownFrame)(t);
+                              for (int field : {43, 44, 47})
+                                  setTrailerField(t, field, 0);
+                          })};
+    }
+
+private:
+    KeptBytesCase keptBytes(const QString &name, const TrailerEdit &edit = {}) const
+    {
+        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(lastModel(family()).type);
+        if (edit)
+            edit(recipe.file.trailer);
+        return {name, RessikFileBuilder::file(recipe), recipe.file.displayJpeg.size(),
+                sharedTrailerRewrites()
+                    + QVector<RewrittenRange>{
+                        {4062 - 492, 8, true, "notes bytes 492-499: dx and dy of the transform, written 0"},
+                        {4062 - 500, 976, true, "notes bytes 500-1,475: written zero"}}};
+    }
 };
 
 } // namespace

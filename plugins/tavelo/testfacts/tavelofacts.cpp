@@ -7,6 +7,23 @@
 
 namespace {
 
+// A file of model with a frame of w x h, its trailer as a camera fills it
+// (with the meter list's layout where meterLayout) after edit.
+KeptBytesCase keptBytes(const QString &name, const QByteArray &model, const QByteArray &irSize, int w, int h,
+                        bool meterLayout, const TrailerEdit &edit = {})
+{
+    CameraFileBuilder::FileRecipe recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 4), 85);
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3), 90);
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
+    recipe.raw = CameraFileBuilder::sampleRaw(w, h);
+    recipe.trailer = CameraFileBuilder::sampleTrailer(model, false, meterLayout);
+    recipe.trailer.irSize = irSize;
+    if (edit)
+        edit(recipe.trailer);
+    return {name, CameraFileBuilder::file(recipe), recipe.displayJpeg.size(), sharedTrailerRewrites()};
+}
+
 class TaveloFacts : public FamilyTestFacts
 {
 public:
@@ -84,6 +101,65 @@ public:
                 sizes.append({QStringLiteral("Tavelo ") + QLatin1String(info.displayName), QByteArray(info.fileName),
                               QSize(info.screenW, info.screenH)});
         return sizes;
+    }
+
+    WindowPhoto photoToEdit() const override
+    {
+        CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();   // type 4
+        recipe.trailer.tools = {};
+        recipe.trailer.params[1] = 0;   // image mode: thermal
+        recipe.trailer.params[37] = 0;
+        recipe.trailer.params[3] = 0;   // automatic scale
+        recipe.trailer.params[4] = 0;
+        recipe.trailer.transform = {};
+        recipe.trailer.notes = "north wall";
+        return {QStringLiteral("IMG_20200913_122640.jpg"), CameraFileBuilder::file(recipe)};
+    }
+
+    WindowEdits windowEdits() const override { return {true, true, true, false}; }
+
+    WindowLayoutFacts windowLayout() const override
+    {
+        // of one of the models the window is shared by
+        const int type = 4;
+        const QSize s = KivCatalogue::irSize(type);
+        CameraFileBuilder::FileRecipe recipe;
+        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+        recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+        recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+        recipe.trailer = CameraFileBuilder::sampleTrailer(KivCatalogue::fileName(type).toUtf8(), false, false);
+        recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+        recipe.trailer.version = "V1.3";
+        recipe.trailer.transform = {};
+        CameraFileBuilder::FileRecipe withoutVisible =
+            CameraFileBuilder::photoWithoutVisible(KivCatalogue::fileName(type).toUtf8(), s, type);
+        withoutVisible.trailer.version = "V1.3";
+        withoutVisible.trailer.transform = {};
+        WindowLayoutFacts layout;
+        layout.photo = {QStringLiteral("IMG_20230101_101010.jpg"), CameraFileBuilder::file(recipe)};
+        layout.withoutVisible = {QStringLiteral("IMG_20230101_101013.jpg"), CameraFileBuilder::file(withoutVisible)};
+        layout.gripScaleModel = firstModel(family()).type;
+        return layout;
+    }
+
+    QVector<KeptBytesCase> keptBytesCases() const override
+    {
+        const QRect ownFrame(157, 116, 326, 248);
+        return {keptBytes(family(), "KivVestro", "256*192", 256, 192, false),
+                // a frame of the file's own outside picture-in-picture, where
+                // the view shows the default one
+                keptBytes(family() + QStringLiteral(" thermal, frame of its own"), "KivVestro", "256*192", 256, 192,
+                          false, modeAndFrame(0, ownFrame)),
+                keptBytes(family() + QStringLiteral(" picture-in-picture, zero frame"), "KivVorlen", "320*240", 320,
+                          240, false, modeAndFrame(3, QRect(0, 0, 0, 0))),
+                // a transform of zeros (the view shows the identity) and a
+                // meter list with records the reader passes over
+                keptBytes(family() + QStringLiteral(" type 8, zero transform"), "KivTolvik", "256*192", 256, 192,
+                          true, [](CameraFileBuilder::TrailerRecipe &t) {
+                              t.transform = {};
+                              t.meterText = "1,Max,,Hold,45.2%RH;;7;2,,Auto,,12.5A,x;";
+                          })};
     }
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 
-// Pieces the facts files share.
+// Pieces the facts files share (and the tests that build a family's file
+// of their own).
 
 #include "camerafilebuilder.h"
 #include "familytestfacts.h"
 #include "modelphoto.h"
+
+#include <functional>
 
 // A gentle gradient of w x h temperatures, 20 to 35 degrees: a thermal
 // picture that differs from the visible one.
@@ -33,3 +36,16 @@ const KivCatalogue::DeviceInfo &lastModel(const QString &family);
 // circle partly off the picture on the left and a line inside it.
 PairedTools sharedTrailerPairs();
 QVector<SampleTool> sharedTrailerToolsToKeep();
+
+// Field number (from 1) of the shared trailer's parameter block.
+void setTrailerField(CameraFileBuilder::TrailerRecipe &trailer, int number, quint32 value);
+
+// A change to a sample's trailer before its bytes are made.
+using TrailerEdit = std::function<void(CameraFileBuilder::TrailerRecipe &)>;
+
+// The image mode in fields 2 and 38 and the frame in fields 39-42.
+TrailerEdit modeAndFrame(quint32 mode, const QRect &frame);
+
+// What a save without an edit writes anew in a file with the shared
+// trailer: the image mode's field and the colour bar's range.
+QVector<RewrittenRange> sharedTrailerRewrites();

@@ -12,6 +12,13 @@ const FamilyTestFacts *familyTestFacts(const QString &family)
     return nullptr;
 }
 
+RewrittenRange parameterFields(qint64 block, int first, int last, const char *rule)
+{
+    return {block - 4 * (first - 1), 4 * (last - first + 1), true, rule};
+}
+
+const char *const SharedImageModeRule = "field 2: the record's image mode, which field 38 sets on reading";
+
 QVector<float> gradientTemperatures(int w, int h)
 {
     QVector<float> t(w * h);
@@ -92,4 +99,31 @@ PairedTools sharedTrailerPairs()
 QVector<SampleTool> sharedTrailerToolsToKeep()
 {
     return {{"C2", {-20, 400, 60, 60}, ""}, {"L1", {101, 203, 407, 299}, ""}};
+}
+
+void setTrailerField(CameraFileBuilder::TrailerRecipe &trailer, int number, quint32 value)
+{
+    trailer.params[size_t(number - 1)] = value;
+}
+
+TrailerEdit modeAndFrame(quint32 mode, const QRect &frame)
+{
+    return [mode, frame](CameraFileBuilder::TrailerRecipe &t) {
+        setTrailerField(t, 2, mode);
+        setTrailerField(t, 38, mode);
+        setTrailerField(t, 39, quint32(frame.x()));
+        setTrailerField(t, 40, quint32(frame.y()));
+        setTrailerField(t, 41, quint32(frame.width()));
+        setTrailerField(t, 42, quint32(frame.height()));
+    };
+}
+
+QVector<RewrittenRange> sharedTrailerRewrites()
+{
+    // every other value goes back as it was read: the tool slots (no tool
+    // was moved), the frame, the fusion value, the view transform, the
+    // meter list and the reserved fields, whatever the window shows for them
+    return {parameterFields(2586, 2, 2, SharedImageModeRule),
+            parameterFields(2586, 36, 37,
+                            "fields 36-37: the frame's lowest and highest temperature from the colour-scale bar")};
 }
