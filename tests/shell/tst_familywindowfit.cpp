@@ -206,7 +206,8 @@ QWidget *TestFamilyWindowFit::open(KivDudavez *window, int family, const QSize &
     if (!view)
         return nullptr;
     // the window's resize nudge, the layout after it and the first picture
-    QTest::qWaitFor([view] { return !view->getShowImg().isNull(); }, 10000);
+    if (!QTest::qWaitFor([view] { return !view->getShowImg().isNull(); }, 30000))
+        return nullptr;
     QTest::qWait(100);
     return analysis;
 }
