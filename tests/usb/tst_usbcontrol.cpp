@@ -531,7 +531,14 @@ private slots:
                                 .arg(row.productId, 4, 16, QLatin1Char('0'));
             }
         }
-        QCOMPARE(expected.size(), 5);
+        // as many as the catalogue's models with a bulk link, so that a new
+        // bulk model is held to the rules too
+        const KivDeviceTable builtIn = KivDeviceTable::builtIn();
+        int catalogueBulk = 0;
+        for (const KivDeviceRow &row : builtIn.rows())
+            catalogueBulk += row.liveLink == KivLiveLink::UsbBulk ? 1 : 0;
+        QVERIFY(catalogueBulk > 0);
+        QCOMPARE(expected.size(), catalogueBulk);
 
         QFile rules(QStringLiteral(THERMVIEW_SOURCE_DIR)
                     + "/resources/udev/70-kivdudavez-cameras.rules");
@@ -549,6 +556,10 @@ private slots:
                 granted << match.captured(1) + ':' + match.captured(2);
             }
         }
+        QStringList missing = (expected - granted).values();
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the udev rules lack vendor:product %1")
+                                                   .arg(missing.join(QStringLiteral(", ")))));
         QCOMPARE(granted, expected);
     }
 
