@@ -35,16 +35,8 @@ namespace {
 
 QString photo(const QString &folder)
 {
-    const int type = 4;
-    const QSize s = CU::getKivIRSize(type);
-    CameraFileBuilder::FileRecipe recipe;
-    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
-    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
-    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
-    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
-    recipe.trailer.version = "V1.3";
+    // a type 4 (KivVestro) photo, upright
+    CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();
     recipe.trailer.transform = {};
     const QString path = folder + QStringLiteral("/IMG_0001.jpg");
     QFile file(path);

@@ -39,6 +39,17 @@ QStringList reach(int code)
 }
 
 // The orientation entries of each code, as signs.
+// Gives the view frame with its hottest and coldest pixels at the points
+// given and its centre at (128, 96), then turns it to orientation code;
+// returns the code the view reports.
+int showTurned(ProbeView &view, Frame &frame, QPoint hottest, QPoint coldest, int code)
+{
+    view.initMaxMinCenter(hottest.x(), hottest.y(), coldest.x(), coldest.y(), 128, 96);
+    view.setTemperature(frame.data());
+    applyOps(view, reach(code));
+    return view.orientationCode();
+}
+
 QTransform signsOf(int code)
 {
     static const qreal e[8][4] = {{1, 0, 0, 1},  {-1, 0, 0, 1}, {0, 1, -1, 0}, {0, 1, 1, 0},
@@ -328,10 +339,7 @@ void TestGraphicsViewTransform::valuesKeepClearInEveryOrientation()
     ShownView shown;
     ProbeView &view = shown.view;
     Frame frame(256, 192, 20.0f);
-    view.initMaxMinCenter(255, 191, 0, 0, 128, 96);
-    view.setTemperature(frame.data());
-    applyOps(view, reach(code));
-    QCOMPARE(view.orientationCode(), code);
+    QCOMPARE(showTurned(view, frame, {255, 191}, {0, 0}, code), code);
 
     // tool, corners, coldest and hottest pixel
     struct Tool
@@ -386,10 +394,7 @@ void TestGraphicsViewTransform::namesKeepOffOtherOutlines()
     ShownView shown;
     ProbeView &view = shown.view;
     Frame frame(256, 192, 20.0f);
-    view.initMaxMinCenter(255, 191, 0, 0, 128, 96);
-    view.setTemperature(frame.data());
-    applyOps(view, reach(code));
-    QCOMPARE(view.orientationCode(), code);
+    QCOMPARE(showTurned(view, frame, {255, 191}, {0, 0}, code), code);
 
     view.registerToolView(0, poly({{320, 240}}), -1);
     view.registerToolView(1, poly({{320, 120}, {320, 400}}), -1);
@@ -421,10 +426,7 @@ void TestGraphicsViewTransform::markerValuesKeepOffOtherMarkers()
     ShownView shown;
     ProbeView &view = shown.view;
     Frame frame(256, 192, 20.0f);
-    view.initMaxMinCenter(128, 90, 134, 96, 128, 96);
-    view.setTemperature(frame.data());
-    applyOps(view, reach(code));
-    QCOMPARE(view.orientationCode(), code);
+    QCOMPARE(showTurned(view, frame, {128, 90}, {134, 96}, code), code);
 
     const valuecover::SceneTexts texts = valuecover::collect(view.scene());
     QCOMPARE(texts.markerValues.size(), 3);

@@ -123,14 +123,8 @@ public:
         // of one of the models the window is shared by
         const int type = 4;
         const QSize s = KivCatalogue::irSize(type);
-        CameraFileBuilder::FileRecipe recipe;
-        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
-        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-        recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-        recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
-        recipe.trailer = CameraFileBuilder::sampleTrailer(KivCatalogue::fileName(type).toUtf8(), false, false);
-        recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
-        recipe.trailer.version = "V1.3";
+        // the type 4 (KivVestro) photo, upright
+        CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto(type);
         recipe.trailer.transform = {};
         CameraFileBuilder::FileRecipe withoutVisible =
             CameraFileBuilder::photoWithoutVisible(KivCatalogue::fileName(type).toUtf8(), s, type);
