@@ -143,7 +143,7 @@ def call_end(code, open_paren):
 
 
 QUEUED_CALLS = re.compile(r"QMetaObject::invokeMethod\s*\(|\bconnect\s*\(|QtConcurrent::run\s*\(|"
-                          r"QThreadPool::globalInstance\(\)\s*->\s*start\s*\(|\bpool\w*\s*(?:\.|->)\s*start\s*\(")
+                          r"QThreadPool::globalInstance\(\)\s*->\s*start\s*\(|\b\w*[pP]ool\w*\s*(?:\.|->)\s*start\s*\(")
 
 
 def lambda_offences(rel, text):
@@ -171,6 +171,8 @@ def lambda_offences(rel, text):
             why = None
             if capture == "&" or (capture.startswith("&") and capture != "&"):
                 why = "captures by reference"
+            elif capture == "=":
+                why = "captures everything it names (a raw pointer too)"
             elif "=" in capture and RAW_INIT_CAPTURE.search(capture):
                 why = "captures a raw data pointer"
             elif re.fullmatch(r"\w+", capture) and capture in pointers:
@@ -200,7 +202,7 @@ def offences(root):
             for mv in re.finditer(r"(\w+)\s*(?:->|\.)\s*moveToThread\s*\(", code):
                 var = mv.group(1)
                 made = re.search(r"\b" + re.escape(var) + r"\s*=\s*new\s+(\w+)", code)
-                declared = re.search(r"\b(\w+)\s*(?:\*\s*)?" + re.escape(var) + r"\s*[;{(=]", code)
+                declared = re.search(r"\b(\w+)(?:\s*\*\s*|\s+)" + re.escape(var) + r"\b\s*[;{(=]", code)
                 kind = made.group(1) if made else (declared.group(1) if declared else None)
                 if kind in ("QObject", "auto", None, "return"):
                     if rel not in MOVED_ELSEWHERE:
