@@ -13,7 +13,12 @@ Two rules, over the program's code (sharedui, plugins, thermview):
    every class derived from one of them. A moveToThread whose class cannot
    be told from its file must be named in MOVED_ELSEWHERE.
 
-2. No lambda that runs on another thread, or later on this one through a
+2. A connection from a signal with such a parameter to a member of a worker
+   class says Qt::DirectConnection (the receiver then runs on the sender's
+   thread, during the emission); without it Qt would queue the pointer
+   into the worker's thread.
+
+3. No lambda that runs on another thread, or later on this one through a
    queued call (QMetaObject::invokeMethod queued, a queued connect,
    QtConcurrent::run, a thread pool's start), captures a raw data pointer
    (a variable declared as float *, uchar *..., or an init capture of
@@ -50,13 +55,12 @@ MOVED_ELSEWHERE = {
     "thermview/filebrowser/adbpellamfilerequest.cpp": {"TcpClientPellam"},
 }
 
-# Members of worker classes that keep a pointer or reference parameter.
+# Signals, slots and Q_INVOKABLEs of worker classes that must keep a
+# pointer or reference parameter, each with its reason ("Class::member").
+# Empty: the live worker's entry for the link's buffers
+# (RtAnalysisThread::setRedackTemperOutData) is a plain method, reached
+# through a direct connection only (rule 2).
 ALLOWED = {
-    # called directly on the sender's thread by the link's signal (a direct
-    # connection on the GUI thread); the buffer is read during the call
-    # only and copied into a shared frame before anything crosses
-    "RtAnalysisThread::setRedackTemperOutData":
-        "not a slot: any thread, reads the buffer during the call only",
 }
 
 DATA_POINTER = re.compile(
@@ -239,9 +243,33 @@ def offences(root):
                     found.append(f"{rel}:{line}: {key} of a worker-thread class takes '{param.strip()}': "
                                  f"pass a value or a shared frame")
                     break
+    for key in sorted(ALLOWED):
+        cls, _, member = key.partition("::")
+        if cls not in classes or not any(m == member for m, _ in worker_members(classes[cls][1])):
+            found.append(f"ALLOWED names {key}, which is no signal, slot or Q_INVOKABLE of a worker class")
+    # every class's signals with a pointer or non-const reference parameter
+    pointer_signals = set()
+    for name, (_, body, _, _) in classes.items():
+        parts = SECTION.split(body)
+        for k in range(1, len(parts) - 1, 2):
+            if "signals" not in parts[k] and "SIGNALS" not in parts[k]:
+                continue
+            for decl in re.finditer(r"\b(\w+)\s*\(([^()]*)\)", parts[k + 1]):
+                if any(bad_parameter(p) for p in decl.group(2).split(",")):
+                    pointer_signals.add(f"{name}::{decl.group(1)}")
     for rel, text in texts.items():
-        if rel.endswith(".cpp") or rel.endswith(".h"):
-            found.extend(lambda_offences(rel, text))
+        code = code_of(text)
+        for m in re.finditer(r"\bconnect\s*\(", code):
+            call = code[m.end() - 1:call_end(code, m.end() - 1)]
+            members = re.findall(r"&\s*(\w+)::(\w+)", call)
+            if len(members) < 2:
+                continue
+            (sig_cls, sig), (slot_cls, slot) = members[0], members[1]
+            if f"{sig_cls}::{sig}" in pointer_signals and slot_cls in workers and "DirectConnection" not in call:
+                line_no = code.count("\n", 0, m.start()) + 1
+                found.append(f"{rel}:{line_no}: {sig_cls}::{sig} carries a pointer to {slot_cls}::{slot} of a "
+                             f"worker-thread class without Qt::DirectConnection")
+        found.extend(lambda_offences(rel, text))
     return found
 
 
