@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when data crossing a thread does not travel with its owner.
 
-Two rules, over the program's code (sharedui, plugins, thermview):
+Three rules, over the program's code (sharedui, plugins, thermview):
 
 1. No signal, slot or Q_INVOKABLE of a QObject that lives on a worker thread
    or emits from one has a raw pointer or a non-const reference parameter
