@@ -10,11 +10,13 @@
 option(THERMVIEW_SANITIZE "Compile everything with ASan and UBSan; sanitize_tests builds the tests run so" OFF)
 
 # The test folders whose tests the sanitized build runs: the camera-file
-# library, the plug-ins and their family windows, the image-analysis page
-# and the multi-image page. Every fuzz target's corpus replay runs there too.
+# library, the plug-ins and their family windows, the image-analysis page,
+# the multi-image page, and the frames that cross threads (the live page's
+# and a family window's, while the GUI thread is held). Every fuzz target's
+# corpus replay runs there too.
 set(THERMVIEW_SANITIZE_TEST_FOLDERS
   cameraformat plugincommon tavelo tavelowindow tavelotools ressik obrano fiskel lorvan
-  analysispage multiimage multiimagepage multiimagereports)
+  analysispage multiimage multiimagepage multiimagereports threadhandoff)
 
 if(THERMVIEW_SANITIZE)
   if(THERMVIEW_BUILD_BENCH)

@@ -14,6 +14,7 @@
 #include "live/usb/usbringbuffer.h"
 
 #include "cu.h"
+#include "framehandoff.h"
 #include "graphicsview.h"
 #include "kivdevtype.h"
 #include "pairedrounds.h"
@@ -116,6 +117,8 @@ void BM_LivePathPerFrame(benchmark::State &state)
     view.setIRAndShowSize(kModel);
     view.resize(kWidth, kHeight);
     view.show();
+    // declared before the worker's thread, which stops before it goes
+    FrameHandoff handoff;
     QThread thread;
     RtAnalysisThread worker;
     worker.setFrameSize(ir.width(), ir.height());
@@ -124,7 +127,9 @@ void BM_LivePathPerFrame(benchmark::State &state)
     QListWidget tools;
     QListWidget diffs;
     RtToolList list(&tools, &diffs, &view, nullptr);
-    QObject::connect(&worker, &RtAnalysisThread::updateTempData, &view, &GraphicsView::setTemperature);
+    QObject::connect(&worker, &RtAnalysisThread::updateTempFrame, &handoff, &FrameHandoff::post,
+                     Qt::DirectConnection);
+    QObject::connect(&handoff, &FrameHandoff::frameReady, &view, &GraphicsView::setSizedTemperatureFrame);
     QObject::connect(&view, &GraphicsView::allTemperatureCalculate, &worker, &RtAnalysisThread::allTemperatureCalculate);
     QObject::connect(&worker, &RtAnalysisThread::allTempsReady, &view, &GraphicsView::delAllTempsReady);
     QObject::connect(&view, &GraphicsView::sendTemperature, &worker, &RtAnalysisThread::temperatureCalculate);

@@ -413,6 +413,13 @@ void GraphicsView::setTemperatureFrame(TemperatureFrame frame)
     setTemperature(m_frame->data());
 }
 
+void GraphicsView::setSizedTemperatureFrame(TemperatureFrame frame, QSize size)
+{
+    if (!size.isEmpty() && size != m_frame->irSize())
+        return;
+    setTemperatureFrame(std::move(frame));
+}
+
 void GraphicsView::setTemperature(float *data)
 {
     if (!data)

@@ -37,9 +37,11 @@ class ViewTransformer;
 // The view holds no temperatures of its own. It borrows the current frame
 // (row-major Celsius floats, infrared width x height) by pointer; the owner
 // keeps that buffer valid and unchanged until the next setTemperature on
-// this view, since a worker may read it at the same time. A frame handed
-// over as a TemperatureFrame (setTemperatureFrame) is held by the view
-// until the next frame arrives, so its owner may drop it at any time. Per frame the view
+// this view, since a worker may read it at the same time. A borrowed
+// pointer is for callers on the view's thread only: a frame made on another
+// thread comes as a TemperatureFrame (setTemperatureFrame, through a
+// FrameHandoff when it streams), which the view holds until the next frame
+// arrives, so its owner may drop it at any time. Per frame the view
 // describes every tool in infrared pixels (allTemperatureCalculate); a tool
 // that was just created or moved goes alone (sendTemperature). A worker on
 // another thread answers through queued connections (delAllTempsReady,
@@ -179,6 +181,10 @@ public slots:
     // The same for a shared frame, which the view holds until the next
     // frame is set (or the infrared size changes); a null frame is ignored.
     void setTemperatureFrame(TemperatureFrame frame);
+    // A shared frame of size columns and rows: one laid out for another
+    // infrared size than the view's (a frame of the camera connected before,
+    // still on its way) is dropped. An empty size is not checked.
+    void setSizedTemperatureFrame(TemperatureFrame frame, QSize size);
     void delAllTempsReady(QVector<SendTempToolResult> allToolInfoResults);
     // Note the order: minPos before maxPos.
     void delComputedResult(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
@@ -223,8 +229,7 @@ signals:
     // Direct connections only: the polygon is passed by reference.
     void toSaveTempToolOpt(QString toolName, QPolygonF &polygon);
     void toSavePipOpt(QRectF rect);
-    // Declared for users to connect to; the view does not emit them.
-    void updateTemperature(float *data);
+    // Declared for users to connect to; the view does not emit it.
     void updateHoverTempPos(int x, int y);
 
 protected:

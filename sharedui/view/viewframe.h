@@ -38,6 +38,8 @@ public:
     float ratioX() const { return m_ratioX; }
     float ratioY() const { return m_ratioY; }
     float *data() const { return m_tempData; }
+    // Columns and rows of the model's frame (empty before setIRSize).
+    QSize irSize() const { return m_irSize; }
 
     sw_temp_units unit() const { return m_unit; }
     void setUnit(sw_temp_units unit) { m_unit = unit; }

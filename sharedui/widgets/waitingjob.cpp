@@ -21,6 +21,7 @@ void WaitingJob::run(QWidget *widget, const std::function<void()> &job)
     QFutureInterface<void> done;
     done.reportStarted();
     QFuture<void> future = done.future();
+    // thread-handoff: job by reference: this function waits for the task below before it returns
     QThreadPool::globalInstance()->start([done, &job]() mutable {
         job();
         done.reportFinished();

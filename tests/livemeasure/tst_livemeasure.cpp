@@ -204,8 +204,12 @@ private slots:
         worker.setFrameSize(4, 3);
 
         QVector<float> frame = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-        float *seen = nullptr;
-        connect(&worker, &RtAnalysisThread::updateTempData, this, [&](float *data) { seen = data; });
+        TemperatureFrame seen;
+        QSize seenSize;
+        connect(&worker, &RtAnalysisThread::updateTempFrame, this, [&](TemperatureFrame data, QSize size) {
+            seen = data;
+            seenSize = size;
+        });
         QThread *computedOn = nullptr;
         connect(&worker, &RtAnalysisThread::allTempsReady, &worker,
                 [&] { computedOn = QThread::currentThread(); }, Qt::DirectConnection);
@@ -219,7 +223,8 @@ private slots:
         frame.fill(-50.0f); // the link may reuse its buffer; the worker must not care
         flushWorker(&worker);
         QVERIFY(seen != nullptr);
-        QVERIFY(seen != frame.data());
+        QVERIFY(seen.get() != frame.data());
+        QCOMPARE(seenSize, QSize(4, 3));
         QCOMPARE(seen[5], 6.0f);
 
         SendTempToolInfo tool;

@@ -24,6 +24,7 @@
 
 #include "cf.h"
 #include "cu.h"
+#include "framehandoff.h"
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "snackbar.h"
@@ -197,10 +198,18 @@ void RtAnalysis::setUpMeasurement()
     connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_workerThread->start();
 
-    // The worker copies each frame while the link still guarantees it.
+    // The worker copies each frame while the link still guarantees it (on
+    // this thread, during the emission).
     connect(m_usb, &UsbControl::sendTempData, m_worker, &RtAnalysisThread::setRedackTemperOutData,
             Qt::DirectConnection);
-    connect(m_worker, &RtAnalysisThread::updateTempData, m_view, &GraphicsView::setTemperature);
+    // Its shared frames reach the view newest first: a view that falls
+    // behind shows the newest frame and the others are dropped. The handoff
+    // is posted to on the worker's thread, which stops before the handoff
+    // goes (the destructor).
+    m_frameHandoff = new FrameHandoff(this);
+    connect(m_worker, &RtAnalysisThread::updateTempFrame, m_frameHandoff, &FrameHandoff::post,
+            Qt::DirectConnection);
+    connect(m_frameHandoff, &FrameHandoff::frameReady, m_view, &GraphicsView::setSizedTemperatureFrame);
     connect(m_view, &GraphicsView::allTemperatureCalculate, m_worker, &RtAnalysisThread::allTemperatureCalculate);
     connect(m_worker, &RtAnalysisThread::allTempsReady, m_view, &GraphicsView::delAllTempsReady);
     connect(m_view, &GraphicsView::sendTemperature, m_worker, &RtAnalysisThread::temperatureCalculate);

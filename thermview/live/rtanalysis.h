@@ -11,6 +11,7 @@
 #include <memory>
 
 class CameraVideoSurface;
+class FrameHandoff;
 class GraphicsView;
 class LiveRecordController;
 class QButtonGroup;
@@ -97,6 +98,8 @@ public:
     // thread for the page's lifetime), the tool lists, the measurement
     // inputs, the readouts and alarms, the image-mode and marker commands.
     RtAnalysisThread *analysisThread() const { return m_worker; }
+    // Carries the worker's frames to the view (newest first).
+    FrameHandoff *frameHandoff() const { return m_frameHandoff; }
     RtToolList *toolList() const { return m_toolList; }
     RtMeasureSettings *measureSettings() const { return m_measure; }
     RtReadouts *readouts() const { return m_readouts; }
@@ -187,6 +190,7 @@ private:
     QTimer *m_heartbeat = nullptr;
     QThread *m_workerThread = nullptr;
     RtAnalysisThread *m_worker = nullptr;
+    FrameHandoff *m_frameHandoff = nullptr;
     RtToolList *m_toolList = nullptr;
     RtMeasureSettings *m_measure = nullptr;
     RtReadouts *m_readouts = nullptr;

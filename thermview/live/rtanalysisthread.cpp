@@ -3,6 +3,7 @@
 #include "temptoolcountutil.h"
 
 #include <QMetaObject>
+#include <QMutexLocker>
 #include <QThread>
 
 #include <cstring>
@@ -13,6 +14,7 @@ RtAnalysisThread::RtAnalysisThread(QObject *parent)
     qRegisterMetaType<QVector<STempDataStruct>>("QVector<STempDataStruct>");
     qRegisterMetaType<QVector<SendTempToolInfo>>("QVector<SendTempToolInfo>");
     qRegisterMetaType<QVector<SendTempToolResult>>("QVector<SendTempToolResult>");
+    qRegisterMetaType<TemperatureFrame>("TemperatureFrame");
 }
 
 RtAnalysisThread::~RtAnalysisThread() = default;
@@ -25,54 +27,76 @@ void RtAnalysisThread::setFrameSize(int width, int height)
     m_height.store(height);
 }
 
-void RtAnalysisThread::setRedackTemperOutData(float *newRedackTemperOutData)
+void RtAnalysisThread::setRedackTemperOutData(const float *newRedackTemperOutData)
 {
     if (!newRedackTemperOutData)
         return;
-    auto frame = QSharedPointer<Frame>::create();
-    frame->width = m_width.load();
-    frame->height = m_height.load();
-    frame->data.resize(frame->width * frame->height);
-    std::memcpy(frame->data.data(), newRedackTemperOutData, size_t(frame->data.size()) * sizeof(float));
-    const FramePtr copy = frame;
+    const QSize size(m_width.load(), m_height.load());
+    const int count = size.width() * size.height();
+    std::shared_ptr<float[]> copy(new float[size_t(count)]);
+    std::memcpy(copy.get(), newRedackTemperOutData, size_t(count) * sizeof(float));
+    m_copied.fetch_add(1);
+
+    bool schedule = false;
+    TemperatureFrame replaced;
+    {
+        QMutexLocker lock(&m_incomingMutex);
+        replaced = std::move(m_incoming);
+        m_incoming = std::move(copy);
+        m_incomingSize = size;
+        schedule = !m_takeScheduled;
+        m_takeScheduled = true;
+    }
+    if (!schedule)
+        return;
     if (QThread::currentThread() == thread())
-        takeFrame(copy);
+        takeNewest();
     else
-        QMetaObject::invokeMethod(this, [this, copy] { takeFrame(copy); }, Qt::QueuedConnection);
+        // carries no frame: takeNewest takes whatever is newest when it runs
+        QMetaObject::invokeMethod(this, [this] { takeNewest(); }, Qt::QueuedConnection);
 }
 
-void RtAnalysisThread::takeFrame(const FramePtr &frame)
+void RtAnalysisThread::takeNewest()
 {
-    m_frames.push_back(frame);
-    while (int(m_frames.size()) > RetainedFrames)
-        m_frames.pop_front();
-    emit updateTempData(const_cast<float *>(frame->data.constData()));
+    TemperatureFrame frame;
+    QSize size;
+    {
+        QMutexLocker lock(&m_incomingMutex);
+        m_takeScheduled = false;
+        frame = std::move(m_incoming);
+        m_incoming.reset();
+        size = m_incomingSize;
+    }
+    if (!frame)
+        return;
+    m_current = frame;
+    m_currentSize = size;
+    m_taken.fetch_add(1);
+    emit updateTempFrame(std::move(frame), size);
 }
 
 void RtAnalysisThread::temperatureCalculate(int toolType, int toolIndex, QPolygonF polygon)
 {
-    if (m_frames.empty())
+    if (!m_current)
         return;
-    const Frame &frame = *m_frames.back();
     SendTempToolResult result;
     result.minPos = QPoint(-1, -1);
     result.maxPos = QPoint(-1, -1);
     result.maxTemp = -100.0f;
     result.minTemp = 1000.0f;
     result.avgTemp = 0.0f;
-    TempToolCountUtil::temperatureCalculate(frame.data.constData(), frame.width, frame.height, toolType, toolIndex,
-                                            polygon, result);
+    TempToolCountUtil::temperatureCalculate(m_current.get(), m_currentSize.width(), m_currentSize.height(), toolType,
+                                            toolIndex, polygon, result);
     emit resultReady(toolType, toolIndex, result.minPos, result.maxPos, result.maxTemp, result.minTemp,
                      result.avgTemp, result.tempDatas);
 }
 
 void RtAnalysisThread::allTemperatureCalculate(QVector<SendTempToolInfo> toolInfos)
 {
-    if (m_frames.empty())
+    if (!m_current)
         return;
-    const Frame &frame = *m_frames.back();
     QVector<SendTempToolResult> results;
-    TempToolCountUtil::allTemperatureCalculate(frame.data.constData(), frame.width, frame.height, toolInfos,
-                                               results);
+    TempToolCountUtil::allTemperatureCalculate(m_current.get(), m_currentSize.width(), m_currentSize.height(),
+                                               toolInfos, results);
     emit allTempsReady(results);
 }

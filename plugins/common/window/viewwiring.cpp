@@ -5,6 +5,7 @@
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
+#include <framehandoff.h>
 #include <graphicsview.h>
 
 void ViewWiring::connectViewToPanel(GraphicsView *view, ToolPanelController *panel, UndoStack *undo)
@@ -28,8 +29,16 @@ void ViewWiring::connectViewToWorker(GraphicsView *view, AnalysisWorkerBase *wor
                      &AnalysisWorkerBase::allTemperatureCalculate);
     QObject::connect(worker, &AnalysisWorkerBase::resultReady, view, &GraphicsView::delComputedResult);
     QObject::connect(worker, &AnalysisWorkerBase::allTempsReady, view, &GraphicsView::delAllTempsReady);
-    // shared frames: the view holds each one while it reads it
-    QObject::connect(worker, &AnalysisWorkerBase::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
+    // Shared frames, newest first: the view holds each one while it reads
+    // it, and a view that falls behind gets the newest frame only. The
+    // handoff goes with the view, after the window has stopped the worker's
+    // thread (which posts to it).
+    auto *handoff = new FrameHandoff(view);
+    handoff->setObjectName(QStringLiteral("workerFrameHandoff"));
+    QObject::connect(worker, &AnalysisWorkerBase::updateTempFrame, handoff,
+                     [handoff](TemperatureFrame frame) { handoff->post(std::move(frame)); },
+                     Qt::DirectConnection);
+    QObject::connect(handoff, &FrameHandoff::frameReady, view, &GraphicsView::setSizedTemperatureFrame);
 }
 
 void ViewWiring::connectWindow(AnalysisWindowBase *window, GraphicsView *view, ToolPanelController *panel,

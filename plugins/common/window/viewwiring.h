@@ -18,7 +18,8 @@ public:
     // results, selection, clearing and the frame's extremes to the panel.
     static void connectViewToPanel(GraphicsView *view, ToolPanelController *panel, UndoStack *undo);
     // Tool requests to the worker and its answers back (queued across the
-    // worker's thread); each new shared frame to the view.
+    // worker's thread); each new shared frame to the view, newest first
+    // (a FrameHandoff, child of the view).
     static void connectViewToWorker(GraphicsView *view, AnalysisWorkerBase *worker);
     // The window's palette and orientation requests to the worker, its
     // composed picture to the view, and the tool panel's and the undo

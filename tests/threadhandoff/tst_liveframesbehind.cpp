@@ -1,0 +1,176 @@
+// The live page over the camera simulator at 25 frames a second while its
+// GUI thread is held for 50 frames: the link's frames keep coming (the test
+// runs the page's packet parser itself, as the held thread's other work),
+// the temperature worker takes and publishes every one, and none of its
+// deliveries to the view can run. Released, the view reads the newest
+// frame, once, and nothing reads a frame that was freed (the sanitized run
+// reports any such read).
+
+#include "live/liveresources.h"
+#include "live/rtanalysis.h"
+#include "live/rtanalysisthread.h"
+#include "live/usb/rtstate.h"
+#include "live/usb/usbcontrol.h"
+#include "live/usb/usbtransport.h"
+#include "live/uvccamerabackend.h"
+
+#include "camerasimulator.h"
+
+#include "cf.h"
+#include "framehandoff.h"
+#include "graphicsview.h"
+#include "kitclock.h"
+#include "kivdevicetable.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+// A wait for the camera's answers, as long as a loaded machine may need.
+constexpr int kWaitMs = 60000;
+// 25 frames a second: each frame is answered 40 ms after it was asked for.
+constexpr int kFrameIntervalMs = 40;
+constexpr int kFramesHeld = 50;
+
+UsbDeviceId bulkId(int type)
+{
+    const KivDeviceTable table = KivDeviceTable::builtIn();
+    const KivDeviceRow *row = table.rowForType(type);
+    return UsbDeviceId{table.vendorId(row->vendor), row->productId};
+}
+
+class NoCameras : public UvcCameraBackend
+{
+public:
+    QVector<UvcCameraInfo> availableCameras() override { return {}; }
+    void startCamera(const UvcCameraInfo &, QAbstractVideoSurface *) override {}
+    void stopCamera() override {}
+    bool hasCamera() const override { return false; }
+    QString errorString() const override { return {}; }
+};
+
+// Frame k of the simulator holds k + (i % 1000) / 8 - 20 at pixel i
+// (UsbPacketBuilder::temperatures): the frame's number from pixel 0.
+int frameNumber(float pixel0)
+{
+    return int(std::lround(pixel0 + 20.0f));
+}
+
+} // namespace
+
+class TestLiveFramesBehind : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<CameraSimulator> m_sim;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QStandardPaths::setTestModeEnabled(true);
+        CF::setStoreFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        initLiveResources();
+        KivDeviceTable::setCurrent(KivDeviceTable::builtIn());
+        KitClock::setTimeScale(0.05);
+        UvcCameraBackend::setFactory([](QObject *) { return std::make_unique<NoCameras>(); });
+    }
+
+    void init()
+    {
+        RtState::resetToDefaults();
+        *CF::GRTE_UnitTemp() = QStringLiteral("℃");
+        *CF::GRTE_UnitDistence() = QStringLiteral("m");
+        m_sim = std::make_shared<CameraSimulator>();
+        m_sim->setDevices({bulkId(3)});
+        m_sim->setTimeoutScale(5.0);
+        UsbTransport::setFactory([this] { return m_sim; });
+    }
+
+    void cleanup()
+    {
+        UsbTransport::setFactory(nullptr);
+        m_sim.reset();
+    }
+
+    void heldGuiShowsTheNewestFrame()
+    {
+        RtAnalysis page;
+        page.resize(1200, 800);
+        page.show();
+        page.onReflushBtnClicked(true);
+        {
+            // the handshake waits for the camera as long as the program does
+            const KitClock::ScopedTimeScale handshake(1.0);
+            QVERIFY(page.deviceButtonGroup() && page.deviceButtonGroup()->button(0));
+            page.deviceButtonGroup()->button(0)->click();
+        }
+        QVERIFY(page.isConnected());
+        FrameHandoff *handoff = page.frameHandoff();
+        QVERIFY(handoff);
+        GraphicsView *view = page.graphicsView();
+        RtAnalysisThread *worker = page.analysisThread();
+
+        // The newest frame the worker published, read on its thread.
+        std::atomic<int> published{0};
+        connect(worker, &RtAnalysisThread::updateTempFrame, worker,
+                [&published](TemperatureFrame frame, QSize size) {
+                    if (frame && !size.isEmpty())
+                        published.store(frameNumber(frame[0]));
+                },
+                Qt::DirectConnection);
+        // The frame the view reads: its markers read pixels 0, 8 and 16.
+        int shown = 0;
+        int shownCount = 0;
+        connect(view, &GraphicsView::globalTempValueChanged, this, [&](float max, float min, float centre) {
+            Q_UNUSED(max);
+            Q_UNUSED(min);
+            if (std::isfinite(centre)) {
+                shown = frameNumber(centre);
+                ++shownCount;
+            }
+        });
+
+        m_sim->setResponseDelay(kFrameIntervalMs);
+        QTRY_VERIFY_WITH_TIMEOUT(handoff->delivered() >= 3, kWaitMs);
+        view->initMaxMinCenter(8, 0, 16, 0, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shownCount >= 2, kWaitMs);
+
+        // Held: this thread parses the link's packets only, as the frames
+        // come, until the worker has published the last of 50 more frames.
+        const int last = m_sim->framesSent() + kFramesHeld;
+        m_sim->setFrameLimit(last);
+        const quint64 copiedBefore = worker->framesCopied();
+        QDeadlineTimer patience(kWaitMs);
+        while (published.load() < last && !patience.hasExpired()) {
+            QThread::msleep(5);
+            page.usbControl()->delRevDataSlot();
+        }
+        QCOMPARE(published.load(), last);
+        QVERIFY(worker->framesCopied() - copiedBefore >= quint64(kFramesHeld) - 1);
+        const quint64 deliveredBefore = handoff->delivered();
+        const int shownBefore = shownCount;
+
+        // Released: one delivery, with the newest frame.
+        QTRY_COMPARE_WITH_TIMEOUT(shown, last, kWaitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(handoff->delivered() - deliveredBefore, quint64(1));
+        QCOMPARE(shownCount - shownBefore, 1);
+        QVERIFY(handoff->dropped() > 0);
+
+        page.closeDevice();
+    }
+};
+
+QTEST_MAIN(TestLiveFramesBehind)
+#include "tst_liveframesbehind.moc"
