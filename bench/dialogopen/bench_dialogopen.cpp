@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -70,13 +71,24 @@ public:
         m_timer.stop();
         return double(m_longest) / 1e6;
     }
+    // When the longest gap ended, CLOCK_MONOTONIC nanoseconds (with
+    // BENCH_GAP_TIMES set, the child says so on its standard error, for a
+    // profiler's samples of that moment).
+    qint64 longestEndNs() const { return m_longestEnd; }
 
 private:
     void tick()
     {
-        m_longest = std::max(m_longest, m_clock.nsecsElapsed());
+        const qint64 gap = m_clock.nsecsElapsed();
         m_clock.restart();
+        if (gap > m_longest) {
+            m_longest = gap;
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            m_longestEnd = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+        }
     }
+    qint64 m_longestEnd = 0;
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
@@ -153,6 +165,8 @@ int child(const QString &family, bool minimalFirst)
         [&] { return analysis->objectCount() == 1 && analysis->objectRecord(0)->isLoaded; });
     EventLoopWait::settle(300);
     const double program = probe.stop();
+    if (qEnvironmentVariableIsSet("BENCH_GAP_TIMES"))
+        std::fprintf(stderr, "gap %lld %lld\n", probe.longestEndNs() - qint64(program * 1e6), probe.longestEndNs());
     seconds = clock.nsecsElapsed() / 1e9;
     window.reset();
     if (!loaded)
