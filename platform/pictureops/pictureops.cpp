@@ -4,10 +4,18 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <QPixmap>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <future>
+#include <limits>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -48,6 +56,85 @@ bool scaledWholeByQt(const QImage &image)
     }
 }
 
+// The thread that scales what Qt would split: a job of Qt's global pool (on
+// whose threads Qt never splits) that serves the callers' requests in turn
+// and ends after a moment without one. It is started with a thread added to
+// the pool for it and at the head of the pool's queue, so a caller never
+// waits behind the pool's other jobs (adb runs, listings, saves); the pool
+// gives the thread back when the worker ends.
+class PictureWorker
+{
+public:
+    static PictureWorker &instance()
+    {
+        // Never destroyed: a worker may outlive main's objects.
+        static PictureWorker *worker = new PictureWorker;
+        return *worker;
+    }
+
+    void post(std::function<void()> job)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        if (m_running) {
+            m_wake.notify_one();
+            return;
+        }
+        m_running = true;
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->setMaxThreadCount(pool->maxThreadCount() + 1);
+        pool->start([this] { serve(); }, std::numeric_limits<int>::max());
+    }
+
+private:
+    static constexpr std::chrono::milliseconds IdleEnd{200};
+
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            if (m_jobs.empty() && !m_wake.wait_for(lock, IdleEnd, [this] { return !m_jobs.empty(); })) {
+                m_running = false;
+                lock.unlock();
+                QThreadPool *pool = QThreadPool::globalInstance();
+                pool->setMaxThreadCount(pool->maxThreadCount() - 1);
+                return;
+            }
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_running = false;
+};
+
+QImage scaledWith(const QImage &image, const QSize &size, Qt::AspectRatioMode mode,
+                  Qt::TransformationMode transformation)
+{
+    if (image.isNull() || !size.isValid() || scaledWholeByQt(image))
+        return image.scaled(size, mode, transformation);
+    QSize target = image.size().scaled(size, mode);
+    target = target.expandedTo(QSize(1, 1));
+    if (target == image.size())
+        return image;
+    if (QThreadPool::globalInstance()->contains(QThread::currentThread()))
+        return image.scaled(size, mode, transformation);
+    // Both sides own the promise: the worker may still be inside set_value
+    // when the caller has its picture and returns.
+    auto result = std::make_shared<std::promise<QImage>>();
+    std::future<QImage> scaled = result->get_future();
+    PictureWorker::instance().post([result, image, size, mode, transformation] {
+        result->set_value(image.scaled(size, mode, transformation));
+    });
+    return scaled.get();
+}
+
 } // namespace
 
 namespace PictureOps {
@@ -81,26 +168,43 @@ QImage converted(const QImage &image, QImage::Format format)
 
 QImage smoothScaled(const QImage &image, const QSize &size, Qt::AspectRatioMode mode)
 {
-    if (image.isNull() || !size.isValid() || scaledWholeByQt(image))
-        return image.scaled(size, mode, Qt::SmoothTransformation);
-    QSize target = image.size().scaled(size, mode);
-    target = target.expandedTo(QSize(1, 1));
-    if (target == image.size())
-        return image;
-    QThreadPool *pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread()))
-        return image.scaled(size, mode, Qt::SmoothTransformation);
-    // Both sides own the promise: the pool thread may still be inside
-    // set_value when the caller has its picture and returns.
-    auto result = std::make_shared<std::promise<QImage>>();
-    std::future<QImage> scaled = result->get_future();
-    pool->start([result, image, size, mode] { result->set_value(image.scaled(size, mode, Qt::SmoothTransformation)); });
-    return scaled.get();
+    return scaledWith(image, size, mode, Qt::SmoothTransformation);
+}
+
+QImage fastScaled(const QImage &image, const QSize &size, Qt::AspectRatioMode mode)
+{
+    return scaledWith(image, size, mode, Qt::FastTransformation);
 }
 
 QImage smoothScaled(const QImage &image, int width, int height, Qt::AspectRatioMode mode)
 {
     return smoothScaled(image, QSize(width, height), mode);
+}
+
+QImage displayable(const QImage &image)
+{
+    if (image.isNull())
+        return image;
+    return converted(image, image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+QPixmap pixmap(const QImage &image)
+{
+    return QPixmap::fromImage(displayable(image));
+}
+
+QPixmap fitted(const QImage &image, const QSize &size, Qt::AspectRatioMode mode)
+{
+    if (image.isNull() || size.isEmpty())
+        return QPixmap();
+    return pixmap(image.size() == size ? image : smoothScaled(image, size, mode));
+}
+
+QImage printable(const QImage &image)
+{
+    if (image.isNull())
+        return image;
+    return converted(image, image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 } // namespace PictureOps

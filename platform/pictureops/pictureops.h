@@ -3,6 +3,7 @@
 #include "pictureops_global.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 
 // The one door for converting a picture to another format and for smooth
@@ -22,13 +23,33 @@ PICTUREOPS_EXPORT QImage converted(const QImage &image, QImage::Format format);
 
 // image.scaled(size, mode, Qt::SmoothTransformation). A source small enough
 // for Qt to scale in one piece is scaled on the calling thread; a larger one
-// is scaled whole by one thread of the pool (where Qt never splits) while
-// the caller waits on a state both share on the heap. The source is first
-// brought to the format Qt scales in, through converted().
+// is scaled whole by a thread of Qt's global pool (where Qt never splits)
+// while the caller waits on a state both share on the heap. That thread is
+// the pictures' own, added to the pool for them: the caller never waits
+// behind the pool's other jobs. Called from a thread of the pool, the
+// scaling runs there.
 PICTUREOPS_EXPORT QImage smoothScaled(const QImage &image, const QSize &size,
                                       Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio);
 PICTUREOPS_EXPORT QImage smoothScaled(const QImage &image, int width, int height,
                                       Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio);
+// image.scaled(size, mode, Qt::FastTransformation), run where smoothScaled
+// runs.
+PICTUREOPS_EXPORT QImage fastScaled(const QImage &image, const QSize &size,
+                                    Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio);
+
+// The picture in the format a pixmap keeps (RGB32, or ARGB32_Premultiplied
+// with an alpha channel), so QPixmap::fromImage does not convert it.
+PICTUREOPS_EXPORT QImage displayable(const QImage &image);
+// QPixmap::fromImage of displayable(image).
+PICTUREOPS_EXPORT QPixmap pixmap(const QImage &image);
+// The pixmap a label of size shows: the picture smoothly scaled to size
+// (mode as for smoothScaled). Null for a null picture or an empty size.
+PICTUREOPS_EXPORT QPixmap fitted(const QImage &image, const QSize &size,
+                                 Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio);
+// The picture in a format a PDF or print device takes as it is (RGB32, or
+// ARGB32 with an alpha channel): any other it converts on the caller's
+// thread the way Qt splits.
+PICTUREOPS_EXPORT QImage printable(const QImage &image);
 
 // Below these Qt 5.15 converts (picture bytes) and smoothly scales (source
 // pixels of a 32-bit picture) in one piece on the calling thread.

@@ -1,5 +1,7 @@
 #include "imganalysislorvan.h"
 
+#include "pictureops.h"
+
 #include "analysispicturearea.h"
 #include "analysissaverecord.h"
 #include "camerafileerror.h"
@@ -248,8 +250,7 @@ void ImgAnalysisLorvan::restoreFinished()
 void ImgAnalysisLorvan::setImageDisplay(QImage irImg)
 {
     m_irDisplayImage = irImg;
-    m_irReportImage = irImg.scaled(irImg.width() * 2, irImg.height() * 2, Qt::IgnoreAspectRatio,
-                                   Qt::FastTransformation);
+    m_irReportImage = PictureOps::fastScaled(irImg, irImg.size() * 2);
     modes->display(irImg);
 }
 

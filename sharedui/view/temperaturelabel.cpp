@@ -1,5 +1,7 @@
 #include "temperaturelabel.h"
 
+#include "pictureops.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,7 +15,7 @@ TemperatureLabel::TemperatureLabel(QWidget *parent)
 
 void TemperatureLabel::setIcon(const QPixmap &icon)
 {
-    m_icon = icon.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_icon = PictureOps::pixmap(PictureOps::smoothScaled(icon.toImage(), QSize(22, 22), Qt::KeepAspectRatio));
     update();
 }
 

@@ -606,10 +606,14 @@ void TestAnalysisWidget::hugePictureHeaderIsNotDecodedForTheTile()
     }
     const QString huge = writeCamera(QStringLiteral("IMG_H.jpg"), "KivVestro", false, picture);
     const QString plain = writeCamera(QStringLiteral("IMG_P.jpg"), "KivVestro");
+    auto *list = child<AnalysisListWidget>(page.get(), "analyObjListWidget");
+    // the tiles' pictures are made on the list's worker and placed as they come
+    int made = 0;
+    connect(list, &AnalysisListWidget::tilePictureMade, this, [&made] { ++made; }, Qt::QueuedConnection);
     page->addImgItem(huge);
     page->addImgItem(plain);
     QCOMPARE(page->objectCount(), 2);
-    auto *list = child<AnalysisListWidget>(page.get(), "analyObjListWidget");
+    QTRY_COMPARE(made, 2);
     for (int row = 0; row < 2; ++row) {
         const QIcon icon = list->item(row)->icon;
         QVERIFY(!icon.isNull());
@@ -1034,9 +1038,13 @@ void TestAnalysisWidget::saveRefreshesTheTile()
     auto page = makePage();
     const QString photo = writeCamera(QStringLiteral("photo.jpg"), "KivVestro");
     const QString video = writeCamera(QStringLiteral("clip.avi"), "KivVorlen", false, QByteArray(5000, 'v'));
+    auto *list = child<AnalysisListWidget>(page.get(), "analyObjListWidget");
+    // the photo's tile picture is made on the list's worker and placed as it comes
+    int made = 0;
+    connect(list, &AnalysisListWidget::tilePictureMade, this, [&made] { ++made; }, Qt::QueuedConnection);
     page->addImgItem(photo);
     page->addImgItem(video);
-    auto *list = child<AnalysisListWidget>(page.get(), "analyObjListWidget");
+    QTRY_COMPARE(made, 1);
     QSignalSpy folders(page.get(), &AnalysisWidget::addModifyFileDir);
     const qint64 photoIcon = list->item(0)->icon.cacheKey();
     const qint64 videoIcon = list->item(1)->icon.cacheKey();
@@ -1059,6 +1067,7 @@ void TestAnalysisWidget::saveRefreshesTheTile()
     const QStringList lines = list->item(0)->infoText.split(QLatin1Char('\n'));
     QCOMPARE(lines.at(1), QStringLiteral("文件大小:%1KB").arg(QFileInfo(photo).size() / 1024));
     QCOMPARE(lines.at(4), QStringLiteral("修改时间:") + saved.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    QTRY_COMPARE(made, 2);
     QVERIFY(list->item(0)->icon.cacheKey() != photoIcon);
     QCOMPARE(folders.count(), 1);
     QCOMPARE(folders.last().at(0).toString(), m_files + QLatin1Char('/'));

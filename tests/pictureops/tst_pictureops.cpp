@@ -2,6 +2,7 @@
 #include "poolthreads.h"
 
 #include <QDeadlineTimer>
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
@@ -144,6 +145,52 @@ private slots:
         QCOMPARE(ours, qts);
     }
 
+    void fastScaledIsQtsScaling_data() { smoothScaledIsQtsScaling_data(); }
+
+    void fastScaledIsQtsScaling()
+    {
+        QFETCH(QSize, from);
+        QFETCH(int, format);
+        QFETCH(QSize, to);
+        QFETCH(int, mode);
+        const QImage source = pattern(from, QImage::Format(format));
+        const QImage ours = PictureOps::fastScaled(source, to, Qt::AspectRatioMode(mode));
+        const QImage qts = source.scaled(to, Qt::AspectRatioMode(mode), Qt::FastTransformation);
+        QCOMPARE(ours.format(), qts.format());
+        QCOMPARE(ours, qts);
+    }
+
+    void devicesGetTheirOwnFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("printed");
+        QTest::newRow("opaque 24 bits") << int(QImage::Format_RGB888) << int(QImage::Format_RGB32)
+                                        << int(QImage::Format_RGB32);
+        QTest::newRow("opaque 32 bits") << int(QImage::Format_RGB32) << int(QImage::Format_RGB32)
+                                        << int(QImage::Format_RGB32);
+        QTest::newRow("alpha") << int(QImage::Format_ARGB32) << int(QImage::Format_ARGB32_Premultiplied)
+                               << int(QImage::Format_ARGB32);
+        QTest::newRow("premultiplied alpha") << int(QImage::Format_ARGB32_Premultiplied)
+                                             << int(QImage::Format_ARGB32_Premultiplied) << int(QImage::Format_ARGB32);
+        QTest::newRow("indexed") << int(QImage::Format_Indexed8) << int(QImage::Format_RGB32)
+                                 << int(QImage::Format_RGB32);
+    }
+
+    void devicesGetTheirOwnFormat()
+    {
+        QFETCH(int, format);
+        QFETCH(int, shown);
+        QFETCH(int, printed);
+        const QImage source = pattern(QSize(640, 480), QImage::Format(format));
+        const QImage display = PictureOps::displayable(source);
+        const QImage print = PictureOps::printable(source);
+        QCOMPARE(int(display.format()), shown);
+        QCOMPARE(int(print.format()), printed);
+        QCOMPARE(display, source.convertToFormat(QImage::Format(shown)));
+        QCOMPARE(print, source.convertToFormat(QImage::Format(printed)));
+    }
+
     void largeConversionsStartNoPoolThread()
     {
         // Qt itself splits this conversion over its pool; ours never does.
@@ -187,6 +234,32 @@ private slots:
         QCOMPARE(scaled.size(), size * 3 / 2);
         // Threads the pool started stay (no expiry) until counted.
         QCOMPARE(pooledThreads(), threads);
+    }
+
+    void scalingNeverWaitsBehindThePoolsOtherJobs()
+    {
+        // Every thread of the pool busy with a job that ends only once the
+        // scaling has come back (or, were it queued behind them, after a
+        // minute, so that the test ends either way).
+        const QImage frame = pattern(QSize(640, 480), QImage::Format_RGB32);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int busy = pool->maxThreadCount();
+        QSemaphore started;
+        QSemaphore release;
+        for (int i = 0; i < busy; ++i) {
+            pool->start([&] {
+                started.release();
+                release.tryAcquire(1, 60000);
+            });
+        }
+        QVERIFY(started.tryAcquire(busy, 60000));
+        const QImage scaled = PictureOps::smoothScaled(frame, QSize(900, 700));
+        const bool blockersStillBusy = release.available() == 0 && pool->activeThreadCount() >= busy;
+        release.release(busy);
+        QVERIFY(pool->waitForDone(120000));
+        QCOMPARE(scaled.size(), QSize(900, 700));
+        QVERIFY(blockersStillBusy);
+        QCOMPARE(pool->maxThreadCount(), busy);
     }
 
     void largeScalingOnAPoolThreadStaysThere()

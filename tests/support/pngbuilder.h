@@ -9,8 +9,9 @@
 namespace PngBuilder {
 
 // An 8-bit RGB picture of the given size, every pixel black: the rows
-// (filter byte 0, then the pixels) are deflated as they are made, so a
-// 20000 x 20000 picture is about a megabyte.
+// (filter byte 0, then the pixels) are deflated a band at a time and the
+// band repeated, so a 20000 x 20000 picture is about a megabyte and a
+// 60000 x 60000 one ten, each made in a moment.
 QByteArray blackRgb(const QSize &size);
 
 } // namespace PngBuilder

@@ -5,15 +5,75 @@
 #include "analysisobjmodel.h"
 
 #include "pictureops.h"
+#include "radiometricjpeg.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QItemSelectionModel>
+#include <QMutexLocker>
+#include <QPixmap>
+
+namespace {
+
+constexpr QSize TileSize(154, 134); // the delegate's picture area
+// The most of a file read in search of its display picture's end: no
+// camera's display picture comes near it.
+constexpr qint64 MaxDisplayJpegBytes = 32 * 1024 * 1024;
+// Pictures made before their tile is inserted (a file the page then
+// refuses leaves one): the oldest are dropped beyond this many.
+constexpr int MaxUnplaced = 16;
+
+// The JPEG at the front of the file, read a growing piece at a time up to
+// its end-of-image marker: the bytes after it (a camera file's measurements
+// and visible picture) are never read. Empty when the file holds no JPEG
+// ending within MaxDisplayJpegBytes.
+QByteArray frontJpeg(QFile &file)
+{
+    QByteArray bytes;
+    for (qint64 want = 256 * 1024;; want *= 4) {
+        want = qMin(want, MaxDisplayJpegBytes);
+        const QByteArray more = file.read(want - bytes.size());
+        bytes += more;
+        if (bytes.size() < 2 || uchar(bytes[0]) != 0xFF || uchar(bytes[1]) != 0xD8)
+            return QByteArray();
+        const int end = RadiometricJpeg::pictureEnd(bytes);
+        if (end > 0)
+            return bytes.left(end);
+        if (more.isEmpty() || bytes.size() >= MaxDisplayJpegBytes)
+            return QByteArray();
+    }
+}
+
+QImage decodeFitted(QImageReader &reader)
+{
+    constexpr int MaxSide = 16384;
+    constexpr qint64 MaxPixels = qint64(32) * 1024 * 1024;
+    const QSize full = reader.size();
+    QImage picture;
+    if (!full.isValid() || full.isEmpty() || full.width() > MaxSide || full.height() > MaxSide
+        || qint64(full.width()) * full.height() > MaxPixels)
+        return picture;
+    const QSize wanted = full.scaled(TileSize * 2, Qt::KeepAspectRatio);
+    if (wanted.width() < full.width() && wanted.height() < full.height())
+        reader.setScaledSize(wanted);
+    if (reader.read(&picture) && (picture.width() > TileSize.width() || picture.height() > TileSize.height()))
+        picture = PictureOps::smoothScaled(picture, TileSize, Qt::KeepAspectRatio);
+    return picture;
+}
+
+} // namespace
 
 AnalysisListWidget::AnalysisListWidget(QWidget *parent)
     : QListView(parent)
     , model(new AnalysisObjModel(this))
     , delegate(new AnalysisObjDelegate(this))
+    , m_link(std::make_shared<Link>())
+    , m_tileWorker(1)
 {
+    m_link->list = this;
+    connect(this, &AnalysisListWidget::tilePictureMade, this, &AnalysisListWidget::takeTilePicture,
+            Qt::QueuedConnection);
     setItemDelegate(delegate);
     setModel(model);
     setSpacing(6);
@@ -25,6 +85,13 @@ AnalysisListWidget::AnalysisListWidget(QWidget *parent)
     connect(this, &QListView::clicked, this, &AnalysisListWidget::emitItemClicked);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AnalysisListWidget::emitCurrentRowChanged);
+}
+
+AnalysisListWidget::~AnalysisListWidget()
+{
+    // A picture still being made is dropped where it ends, never waited for.
+    QMutexLocker lock(&m_link->mutex);
+    m_link->list = nullptr;
 }
 
 int AnalysisListWidget::count() const
@@ -39,6 +106,8 @@ AnalysisObjItem *AnalysisListWidget::item(int row) const
 
 void AnalysisListWidget::insertItem(int row, AnalysisObjItem *entry)
 {
+    if (entry && m_unplaced.contains(entry->filePath))
+        entry->icon = m_unplaced.take(entry->filePath);
     model->insertItem(row, entry);
 }
 
@@ -114,31 +183,75 @@ void AnalysisListWidget::mousePressEvent(QMouseEvent *event)
     QAbstractItemView::mousePressEvent(event);
 }
 
-QIcon AnalysisListWidget::tileIcon(const QString &filePath)
+void AnalysisListWidget::loadTileIcon(const QString &filePath)
 {
-    constexpr int MaxSide = 16384;
-    constexpr qint64 MaxPixels = qint64(32) * 1024 * 1024;
-    const QSize tile(154, 134); // the delegate's picture area
-    QImageReader reader(filePath);
-    reader.setDecideFormatFromContent(true);
-    const QSize full = reader.size();
+    const quint64 ticket = ++m_lastTicket;
+    m_tickets.insert(filePath, ticket);
+    m_unplaced.remove(filePath);
+    const std::shared_ptr<Link> link = m_link;
+    m_tileWorker.start([link, ticket, filePath] {
+        const QImage picture = tilePicture(filePath);
+        QMutexLocker lock(&link->mutex);
+        if (link->list)
+            emit link->list->tilePictureMade(ticket, filePath, picture);
+    });
+}
+
+void AnalysisListWidget::takeTilePicture(quint64 ticket, const QString &filePath, const QImage &picture)
+{
+    if (m_tickets.value(filePath) != ticket)
+        return;
+    m_tickets.remove(filePath);
+    const QIcon icon(PictureOps::pixmap(picture));
+    bool placed = false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        AnalysisObjItem *entry = model->item(row);
+        if (entry && !entry->isAddItem && entry->filePath == filePath) {
+            model->setData(model->index(row, 0), icon, AnalysisObjModel::IconRole);
+            placed = true;
+        }
+    }
+    if (placed)
+        return;
+    if (m_unplaced.size() >= MaxUnplaced)
+        m_unplaced.clear();
+    m_unplaced.insert(filePath, icon);
+}
+
+QIcon AnalysisListWidget::placeholderIcon()
+{
+    QPixmap blank(TileSize);
+    blank.fill(QColor(32, 33, 36));
+    return QIcon(blank);
+}
+
+QImage AnalysisListWidget::tilePicture(const QString &filePath)
+{
     QImage picture;
-    if (full.isValid() && !full.isEmpty() && full.width() <= MaxSide && full.height() <= MaxSide
-        && qint64(full.width()) * full.height() <= MaxPixels) {
-        const QSize wanted = full.scaled(tile * 2, Qt::KeepAspectRatio);
-        if (wanted.width() < full.width() && wanted.height() < full.height())
-            reader.setScaledSize(wanted);
-        if (reader.read(&picture) && (picture.width() > tile.width() || picture.height() > tile.height()))
-            picture = PictureOps::smoothScaled(picture, tile, Qt::KeepAspectRatio);
+    QFile file(filePath);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray head = file.peek(2);
+        if (head.size() == 2 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0xD8) {
+            QByteArray jpeg = frontJpeg(file);
+            QBuffer buffer(&jpeg);
+            if (!jpeg.isEmpty() && buffer.open(QIODevice::ReadOnly)) {
+                QImageReader reader(&buffer, "JPEG");
+                picture = decodeFitted(reader);
+            }
+        } else {
+            QImageReader reader(&file);
+            reader.setDecideFormatFromContent(true);
+            picture = decodeFitted(reader);
+        }
     }
     if (picture.isNull())
         picture = QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"));
-    return QIcon(QPixmap::fromImage(picture));
+    return picture;
 }
 
 QIcon AnalysisListWidget::videoTileIcon(const QImage &frame)
 {
     const QImage thumbnail = frame.isNull() ? QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"))
                                             : PictureOps::smoothScaled(frame, 160, 120, Qt::KeepAspectRatio);
-    return QIcon(QPixmap::fromImage(thumbnail));
+    return QIcon(PictureOps::pixmap(thumbnail));
 }

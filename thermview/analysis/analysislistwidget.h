@@ -1,8 +1,15 @@
 #pragma once
 
+#include "detachedpool.h"
+
+#include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QListView>
+#include <QMutex>
+
+#include <memory>
 
 class AnalysisObjDelegate;
 class AnalysisObjModel;
@@ -31,12 +38,22 @@ public:
     void setItemInfo(int row, const QString &text);
     void setItemInfoAndIcon(int row, const QString &text, const QIcon &icon);
 
+    ~AnalysisListWidget() override;
+
+    // Has the tile picture of the photo at filePath made on the list's own
+    // worker thread (tilePicture), never on the GUI thread: every tile of
+    // that file, shown now or inserted later, gets it when it comes. A later
+    // request for the same file wins over an earlier one still running.
+    void loadTileIcon(const QString &filePath);
+    // What a photo's tile shows until its picture comes: a blank picture.
+    static QIcon placeholderIcon();
     // The tile's picture of a photo: its display picture decoded straight
     // to the tile's size (twice it, for a sharp smooth scaling) where the
-    // format allows. A header that claims a picture beyond any camera's is
-    // not decoded at all: the tile shows the error picture instead of the
-    // page spending gigabytes on it.
-    static QIcon tileIcon(const QString &filePath);
+    // format allows. Only the display picture's own bytes are read (a
+    // camera file's other parts may be gigabytes long), and a header that
+    // claims a picture beyond any camera's is not decoded at all: the tile
+    // shows the error picture instead. Any thread.
+    static QImage tilePicture(const QString &filePath);
     // The tile's picture of a video: its first frame (frame), or the error
     // picture where it has none.
     static QIcon videoTileIcon(const QImage &frame);
@@ -49,6 +66,9 @@ signals:
     void itemDoubleClicked(AnalysisObjItem *item);
     void itemClicked(AnalysisObjItem *item);
     void currentRowChanged(AnalysisObjItem *item);
+    // From the worker thread (queued to the list): the picture of filePath
+    // made for request number ticket.
+    void tilePictureMade(quint64 ticket, const QString &filePath, const QImage &picture);
 
 public slots:
     void emitItemDoubleClicked(const QModelIndex &index);
@@ -60,6 +80,21 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // What the worker reaches the list through; list is null once the list
+    // is gone (guarded by mutex, held while the worker emits).
+    struct Link
+    {
+        QMutex mutex;
+        AnalysisListWidget *list = nullptr;
+    };
+
+    void takeTilePicture(quint64 ticket, const QString &filePath, const QImage &picture);
+
     AnalysisObjModel *model;
     AnalysisObjDelegate *delegate;
+    QHash<QString, quint64> m_tickets;   // latest request per file
+    QHash<QString, QIcon> m_unplaced;    // pictures made before their tile came
+    quint64 m_lastTicket = 0;
+    std::shared_ptr<Link> m_link;
+    DetachedPool m_tileWorker;
 };

@@ -1,5 +1,7 @@
 #include "analysisobjdelegate.h"
 
+#include "pictureops.h"
+
 #include "analysisfileprobe.h"
 #include "analysisobjmodel.h"
 
@@ -101,7 +103,8 @@ void AnalysisObjDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         const QRect c = r.adjusted(3, 3, -3, -3);
         painter->setBrush(QColor(32, 33, 36));
         painter->drawRects(&c, 1);
-        const QPixmap thumb = icon.pixmap(c.size()).scaled(c.size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+        const QPixmap thumb =
+            PictureOps::pixmap(PictureOps::fastScaled(icon.pixmap(c.size()).toImage(), c.size(), Qt::KeepAspectRatio));
         painter->drawPixmap(c.x() + (c.width() - thumb.width()) / 2, c.y() + (c.height() - thumb.height()) / 2,
                             thumb);
         painter->setPen(Qt::white);

@@ -245,7 +245,8 @@ void AnalysisWidget::addImgItem(QString filePath)
     // Cameras write ".JPG" as well as ".jpg": a picture is told from a video by its suffix in any case.
     const QString suffix = QFileInfo(record->fileName).suffix().toLower();
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp")) {
-        item->icon = AnalysisListWidget::tileIcon(filePath);
+        item->icon = AnalysisListWidget::placeholderIcon();
+        ui->analyObjListWidget->loadTileIcon(filePath);
     } else {
         record->videoFrame = VideoBackend::firstFrame(filePath);
         item->icon = AnalysisListWidget::videoTileIcon(record->videoFrame);
@@ -484,10 +485,9 @@ void AnalysisWidget::updateListItemToImg(QString objName, QString filePath)
     record.fileSize = info.size();
     record.modifyTime = info.lastModified();
     const QString text = objectInfoText(record);
-    if (filePath.endsWith(QLatin1String(".avi")) || filePath.endsWith(QLatin1String(".mp4")))
-        ui->analyObjListWidget->setItemInfo(index, text);
-    else
-        ui->analyObjListWidget->setItemInfoAndIcon(index, text, AnalysisListWidget::tileIcon(filePath));
+    ui->analyObjListWidget->setItemInfo(index, text);
+    if (!filePath.endsWith(QLatin1String(".avi")) && !filePath.endsWith(QLatin1String(".mp4")))
+        ui->analyObjListWidget->loadTileIcon(filePath);
     emit addModifyFileDir(folderOf(filePath));
 }
 

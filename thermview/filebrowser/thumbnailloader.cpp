@@ -2,26 +2,32 @@
 
 #include "thumbnailmaker.h"
 
+#include <QMutexLocker>
 #include <QRunnable>
 #include <QThread>
 
 ThumbnailLoader::ThumbnailLoader(const QSize &size, QObject *parent)
-    : QObject(parent), m_size(size)
-{
+    : QObject(parent)
+    , m_size(size)
+    , m_link(std::make_shared<Link>())
     // Leave a core to the GUI thread and the lister; decoding is CPU-bound.
-    m_pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 4));
-    // Idle workers wait for the next request without a deadline: a worker
-    // that expired would wake an untouched program just to end itself.
-    m_pool.setExpiryTimeout(-1);
+    , m_pool(qBound(1, QThread::idealThreadCount() - 1, 4))
+{
+    m_link->loader = this;
     m_cache.setMaxCost(DefaultCapacity);
     connect(this, &ThumbnailLoader::decoded, this, &ThumbnailLoader::take, Qt::QueuedConnection);
 }
 
 ThumbnailLoader::~ThumbnailLoader()
 {
-    // No worker may emit into a loader that is gone.
-    m_pool.clear();
-    m_pool.waitForDone();
+    {
+        // No worker emits into a loader that is gone: a decode that ends
+        // from now on is dropped where it ends.
+        QMutexLocker lock(&m_link->mutex);
+        m_link->loader = nullptr;
+    }
+    // A decode running now (a huge picture, a file that never answers) is
+    // not waited for (m_pool): closing the window ends the program at once.
 }
 
 void ThumbnailLoader::setCapacity(int images)
@@ -56,8 +62,12 @@ void ThumbnailLoader::startWaiting()
         ++m_decodes;
         const quint64 generation = m_generation;
         const QSize size = m_size;
-        m_pool.start([this, generation, request, size] {
-            emit decoded(generation, request.row, request.path, ThumbnailMaker::makeThumbnail(request.path, size));
+        const std::shared_ptr<Link> link = m_link;
+        m_pool.start([link, generation, request, size] {
+            const QImage thumbnail = ThumbnailMaker::makeThumbnail(request.path, size);
+            QMutexLocker lock(&link->mutex);
+            if (link->loader)
+                emit link->loader->decoded(generation, request.row, request.path, thumbnail);
         });
     }
 }

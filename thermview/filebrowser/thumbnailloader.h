@@ -1,14 +1,17 @@
 #pragma once
 
+#include "detachedpool.h"
+
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
-#include <QThreadPool>
 
 #include <deque>
+#include <memory>
 
 // Makes the file list's thumbnails on worker threads and keeps only the
 // most recently shown ones, so that a folder of thousands of pictures costs
@@ -23,8 +26,8 @@
 //
 // Requests are served newest first (the tiles on screen now), and only a
 // capacity's worth wait: older ones are forgotten, being long out of view.
-// GUI thread only; the destructor drops the waiting work and waits for the
-// decodes running.
+// GUI thread only; the destructor drops the waiting work and leaves the
+// decodes running to end on their own, unannounced: it never waits for one.
 class ThumbnailLoader : public QObject
 {
     Q_OBJECT
@@ -66,8 +69,17 @@ private:
     void take(quint64 generation, int row, const QString &path, const QImage &image);
     void startWaiting();
 
+    // What the workers reach the loader through; loader is null once the
+    // loader is gone (guarded by mutex, held while a worker emits).
+    struct Link
+    {
+        QMutex mutex;
+        ThumbnailLoader *loader = nullptr;
+    };
+
     QSize m_size;
-    QThreadPool m_pool;
+    std::shared_ptr<Link> m_link;
+    DetachedPool m_pool;
     QCache<QString, QImage> m_cache;
     std::deque<Request> m_queued;      // newest at the back
     QHash<QString, int> m_asked;       // paths waiting or being decoded

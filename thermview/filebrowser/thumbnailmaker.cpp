@@ -28,7 +28,7 @@ QImage decodePicture(const QString &path, const QSize &fitInto)
     // A picture's header may announce any size (a camera's thumbnail of
     // 20000 x 20000 pixels fits in a megabyte): what the decode allocates
     // is checked before it starts.
-    if (!full.isValid() || full.isEmpty())
+    if (!full.isValid() || full.isEmpty() || qint64(full.width()) * full.height() > MaxSourcePixels)
         return QImage();
     QSize decoded = full;
     if (fitInto.isValid() && (full.width() > fitInto.width() || full.height() > fitInto.height())) {

@@ -3,6 +3,7 @@
 #include "cf.h"
 #include "cu.h"
 #include "dialogprovider.h"
+#include "fittedlabel.h"
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "livevideotrailer.h"
@@ -53,8 +54,8 @@ qint32 floatBits(float value)
 LiveRecordController::LiveRecordController(const Parts &parts, QObject *parent)
     : QObject(parent), m_p(parts)
 {
-    m_preview = new QLabel(m_p.page);
-    m_preview->setScaledContents(true);
+    // Scaled to its size on every step of the shrinking animation.
+    m_preview = new FittedLabel(m_p.page);
     m_preview->hide();
 }
 
@@ -253,7 +254,7 @@ bool LiveRecordController::gatherPhoto(int devType, LivePhotoInput *in, QRect *s
 void LiveRecordController::startPreview(const QImage &picture, const QRect &rect)
 {
     m_preview->setGeometry(rect);
-    m_preview->setPixmap(QPixmap::fromImage(picture));
+    m_preview->setPicture(picture);
     m_preview->raise();
     m_preview->show();
     if (m_animation) {

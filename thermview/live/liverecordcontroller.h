@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class FittedLabel;
 class GraphicsView;
 class QAbstractButton;
 class QLabel;
@@ -96,7 +97,7 @@ private:
     QString m_lastPhoto;
     bool m_photoReady = false;
     bool m_photoSuccess = false;
-    QLabel *m_preview = nullptr;
+    FittedLabel *m_preview = nullptr;
     QPointer<QPropertyAnimation> m_animation;
     QPointer<VRecorderWidget> m_recorder;
 };

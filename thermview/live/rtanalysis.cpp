@@ -65,7 +65,6 @@ RtAnalysis::RtAnalysis(QWidget *parent)
 
     // Shows a captured photo over the picture; empty and hidden until then.
     m_stillLabel = new QLabel(ui->centerWidget);
-    m_stillLabel->setScaledContents(true);
     m_stillLabel->hide();
 
     m_view = new GraphicsView(QSize(640, 480), ui->centerWidget);

@@ -1,5 +1,7 @@
 #include "mimgdelegate.h"
 
+#include "pictureops.h"
+
 #include "mimglistmodel.h"
 #include "mimglistwidget.h"
 
@@ -127,7 +129,8 @@ QImage MimgDelegate::roundedTile(const QIcon &icon, const QSize &size) const
     auto kept = m_tiles.constFind(icon.cacheKey());
     if (kept != m_tiles.constEnd() && kept->size() == size)
         return *kept;
-    const QPixmap pixmap = icon.pixmap(size).scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QPixmap pixmap =
+        PictureOps::pixmap(PictureOps::fastScaled(icon.pixmap(size).toImage(), size, Qt::KeepAspectRatio));
     QImage tile(size, QImage::Format_ARGB32_Premultiplied);
     tile.fill(Qt::transparent);
     {

@@ -1,5 +1,7 @@
 #include "mimgthumbnailcache.h"
 
+#include "pictureops.h"
+
 #include "mimgdelegate.h"
 
 #include <QFileInfo>
@@ -36,6 +38,6 @@ QIcon MImgThumbnailCache::icon(const QString &path, bool *changed)
     if (full.isValid() && (full.width() > tile.width() || full.height() > tile.height()))
         reader.setScaledSize(full.scaled(tile, Qt::KeepAspectRatio));
     const QImage image = reader.read();
-    entry.icon = image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    entry.icon = image.isNull() ? QIcon() : QIcon(PictureOps::pixmap(image));
     return entry.icon;
 }

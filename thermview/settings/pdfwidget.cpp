@@ -1,5 +1,7 @@
 #include "pdfwidget.h"
 
+#include "pictureops.h"
+
 #include "pdfdocument.h"
 #include "pdfscrollarea.h"
 
@@ -127,7 +129,7 @@ void PdfWidget::renderPage(int index)
         QPainter painter(&page);
         painter.drawImage(0, 0, m_document->render(index, size));
     }
-    m_labels[index]->setPixmap(QPixmap::fromImage(page));
+    m_labels[index]->setPixmap(PictureOps::pixmap(page));
     m_rendered[index] = true;
     ++m_renderCount;
 }

@@ -1,5 +1,7 @@
 #include "lazyiconengine.h"
 
+#include "pictureops.h"
+
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -27,12 +29,12 @@ const QIcon &LazyIconEngine::decoded()
         QImage image;
         if (!file.size.isValid()) {
             while (reader.read(&image))
-                m_icon.addPixmap(QPixmap::fromImage(image), file.mode, file.state);
+                m_icon.addPixmap(PictureOps::pixmap(image), file.mode, file.state);
         } else {
             while (reader.read(&image) && image.size() != file.size) {
             }
             if (image.size() == file.size)
-                m_icon.addPixmap(QPixmap::fromImage(image), file.mode, file.state);
+                m_icon.addPixmap(PictureOps::pixmap(image), file.mode, file.state);
         }
     }
     return m_icon;

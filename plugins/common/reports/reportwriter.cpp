@@ -191,7 +191,7 @@ private:
         if (logo.isNull())
             logo = QImage(family.logoFallback());
         if (!logo.isNull()) {
-            logo = logo.scaled(99, 99, Qt::KeepAspectRatio, Qt::FastTransformation);
+            logo = PictureOps::printable(PictureOps::fastScaled(logo, QSize(99, 99), Qt::KeepAspectRatio));
             p.drawImage(QPoint(M + i, Y0 + L / 2 - logo.height() / 2), logo);
         }
         left(QRect(M + i + 3 * (c + 33), Y0, H, L), data.companyName);
@@ -232,14 +232,15 @@ private:
         auto picture = [&](const QImage &source, int cellLeft) {
             if (source.isNull())
                 return;
-            const QImage fitted = source.scaled(H, Box - i, Qt::KeepAspectRatio, Qt::FastTransformation);
+            const QImage fitted =
+                PictureOps::printable(PictureOps::fastScaled(source, QSize(H, Box - i), Qt::KeepAspectRatio));
             p.drawImage(QPoint(cellLeft + (H - fitted.width()) / 2, Y6 + (Box - fitted.height()) / 2), fitted);
         };
         if (data.thermalOnly) {
             // one picture over the whole content width, without the middle line
             if (!data.thermalImage.isNull()) {
-                const QImage fitted =
-                    data.thermalImage.scaled(H, Box - i, Qt::KeepAspectRatio, Qt::FastTransformation);
+                const QImage fitted = PictureOps::printable(
+                    PictureOps::fastScaled(data.thermalImage, QSize(H, Box - i), Qt::KeepAspectRatio));
                 p.drawImage(QPoint(M + (2 * H - fitted.width()) / 2, Y6 + (Box - fitted.height()) / 2), fitted);
             }
             p.drawLines(QVector<QLine>{QLine(M, Y6, W - M, Y6), QLine(M, Y6 + Box, W - M, Y6 + Box),
@@ -265,7 +266,8 @@ private:
     {
         int y = ReportWriter::TopMargin;
         if (!data.reportPicture.isNull()) {
-            const QImage fitted = PictureOps::smoothScaled(data.reportPicture, 1650, 1200, Qt::KeepAspectRatio);
+            const QImage fitted =
+                PictureOps::printable(PictureOps::smoothScaled(data.reportPicture, 1650, 1200, Qt::KeepAspectRatio));
             p.drawImage(QPoint(M + (C - 1650) / 2, y), fitted);
             y += fitted.height();
         }

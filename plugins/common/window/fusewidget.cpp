@@ -10,12 +10,11 @@
 FuseWidget::FuseWidget(QWidget *reference, const QSize &baseSize, QObject *parent)
     : QObject(parent)
     , m_reference(reference)
-    , m_label(new QLabel(reference ? reference->parentWidget() : nullptr))
+    , m_label(new FittedLabel(reference ? reference->parentWidget() : nullptr))
     , m_baseSize(baseSize)
     , m_picture(baseSize, QImage::Format_ARGB32)
 {
     m_picture.fill(Qt::transparent);
-    m_label->setScaledContents(true);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_label->hide();
 }
@@ -48,7 +47,7 @@ void FuseWidget::applyAlpha()
         for (int x = 0; x < m_picture.width(); ++x)
             line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), alpha);
     }
-    m_label->setPixmap(QPixmap::fromImage(m_picture));
+    m_label->setPicture(m_picture);
 }
 
 void FuseWidget::delFuseValue(float fuseValue)
@@ -72,7 +71,7 @@ void FuseWidget::updateIrImg(QImage irImg)
         for (int x = 0; x < w; ++x)
             line[x] = qRgba(src[3 * x], src[3 * x + 1], src[3 * x + 2], alpha);
     }
-    m_label->setPixmap(QPixmap::fromImage(m_picture));
+    m_label->setPicture(m_picture);
     m_label->show();
 }
 

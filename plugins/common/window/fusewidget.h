@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fittedlabel.h"
 #include "plugincommon_global.h"
 
 #include <QImage>
@@ -11,9 +12,10 @@
 class QWidget;
 
 // Shows a thermal picture over a reference widget, in a label beside it
-// (same parent), with an alpha channel, an offset from the reference's
-// top-left corner and a scale of the picture's own size. The overlay stays
-// within the reference horizontally and vertically when it is moved.
+// (same parent) that scales it to its own size, with an alpha channel, an
+// offset from the reference's top-left corner and a scale of the picture's
+// own size. The overlay stays within the reference horizontally and
+// vertically when it is moved.
 // GUI thread only.
 class PLUGINCOMMON_EXPORT FuseWidget : public QObject
 {
@@ -50,7 +52,7 @@ private:
     QSize scaledSize() const;
 
     QPointer<QWidget> m_reference;
-    QPointer<QLabel> m_label;   // owned by the reference's parent, or by this object without one
+    QPointer<FittedLabel> m_label;   // owned by the reference's parent, or by this object without one
     QSize m_baseSize;
     QImage m_picture;    // ARGB32, baseSize
     int m_xOffset = 0;

@@ -34,8 +34,7 @@ QImage ImageComposer::enlargeT20(const QImage &image)
 {
     if (image.isNull())
         return QImage();
-    return image.scaled(int(image.width() * 1.5), int(image.height() * 1.5), Qt::IgnoreAspectRatio,
-                        Qt::FastTransformation);
+    return PictureOps::fastScaled(image, QSize(int(image.width() * 1.5), int(image.height() * 1.5)));
 }
 
 QRect ImageComposer::insetFromFrame(const QRectF &frame)
