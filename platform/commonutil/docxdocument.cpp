@@ -1,6 +1,7 @@
 #include "docxdocument.h"
 
 #include "docxbodywriter.h"
+#include "filedoor.h"
 
 #include <KZip>
 
@@ -142,8 +143,8 @@ DocxDocument::Picture DocxDocument::loadPicture(const QString &path, const QSize
         return picture;
 
     if (format == "jpeg" || format == "jpg" || format == "png") {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (!FileDoor::openRegular(file, path))
             return picture;
         picture.data = file.readAll();
         picture.extension = format == "png" ? QStringLiteral("png") : QStringLiteral("jpeg");

@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include "filedoor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,8 +37,8 @@ bool IniFile::load(const QString &path, QString *errorMessage)
                                 .arg(info.size());
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!FileDoor::openRegular(file, path)) {
         if (errorMessage)
             *errorMessage = QStringLiteral("cannot read %1: %2")
                                 .arg(QDir::toNativeSeparators(path), file.errorString());
