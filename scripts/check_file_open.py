@@ -4,7 +4,9 @@ door (platform/settingscore: FileDoor::openRegular), which opens regular
 files only and never waits on a named pipe or a device.
 
 Caught: a QFile opened for reading (QIODevice::ReadOnly or ReadWrite), the
-C calls open() and fopen(), and std::ifstream. A call that must stay outside
+C calls open() and fopen(), std::ifstream, a QImageReader made from a path
+(one made from a device the door opened is fine) and a QImage or QPixmap
+loaded from a path. A call that must stay outside
 (a device node or a system file the program opens on purpose) says why on
 its own line or the line above, in a comment with the marker "file-open:".
 
@@ -23,10 +25,14 @@ MARKER = "file-open:"
 DECLARED = re.compile(r"\bQFile\s*\*?\s*(\w+)(?:\s*\([^;]*?\))?((?:\s*,\s*\*?\s*\w+(?:\s*\([^;]*?\))?)*)\s*[;{=]")
 MORE = re.compile(r",\s*\*?\s*(\w+)")
 READ_OPEN = re.compile(r"\b(\w+)\s*(?:\.|->)\s*open\s*\(\s*(?:QIODevice|QFile|QFileDevice)::(?:ReadOnly|ReadWrite)")
+# names declared as QImage or QPixmap, whose load(path) opens the path
+PICTURES = re.compile(r"\b(?:QImage|QPixmap)\s+(\w+)\s*[;({=]")
+PICTURE_LOAD = re.compile(r"\b(\w+)\s*(?:\.|->)\s*load\s*\(\s*(?!&)")
 C_CALLS = re.compile(
     r"(?<![\w.>:])(?:::)?(?:open|openat|fopen|open64)\s*\(\s*[^)\s]"
     r"|\bstd::ifstream\b|\bstd::fstream\b"
     r"|\bQFile\s*\([^)]*\)\s*\.\s*open\s*\("
+    r"|\bQImageReader\s+\w+\s*\(\s*(?!&)[^)\s]"
 )
 # a declaration or definition of a method named open, and a device opening itself
 NOT_A_CALL = re.compile(r"\b(?:bool|void|int|auto|virtual|static|QPoint)\s+(?:\w+::)*open\s*\("
@@ -65,6 +71,7 @@ def offences(root):
                     lines = f.read().split("\n")
                 codes = [strip(line) for line in lines]
                 files_here = qfile_names(codes)
+                pictures_here = {m.group(1) for code in codes for m in PICTURES.finditer(code)}
                 for i, code in enumerate(codes):
                     if code.lstrip().startswith(("*", "/*")):
                         continue
@@ -73,7 +80,12 @@ def offences(root):
                         m = READ_OPEN.search(code)
                         hit = m and m.group(1) in files_here
                     if not hit:
+                        m = PICTURE_LOAD.search(code)
+                        hit = m and m.group(1) in pictures_here
+                    if not hit:
                         continue
+                    if "FileDoor::openRegular" in code:
+                        continue  # what it reads is what the door opened
                     if MARKER in lines[i] or (i > 0 and MARKER in lines[i - 1]):
                         continue
                     found.append(f"{rel}:{i + 1}: {lines[i].strip()}")

@@ -136,7 +136,10 @@ DocxDocument::Picture DocxDocument::loadPicture(const QString &path, const QSize
     Picture picture;
     if (path.isEmpty())
         return picture;
-    QImageReader reader(path);
+    QFile source;
+    if (!FileDoor::openRegular(source, path))
+        return picture;
+    QImageReader reader(&source);
     const QByteArray format = reader.format().toLower();
     QImage image;
     if (!reader.read(&image) || image.isNull() || image.width() <= 0 || image.height() <= 0)

@@ -285,6 +285,11 @@ bool FileDoor::openRegular(QFile &file, const QString &path, QIODevice::OpenMode
 {
     if (file.isOpen())
         file.close();
+    if (path.startsWith(QLatin1Char(':'))) {
+        // built into the program: no pipe or device can be there
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly | extra); // file-open: the program's resources
+    }
     const int fd = openRegular(path, link);
     if (fd < 0)
         return false;

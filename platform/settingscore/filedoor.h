@@ -42,7 +42,8 @@ public:
     static int openRegular(const QString &path, Link link = Link::Follow);
     // The same into file (read-only, plus extra flags such as Unbuffered),
     // which owns the descriptor; opened by descriptor, it has no file name
-    // (callers name path themselves). False leaves file closed.
+    // (callers name path themselves). A path of the program's resources
+    // (":/...") is opened by name. False leaves file closed.
     static bool openRegular(QFile &file, const QString &path, QIODevice::OpenMode extra = QIODevice::NotOpen,
                             Link link = Link::Follow);
     // Whether path is a regular file (or, with Link::Follow, a link to one),

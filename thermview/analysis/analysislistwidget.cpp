@@ -3,9 +3,11 @@
 #include "analysisobjdelegate.h"
 #include "analysisobjitem.h"
 #include "analysisobjmodel.h"
+#include "filedoor.h"
 
 #include "pictureops.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QItemSelectionModel>
 
@@ -119,7 +121,10 @@ QIcon AnalysisListWidget::tileIcon(const QString &filePath)
     constexpr int MaxSide = 16384;
     constexpr qint64 MaxPixels = qint64(32) * 1024 * 1024;
     const QSize tile(154, 134); // the delegate's picture area
-    QImageReader reader(filePath);
+    // through the door: a path that is no regular file gives no size, and
+    // the fall-back picture below
+    QFile file;
+    QImageReader reader(FileDoor::openRegular(file, filePath) ? &file : nullptr);
     reader.setDecideFormatFromContent(true);
     const QSize full = reader.size();
     QImage picture;
