@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 #include "atomicfilewriter.h"
 
 namespace {
@@ -41,7 +44,7 @@ bool IniFile::load(const QString &path, QString *errorMessage)
     if (!FileDoor::openRegular(file, path)) {
         if (errorMessage)
             *errorMessage = QStringLiteral("cannot read %1: %2")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
+                                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     // The size was checked above, but a file can grow in between; never read
