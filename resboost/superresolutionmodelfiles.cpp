@@ -1,5 +1,7 @@
 #include "superresolutionmodelfiles.h"
 
+#include "filedoor.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -69,8 +71,8 @@ namespace {
 // as they are read, with no digest worked out over either.
 bool sameContent(const QString &a, const QString &b)
 {
-    QFile fileA(a), fileB(b);
-    if (!fileA.open(QIODevice::ReadOnly) || !fileB.open(QIODevice::ReadOnly) || fileA.size() != fileB.size())
+    QFile fileA, fileB;
+    if (!FileDoor::openRegular(fileA, a) || !FileDoor::openRegular(fileB, b) || fileA.size() != fileB.size())
         return false;
     constexpr qint64 Block = 64 * 1024;
     QByteArray blockA(int(Block), Qt::Uninitialized), blockB(int(Block), Qt::Uninitialized);
@@ -88,9 +90,9 @@ bool sameContent(const QString &a, const QString &b)
 // temporary file beside to and replaces it only once complete.
 bool replaceWithCopy(const QString &from, const QString &to)
 {
-    QFile in(from);
+    QFile in;
     AtomicFileWriter out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open())
+    if (!FileDoor::openRegular(in, from) || !out.open())
         return false;
     // the new copy goes with out on any failure
     return out.copyFrom(in, in.size()) && in.atEnd() && out.commit();

@@ -1,6 +1,7 @@
 #include "docxdocument.h"
 
 #include "docxbodywriter.h"
+#include "filedoor.h"
 
 #include <KZip>
 
@@ -135,15 +136,18 @@ DocxDocument::Picture DocxDocument::loadPicture(const QString &path, const QSize
     Picture picture;
     if (path.isEmpty())
         return picture;
-    QImageReader reader(path);
+    QFile source;
+    if (!FileDoor::openRegular(source, path))
+        return picture;
+    QImageReader reader(&source);
     const QByteArray format = reader.format().toLower();
     QImage image;
     if (!reader.read(&image) || image.isNull() || image.width() <= 0 || image.height() <= 0)
         return picture;
 
     if (format == "jpeg" || format == "jpg" || format == "png") {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (!FileDoor::openRegular(file, path))
             return picture;
         picture.data = file.readAll();
         picture.extension = format == "png" ? QStringLiteral("png") : QStringLiteral("jpeg");

@@ -39,6 +39,7 @@ QString decodeMountField(const QByteArray &field)
 QString readAttribute(const QString &path)
 {
     QFile file(path);
+    // file-open: a file of the system (the mount table, udev's records), never a user's
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.read(4096)).trimmed();
@@ -83,6 +84,7 @@ QVector<LinuxDriveEnumerator::Mount> LinuxDriveEnumerator::readMounts(const QStr
 {
     QVector<Mount> mounts;
     QFile file(mountsFile);
+    // file-open: a file of the system (the mount table, udev's records), never a user's
     if (!file.open(QIODevice::ReadOnly))
         return mounts;
     // /proc files report size 0: read until the end, not by size.
@@ -150,6 +152,7 @@ bool LinuxDriveEnumerator::readUdevDatabase(const QString &diskPath, DiskPropert
     if (dev.isEmpty() || m_udevDataRoot.isEmpty())
         return false;
     QFile file(m_udevDataRoot + QStringLiteral("/b") + dev);
+    // file-open: a file of the system (the mount table, udev's records), never a user's
     if (!file.open(QIODevice::ReadOnly))
         return false;
     bool any = false;

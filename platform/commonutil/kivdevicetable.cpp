@@ -1,5 +1,6 @@
 #include "kivdevicetable.h"
 
+#include "filedoor.h"
 #include "kivcatalogue.h"
 #include "kivdevtype.h"
 
@@ -263,8 +264,8 @@ bool KivDeviceTable::loadFromFile(const QString &path, QString *errorMessage)
             *errorMessage = QStringLiteral("%1: %2").arg(path, why);
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
         return fail(file.errorString());
     if (file.size() > kMaxFileBytes)
         return fail(QStringLiteral("file larger than %1 bytes").arg(kMaxFileBytes));

@@ -1,5 +1,6 @@
 #include "alignconfigfile.h"
 
+#include "filedoor.h"
 #include "imagealgo.h"
 #include "kivcatalogue.h"
 
@@ -154,8 +155,8 @@ bool AlignConfigFile::parse(const QByteArray &text, AlignConfig *config, QString
 
 bool AlignConfigFile::read(const QString &path, AlignConfig *config, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
         return fail(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
     const QByteArray text = file.read(MaxFileSize + 1);
     if (text.size() > MaxFileSize)

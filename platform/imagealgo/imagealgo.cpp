@@ -1,6 +1,7 @@
 #include "imagealgo.h"
 
 #include "alignconfigfile.h"
+#include "filedoor.h"
 #include "iahandle.h"
 #include "isothermrenderer.h"
 #include "superres.h"
@@ -10,6 +11,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -35,9 +37,9 @@ bool readModelFile(const char *path, QByteArray *bytes, QString *error)
         *error = QStringLiteral("no path given");
         return false;
     }
-    QFile file(QFile::decodeName(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+    QFile file;
+    if (!FileDoor::openRegular(file, QFile::decodeName(path))) {
+        *error = QStringLiteral("%1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (file.size() > MaxModelFileBytes) {

@@ -75,6 +75,7 @@ bool entryThere(const QString &path)
 
 void syncFolder(const QString &folder)
 {
+    // file-open: a folder, opened to put its entries on disk
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -132,18 +133,20 @@ bool AtomicFileWriter::open()
         return false;
     };
 
-    // A symbolic link stays a link: the file it names is the one replaced.
+    // A symbolic link is never written through (what it names may be any
+    // file anywhere, or a pipe): the new file takes the link's own name, and
+    // commit() puts the link in the trash.
     QFileInfo target(m_target);
-    m_final = target.isSymLink() ? target.symLinkTarget() : target.absoluteFilePath();
-    if (m_target.isEmpty() || QFileInfo(m_final).fileName().isEmpty())
+    m_final = target.absoluteFilePath();
+    if (m_target.isEmpty() || target.fileName().isEmpty())
         return fail(QStringLiteral("no file name"));
-    target = QFileInfo(m_final);
+    const bool link = FileDoor::isLink(m_final);
     // A save-as replaces the note of the picture it replaces whatever its
     // mode: the old note goes to the trash, it is not written to.
     PendingReplacement pending;
     const bool replacedNote = replacementOf(m_target, &pending) && pending.note == absolute(m_target);
-    if (target.exists()) {
-        if (!target.isFile())
+    if (!link && entryThere(m_final)) {
+        if (!FileDoor::isRegularFile(m_final, FileDoor::Link::Refuse))
             return fail(QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(m_final)));
         if (!target.isWritable() && !replacedNote)
             return fail(QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(m_final)));
@@ -171,7 +174,7 @@ bool AtomicFileWriter::open()
     }
     if (!m_file.isOpen())
         return fail(QStringLiteral("no free name for a new copy of %1").arg(QDir::toNativeSeparators(m_final)));
-    if (target.exists() && !replacedNote)
+    if (!link && target.exists() && !replacedNote)
         m_file.setPermissions(target.permissions());
     return true;
 }
@@ -251,8 +254,13 @@ bool AtomicFileWriter::commit()
         if (!pending.note.isEmpty() && entryThere(pending.note) && !QFileInfo(pending.note).isDir()
             && moveAside(pending.note, m_tag).isEmpty())
             return fail(QStringLiteral("the old voice note could not be set aside"));
-        if (pending.toTrash && QFileInfo(m_final).isFile() && !FileDoor::keepInTrash(m_final))
+        if (pending.toTrash
+            && (FileDoor::isRegularFile(m_final, FileDoor::Link::Refuse) || FileDoor::isLink(m_final))
+            && !FileDoor::keepInTrash(m_final))
             return failKeepingPair(QStringLiteral("the replaced file could not be put in the trash"));
+    } else if (FileDoor::isLink(m_final) && !FileDoor::keepInTrash(m_final)) {
+        // the link the new file replaces, kept to be restored
+        return failKeepingPair(QStringLiteral("the replaced link could not be put in the trash"));
     }
     const QString copy = m_file.fileName();
     m_file.close();
@@ -338,8 +346,8 @@ bool AtomicFileWriter::writeWhole(const QString &target, const QByteArray &data,
 
 bool AtomicFileWriter::copyWhole(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (entryThere(target) || !in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (entryThere(target) || !FileDoor::openRegular(in, source))
         return false;
     AtomicFileWriter out(target);
     return out.open() && out.copyFrom(in, in.size()) && out.commit();

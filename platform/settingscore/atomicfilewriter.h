@@ -11,9 +11,11 @@
 
 class QIODevice;
 
-// Writes a file the user owns: all goes to a new copy beside the target (with the target's permissions; a link's
-// file is the one replaced), renamed over the target by commit() once whole. Until then, and after any failure,
-// the target stays byte for byte as it was; a target that is no regular file or not writable is refused.
+// Writes a file the user owns: all goes to a new copy beside the target (with the target's permissions), renamed
+// over the target by commit() once whole. Until then, and after any failure, the target stays byte for byte as it
+// was; a target that is no regular file or not writable is refused. A symbolic link is never written through: the
+// new file takes the link's own name and the link goes to the trash (commit fails where it cannot), so that what
+// the link names, wherever it is, stays as it was.
 // Not committing (destruction, cancel()) discards the new copy.
 class SETTINGSCORE_EXPORT AtomicFileWriter
 {

@@ -146,7 +146,7 @@ bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
     struct stat st {};
     if (path.isEmpty() || !lstatOf(path, &st))
         return false;
-    if (mode == TrashMode::Keep && !S_ISREG(st.st_mode))
+    if (mode == TrashMode::Keep && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
         return false;
     const QString trash = trashFor(path);
     if (trash.isEmpty())
@@ -159,6 +159,12 @@ bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
     bool done = false;
     if (mode == TrashMode::Move) {
         done = FileDoor::renameNoReplace(path, inTrash);
+    } else if (S_ISLNK(st.st_mode)) {
+        // the link itself, by its text: what it names stays where it is
+        QByteArray buffer(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(encoded(path).constData(), buffer.data(), size_t(buffer.size()));
+        done = n > 0 && n < buffer.size()
+               && ::symlink(buffer.left(int(n)).constData(), encoded(inTrash).constData()) == 0;
     } else {
         done = ::link(encoded(path).constData(), encoded(inTrash).constData()) == 0;
         if (!done) {
@@ -244,6 +250,68 @@ bool FileDoor::canTrash(const QString &path)
 bool FileDoor::moveToTrash(const QString &path, const QString &restoreAs)
 {
     return putInTrash(path, restoreAs, TrashMode::Move);
+}
+
+int FileDoor::openRegular(const QString &path, Link link)
+{
+    const QByteArray name = encoded(path);
+    if (name.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (link == Link::Refuse)
+        flags |= O_NOFOLLOW;
+    int fd;
+    do {
+        // a named pipe without a writer would wait here for ever
+        fd = ::open(name.constData(), flags); // file-open: the door itself
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1)
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
+bool FileDoor::openRegular(QFile &file, const QString &path, QIODevice::OpenMode extra, Link link)
+{
+    if (file.isOpen())
+        file.close();
+    if (path.startsWith(QLatin1Char(':'))) {
+        // built into the program: no pipe or device can be there
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly | extra); // file-open: the program's resources
+    }
+    const int fd = openRegular(path, link);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly | extra, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+bool FileDoor::isRegularFile(const QString &path, Link link)
+{
+    struct stat st {};
+    const QByteArray name = encoded(path);
+    const int r = link == Link::Follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st);
+    return !name.isEmpty() && r == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileDoor::isLink(const QString &path)
+{
+    struct stat st {};
+    return lstatOf(path, &st) && S_ISLNK(st.st_mode);
 }
 
 bool FileDoor::keepInTrash(const QString &path)

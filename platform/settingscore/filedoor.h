@@ -2,9 +2,12 @@
 
 #include "settingscore_global.h"
 
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
+
+class QFile;
 
 // The one door through which the program removes, replaces or renames a
 // file it did not create in this run (AtomicFileWriter, which writes and
@@ -18,9 +21,37 @@
 // volume, in "<top>/.Trash/<uid>" or "<top>/.Trash-<uid>" for another one.
 // Only where no trash can be had, and the user agreed, is a file removed for
 // good.
+//
+// It is also the one door through which the program opens a user's path
+// (openRegular): only a regular file is opened, and opening never waits (a
+// named pipe without a writer, a device or a link to one is refused at once,
+// with nothing read from it).
 class SETTINGSCORE_EXPORT FileDoor
 {
 public:
+    // Whether a symbolic link at the path itself is followed to what it
+    // names (a user's picture may be a link to a file elsewhere, which reads
+    // as that file), or taken as what it is and refused.
+    enum class Link { Follow, Refuse };
+
+    // Opens path for reading when it is a regular file (or, with
+    // Link::Follow, a link to one): open(2) without waiting (O_NONBLOCK,
+    // and O_NOFOLLOW with Link::Refuse), then fstat for a regular file.
+    // Returns the descriptor (close-on-exec, blocking again for reads), or
+    // -1 with errno set (EINVAL for a pipe, a device, a socket or a folder).
+    static int openRegular(const QString &path, Link link = Link::Follow);
+    // The same into file (read-only, plus extra flags such as Unbuffered),
+    // which owns the descriptor; opened by descriptor, it has no file name
+    // (callers name path themselves). A path of the program's resources
+    // (":/...") is opened by name. False leaves file closed.
+    static bool openRegular(QFile &file, const QString &path, QIODevice::OpenMode extra = QIODevice::NotOpen,
+                            Link link = Link::Follow);
+    // Whether path is a regular file (or, with Link::Follow, a link to one),
+    // by stat alone: for listings and checks that open nothing.
+    static bool isRegularFile(const QString &path, Link link = Link::Follow);
+    // Whether path itself is a symbolic link (dangling or not).
+    static bool isLink(const QString &path);
+
     // Whether the trash for path's volume exists or can be made (it is
     // made, with mode 0700, when it is not there).
     static bool canTrash(const QString &path);
@@ -31,8 +62,9 @@ public:
     static bool moveToTrash(const QString &path, const QString &restoreAs = QString());
 
     // Puts what path holds now into the trash as well, leaving path as it
-    // is: a second link to the file where the volume allows, else a copy.
-    // For a file about to be replaced by a rename over it.
+    // is: a second link to the file where the volume allows, else a copy;
+    // a symbolic link is kept as a link of the same text, never followed.
+    // For a file or link about to be replaced by a rename over it.
     static bool keepInTrash(const QString &path);
 
     // Removes path (a file or link, never a folder) for good: only after

@@ -1,8 +1,13 @@
 #include "inifile.h"
 
+#include "filedoor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 #include "atomicfilewriter.h"
 
 namespace {
@@ -35,11 +40,11 @@ bool IniFile::load(const QString &path, QString *errorMessage)
                                 .arg(info.size());
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!FileDoor::openRegular(file, path)) {
         if (errorMessage)
             *errorMessage = QStringLiteral("cannot read %1: %2")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
+                                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     // The size was checked above, but a file can grow in between; never read

@@ -3,6 +3,7 @@
 #include "atomicfilewriter.h"
 #include "camerafileerror.h"
 #include "cu.h"
+#include "filedoor.h"
 #include "formatrules.h"
 #include "frameextremes.h"
 #include "kivcatalogue.h"
@@ -32,8 +33,8 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int dev
     };
     if (CU::getKivIRSize(devType).isEmpty())
         return fail(CameraFileError::unknownModel());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
         return fail(CameraFileError::cannotOpen());
     return readRadiometricData(file, devType, record, visibleImage, transform, errorMessage, visibleJpeg);
 }
@@ -49,8 +50,8 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, bool ph
     };
     TaveloSideInfo readSide;
     if (!photo) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (!FileDoor::openRegular(file, path))
             return fail(CameraFileError::cannotOpen());
         if (!TaveloSidePanelReader::read(file, path, &readSide, errorMessage))
             return false;
@@ -178,8 +179,8 @@ void ImageAnalysisThreadTavelo::renderTick()
 
 void ImageAnalysisThreadTavelo::setFuseAlginXAndY(const QString &filePath, int fuseAlginX, int fuseAlginY)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!FileDoor::openRegular(file, filePath, QIODevice::Text))
         return;
     QStringList lines;
     QTextStream in(&file);

@@ -848,10 +848,6 @@
 <context>
     <name>MImgFileIntake</name>
     <message>
-        <source>不是普通文件</source>
-        <translation>Nejde o běžný soubor</translation>
-    </message>
-    <message>
         <source>以下图片已在分析中，未再添加</source>
         <translation>Tyto obrázky už v analýze jsou a nebyly znovu přidány</translation>
     </message>

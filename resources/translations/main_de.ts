@@ -848,10 +848,6 @@
 <context>
     <name>MImgFileIntake</name>
     <message>
-        <source>不是普通文件</source>
-        <translation>Keine reguläre Datei</translation>
-    </message>
-    <message>
         <source>以下图片已在分析中，未再添加</source>
         <translation>Diese Bilder sind bereits in der Analyse und wurden nicht erneut hinzugefügt</translation>
     </message>

@@ -848,10 +848,6 @@
 <context>
     <name>MImgFileIntake</name>
     <message>
-        <source>不是普通文件</source>
-        <translation>Not a regular file</translation>
-    </message>
-    <message>
         <source>以下图片已在分析中，未再添加</source>
         <translation>These images are already in the analysis and were not added again</translation>
     </message>

@@ -848,10 +848,6 @@
 <context>
     <name>MImgFileIntake</name>
     <message>
-        <source>不是普通文件</source>
-        <translation>No es un archivo normal</translation>
-    </message>
-    <message>
         <source>以下图片已在分析中，未再添加</source>
         <translation>Estas imágenes ya están en el análisis y no se añadieron de nuevo</translation>
     </message>

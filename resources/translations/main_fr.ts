@@ -848,10 +848,6 @@
 <context>
     <name>MImgFileIntake</name>
     <message>
-        <source>不是普通文件</source>
-        <translation>N'est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>以下图片已在分析中，未再添加</source>
         <translation>Ces images sont déjà dans l'analyse et n'ont pas été ajoutées à nouveau</translation>
     </message>

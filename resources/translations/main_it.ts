@@ -848,10 +848,6 @@
 <context>
     <name>MImgFileIntake</name>
     <message>
-        <source>不是普通文件</source>
-        <translation>Non è un file normale</translation>
-    </message>
-    <message>
         <source>以下图片已在分析中，未再添加</source>
         <translation>Queste immagini sono già nell'analisi e non sono state aggiunte di nuovo</translation>
     </message>

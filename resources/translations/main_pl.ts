@@ -848,10 +848,6 @@
 <context>
     <name>MImgFileIntake</name>
     <message>
-        <source>不是普通文件</source>
-        <translation>To nie jest zwykły plik</translation>
-    </message>
-    <message>
         <source>以下图片已在分析中，未再添加</source>
         <translation>Te obrazy są już w analizie i nie zostały dodane ponownie</translation>
     </message>

@@ -848,10 +848,6 @@
 <context>
     <name>MImgFileIntake</name>
     <message>
-        <source>不是普通文件</source>
-        <translation>Inte en vanlig fil</translation>
-    </message>
-    <message>
         <source>以下图片已在分析中，未再添加</source>
         <translation>Dessa bilder finns redan i analysen och lades inte till igen</translation>
     </message>

@@ -100,8 +100,8 @@ void VoicePlayer::showFileDuration()
 
 qint64 VoicePlayer::wavDurationMs(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
         return -1;
     const qint64 fileSize = file.size();
     const QByteArray riff = file.read(12);

@@ -564,6 +564,13 @@ void TestAnalysisWidget::hostileFilesAreRefusedWithTheReason_data()
     QTest::newRow("FIFO named like a video") << "REC_9.avi" << true << QByteArray() << CameraFileError::cannotOpen();
     QTest::newRow(".bmp naming another model") << "IR_1.bmp" << false << QByteArray("KivVestro")
                                                << CameraFileError::damaged();
+    // model "->x": a link to x (a FIFO elsewhere, or a device)
+    QTest::newRow("link to a FIFO named like a photo") << "IMG_7.jpg" << false << QByteArray("->fifo")
+                                                       << CameraFileError::cannotOpen();
+    QTest::newRow("link to a FIFO named like a video") << "REC_7.mp4" << false << QByteArray("->fifo")
+                                                       << CameraFileError::cannotOpen();
+    QTest::newRow("link to a device named like a photo") << "IMG_8.jpg" << false << QByteArray("->/dev/zero")
+                                                         << CameraFileError::cannotOpen();
 }
 
 void TestAnalysisWidget::hostileFilesAreRefusedWithTheReason()
@@ -574,10 +581,18 @@ void TestAnalysisWidget::hostileFilesAreRefusedWithTheReason()
     QFETCH(QString, message);
     auto page = makePage();
     const QString path = m_files + QLatin1Char('/') + name;
-    if (fifo)
+    QTemporaryDir elsewhere;
+    if (fifo) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else
+    } else if (model == "->fifo") {
+        const QString pipe = elsewhere.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, path));
+    } else if (model.startsWith("->")) {
+        QVERIFY(QFile::link(QString::fromLatin1(model.mid(2)), path));
+    } else {
         writeCamera(name, model);
+    }
     // opening a FIFO blocks until a writer comes: a page that tries it
     // never returns, and the alarm ends the test
     ::alarm(60);

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <formatrules.h>
+
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -102,6 +104,14 @@ void TestFileLister::initTestCase()
     // not listed either.
     const QString cutAvi = drive.addVideo("VID_0014.avi", "KivBelvo", true);
     QVERIFY(QFile::resize(cutAvi, QFileInfo(cutAvi).size() - 1));
+    // A photo grown past the size any reader takes (sparse, its trailer
+    // still at its end): the page calls it damaged, and it is not listed.
+    const QByteArray photo = CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(32, 24), 3);
+    const qint64 big = FormatRules::MaxPictureFileSize + 1, tail = 4096;
+    QFile grown(drive.addRaw("IMG_0015.jpg", photo.left(photo.size() - tail)));
+    QVERIFY(grown.open(QIODevice::ReadWrite));
+    QVERIFY(grown.resize(big - tail) && grown.seek(big - tail));
+    QCOMPARE(grown.write(photo.right(tail)), tail);
 }
 
 void TestFileLister::listsEveryFamilyNewestFirst()

@@ -190,6 +190,8 @@ private slots:
     void oneButtonTypes_data();
     void oneButtonTypes();
     void pagingOnScroll();
+    void pipesAndDevicesAreNotListed_data();
+    void pipesAndDevicesAreNotListed();
     void qrGroupsListOnlyTheirFiles();
     void pcFolderAndCameraUncheckEachOther();
     void changedFoldersAreRelisted();
@@ -513,6 +515,50 @@ void TestImageSys::pagingOnScroll()
     page->listFolder(page->currentFolder(), 0, 11);
     page->delListWidgetValueChange(bar->maximum() - 151);
     QCOMPARE(page->tileCount(), size);
+    QDir(folder).removeRecursively();
+}
+
+// A folder holding a named pipe without a writer, a device or a link to
+// either, named like camera files, lists the camera files beside them and
+// nothing else: listing never opens such a path (a blocking open would wait
+// for ever, and with it the page), and a tile is never made for one.
+void TestImageSys::pipesAndDevicesAreNotListed_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"named pipe", "link to a named pipe", "link to a device", "dangling link"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestImageSys::pipesAndDevicesAreNotListed()
+{
+    QFETCH(QString, kind);
+    auto page = makePage({});
+    QTemporaryDir elsewhere;
+    const QString folder = album() + "/pipes";
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray bytes = CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(32, 24), 1);
+    QFile good(folder + "/IMG_1.jpg");
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    QCOMPARE(good.write(bytes), qint64(bytes.size()));
+    good.close();
+    const QString fifo = elsewhere.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &name : {QStringLiteral("IMG_7.jpg"), QStringLiteral("REC_7.mp4"), QStringLiteral("IR_7.bmp")}) {
+        const QString path = folder + "/" + name;
+        if (kind == "named pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "link to a named pipe")
+            QVERIFY(QFile::link(fifo, path));
+        else if (kind == "link to a device")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else
+            QVERIFY(QFile::link(elsewhere.filePath("gone.jpg"), path));
+    }
+    page->reflushLocalDirs();
+    page->listFolder(folder + "/", 0, 11);
+    QCOMPARE(tileNames(*page), QStringList{"IMG_1.jpg"});
+    QCOMPARE(page->listed().size(), 1);
     QDir(folder).removeRecursively();
 }
 

@@ -13,7 +13,9 @@
 #include "multiimage/imginfotablewidget.h"
 #include "multiimage/imgtempchartview.h"
 #include "multiimage/mimganalysisdata.h"
+#include "analysis/analysisfileprobe.h"
 #include "multiimage/mimganalysisform.h"
+#include "multiimage/mimgfilereader.h"
 #include "multiimage/mimganalysiswidget.h"
 #include "multiimage/mimglistwidget.h"
 #include "multiimage/mimgmanager.h"
@@ -23,6 +25,8 @@
 #include <cf.h>
 #include <dororbutton.h>
 #include <exportnotice.h>
+#include <formatrules.h>
+#include <kivcatalogue.h>
 #include <kitclock.h>
 #include <menuwidget.h>
 #include <scripteddialogprovider.h>
@@ -67,6 +71,8 @@ private slots:
     void refusedFilesAreNamed();
     void everyRefusedFileIsNamed_data();
     void everyRefusedFileIsNamed();
+    void oversizedPhotosAreRefusedAsOnTheAnalysisPage_data();
+    void oversizedPhotosAreRefusedAsOnTheAnalysisPage();
     void onePathSpeltManyWaysIsOneImage();
     void tableRowsHoldTheFilesValues();
     void statisticsOfUnmeasuredTargetsAreEmpty();
@@ -306,8 +312,12 @@ void TestMImgAnalysisWidget::refusedFilesAreNamed_data()
     tavelo.devType = 4;
     QTest::newRow(".bmp naming a model that writes no .bmp") << "tavelo.bmp" << tavelo.bytes()
                                                              << CameraFileError::damaged();
-    QTest::newRow("FIFO named like a photo") << "fifo.jpg" << QByteArray() << QStringLiteral("不是普通文件");
-    QTest::newRow("FIFO named like a picture") << "fifo.bmp" << QByteArray() << QStringLiteral("不是普通文件");
+    QTest::newRow("FIFO named like a photo") << "fifo.jpg" << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow("FIFO named like a picture") << "fifo.bmp" << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow("link to a FIFO named like a photo") << "linked-fifo.jpg" << QByteArray("->fifo")
+                                                       << CameraFileError::cannotOpen();
+    QTest::newRow("link to a device named like a picture") << "linked-device.bmp" << QByteArray("->/dev/zero")
+                                                           << CameraFileError::cannotOpen();
 }
 
 void TestMImgAnalysisWidget::refusedFilesAreNamed()
@@ -316,10 +326,18 @@ void TestMImgAnalysisWidget::refusedFilesAreNamed()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     const QStringList good = writePhotos(1, QStringLiteral("ref"));
-    if (bytes.isNull())
+    QTemporaryDir elsewhere;
+    if (bytes.isNull()) {
         QCOMPARE(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
-    else
+    } else if (bytes == "->fifo") {
+        const QString fifo = elsewhere.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, path(name)));
+    } else if (bytes.startsWith("->")) {
+        QVERIFY(QFile::link(QString::fromLatin1(bytes.mid(2)), path(name)));
+    } else {
         QVERIFY(writeBytes(path(name), bytes));
+    }
     MImgAnalysisWidget page;
     // opening a FIFO blocks until a writer comes: a page that tries it
     // never returns, and the alarm ends the test
@@ -358,7 +376,7 @@ void TestMImgAnalysisWidget::everyRefusedFileIsNamed_data()
                                             << CameraFileError::damaged();
     QTest::newRow("unknown model") << "foreign.jpg" << foreign << CameraFileError::unknownModel();
     QTest::newRow("empty file") << "empty.jpg" << QByteArray("") << CameraFileError::empty();
-    QTest::newRow("folder named like a photo") << "folder.jpg" << QByteArray() << QStringLiteral("不是普通文件");
+    QTest::newRow("folder named like a photo") << "folder.jpg" << QByteArray() << CameraFileError::cannotOpen();
 }
 
 // Each file the page refuses is named in one message with its reason, and
@@ -383,6 +401,64 @@ void TestMImgAnalysisWidget::everyRefusedFileIsNamed()
              qPrintable(m_dialogs->questions().at(1).text));
     QDir(path(name)).removeRecursively();
     QFile::remove(path(name));
+}
+
+// A photo grown past what any reader takes (here sparse, its trailer still
+// at its end, so that its model is found there) is damaged on this page as on
+// the analysis page, with the analysis page's message, and never added with
+// empty figures.
+void TestMImgAnalysisWidget::oversizedPhotosAreRefusedAsOnTheAnalysisPage_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<qint64>("size");
+    // the models the fixture builds, as the catalogue names them
+    for (const int type : {3, 4, 0, 1, 9, 10}) {
+        const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(type);
+        QVERIFY(model);
+        for (const qint64 size : {FormatRules::MaxPictureFileSize + 1, (qint64(1) << 31) - 1})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 bytes").arg(QLatin1String(model->fileName)).arg(size)))
+                << type << size;
+    }
+}
+
+void TestMImgAnalysisWidget::oversizedPhotosAreRefusedAsOnTheAnalysisPage()
+{
+    QFETCH(int, devType);
+    QFETCH(qint64, size);
+    const QStringList good = writePhotos(1, QStringLiteral("big"));
+    MimgFixture fixture;
+    fixture.devType = devType;
+    const QByteArray bytes = fixture.bytes();
+    const qint64 tail = 8192;
+    QVERIFY(bytes.size() > tail);
+    const QString big = path(QStringLiteral("IMG_BIG.jpg"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes.left(bytes.size() - tail)), qint64(bytes.size() - tail));
+        QVERIFY(file.resize(size - tail));
+        QVERIFY(file.seek(size - tail));
+        QCOMPARE(file.write(bytes.right(tail)), tail);
+    }
+    QCOMPARE(QFileInfo(big).size(), size);
+    const QString analysisPage = AnalysisFileProbe::refusal(AnalysisFileProbe::probe(big));
+    QCOMPARE(analysisPage, CameraFileError::damaged());
+
+    MImgAnalysisWidget page;
+    addFiles(page, {big, good.at(0)});
+    QCOMPARE(gMImgManager.imgCount(), 1);
+    QVERIFY(gMImgManager.containsImg(good.at(0)));
+    QVERIFY(!gMImgManager.containsImg(big));
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Warning);
+    QVERIFY2(m_dialogs->questions().at(1).text.contains(big + QStringLiteral(": ") + analysisPage),
+             qPrintable(m_dialogs->questions().at(1).text));
+    // and read directly, as a saved analysis reads it back
+    SImgInfo info;
+    QString message;
+    QVERIFY(!MImgFileReader::readImageResults(big, &info, devType, &message));
+    QCOMPARE(message, analysisPage);
+    QFile::remove(big);
 }
 
 void TestMImgAnalysisWidget::onePathSpeltManyWaysIsOneImage()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,7 +78,8 @@ private slots:
     void lookAlikeUserFilesSurvive_data();
     void lookAlikeUserFilesSurvive();
     void newCopyHasItsOwnName();
-    void keepsLinkAndPermissions();
+    void keepsPermissions();
+    void linkIsReplacedNotWrittenThrough();
     void longNameGetsAShortenedCopyName();
     void killedWritersLeaveOnlyCopiesTheSweepKnows_data();
     void killedWritersLeaveOnlyCopiesTheSweepKnows();
@@ -264,16 +266,13 @@ void TstAtomicFileWriter::newCopyHasItsOwnName()
     QCOMPARE(contents(target), QByteArray("new"));
 }
 
-void TstAtomicFileWriter::keepsLinkAndPermissions()
+void TstAtomicFileWriter::keepsPermissions()
 {
     QTemporaryDir dir;
     const QString real = dir.filePath("real.jpg");
-    const QString link = dir.filePath("link.jpg");
     writePlain(real, "old");
     QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
-    QVERIFY(QFile::link(real, link));
-    QVERIFY(AtomicFileWriter::writeWhole(link, "new"));
-    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(AtomicFileWriter::writeWhole(real, "new"));
     QCOMPARE(contents(real), QByteArray("new"));
     const QFile::Permissions kept = QFile::permissions(real);
     QCOMPARE(kept & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner), QFile::ReadOwner | QFile::WriteOwner);
@@ -286,6 +285,38 @@ void TstAtomicFileWriter::keepsLinkAndPermissions()
         QVERIFY(!AtomicFileWriter::writeWhole(real, "newer", &error));
         QCOMPARE(contents(real), QByteArray("new"));
     }
+}
+
+// A link is never written through: the new file takes the link's name, what
+// the link names (here a file in another folder) keeps its bytes, and the
+// link itself is kept in the trash.
+void TstAtomicFileWriter::linkIsReplacedNotWrittenThrough()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("album"));
+    QVERIFY(QDir(dir.path()).mkpath("music"));
+    const QString song = dir.filePath("music/song.wav");
+    writePlain(song, "song");
+    const QString link = dir.filePath("album/IMG_0001mic.wav");
+    QVERIFY(QFile::link("../music/song.wav", link));
+    QVERIFY(AtomicFileWriter::writeWhole(link, "new note"));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(contents(link), QByteArray("new note"));
+    QCOMPARE(contents(song), QByteArray("song"));
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files/";
+    const QFileInfo kept(trash + "IMG_0001mic.wav");
+    QVERIFY(kept.isSymLink());
+    char text[64] = {};
+    QCOMPARE(::readlink(QFile::encodeName(kept.filePath()).constData(), text, sizeof text - 1), ssize_t(17));
+    QCOMPARE(QByteArray(text), QByteArray("../music/song.wav"));
+    QCOMPARE(QDir(dir.filePath("album")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"IMG_0001mic.wav"});
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("HOME", oldHome);
 }
 
 void TstAtomicFileWriter::longNameGetsAShortenedCopyName()

@@ -1,4 +1,4 @@
-// The one door for files the program removes or replaces: the trash with
+// The one door for files the program opens, removes or replaces: the trash with
 // its .trashinfo, and the program's own temporary folder, which a planted
 // link, a folder open to others or another user's folder never becomes, so
 // that the start-up clean-up there never reaches anything outside.
@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +50,9 @@ private slots:
     void temporaryFolderIsTheUsersOwn_data();
     void temporaryFolderIsTheUsersOwn();
     void removeOwnFilesTakesOnlyItsNames();
+    void opensOnlyRegularFiles_data();
+    void opensOnlyRegularFiles();
+    void keepInTrashKeepsALinkAsALink();
 
 private:
     QTemporaryDir m_home;
@@ -186,6 +190,93 @@ void TstFileDoor::removeOwnFilesTakesOnlyItsNames()
     for (const char *name : {"20240101120000.WAV", "2024010112000.wav", "song.wav", "x20240101120000.wav",
                              "20240101120000.wav.bak", ".20240101120000.wav"})
         QVERIFY2(!FileDoor::isRecordingName(name), name);
+}
+
+// What the door opens: a regular file, and a link to one unless the caller
+// refuses links; a named pipe without a writer (on which a blocking open
+// waits for ever), a device, a folder, a dangling link or a link to any of
+// them is refused at once, and the call returns.
+void TstFileDoor::opensOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opensFollowing");
+    QTest::addColumn<bool>("opensRefusingLinks");
+    QTest::newRow("regular file") << "file" << true << true;
+    QTest::newRow("link to a regular file") << "link to file" << true << false;
+    QTest::newRow("named pipe") << "fifo" << false << false;
+    QTest::newRow("link to a named pipe") << "link to fifo" << false << false;
+    QTest::newRow("link to a device") << "link to device" << false << false;
+    QTest::newRow("device") << "device" << false << false;
+    QTest::newRow("folder") << "folder" << false << false;
+    QTest::newRow("dangling link") << "dangling link" << false << false;
+    QTest::newRow("missing") << "missing" << false << false;
+}
+
+void TstFileDoor::opensOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opensFollowing);
+    QFETCH(bool, opensRefusingLinks);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("real.jpg");
+    QVERIFY(writeBytes(file, "bytes"));
+    const QString fifo = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString path = dir.filePath("IMG_7.jpg");
+    if (kind == "file")
+        path = file;
+    else if (kind == "link to file")
+        QVERIFY(QFile::link("real.jpg", path));
+    else if (kind == "fifo")
+        path = fifo;
+    else if (kind == "link to fifo")
+        QVERIFY(QFile::link(fifo, path));
+    else if (kind == "link to device")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "device")
+        path = "/dev/zero";
+    else if (kind == "folder")
+        path = dir.path();
+    else if (kind == "dangling link")
+        QVERIFY(QFile::link("gone.jpg", path));
+
+    QFile opened;
+    QCOMPARE(FileDoor::openRegular(opened, path), opensFollowing);
+    QCOMPARE(opened.isOpen(), opensFollowing);
+    if (opensFollowing) {
+        QCOMPARE(opened.size(), qint64(5));
+        QVERIFY(opened.seek(1));
+        QCOMPARE(opened.readAll(), QByteArray("ytes"));
+    }
+    QFile strict;
+    QCOMPARE(FileDoor::openRegular(strict, path, QIODevice::Unbuffered, FileDoor::Link::Refuse), opensRefusingLinks);
+    const int fd = FileDoor::openRegular(path, FileDoor::Link::Follow);
+    QCOMPARE(fd >= 0, opensFollowing);
+    if (fd >= 0)
+        ::close(fd);
+    QCOMPARE(FileDoor::isRegularFile(path), opensFollowing);
+    QCOMPARE(FileDoor::isRegularFile(path, FileDoor::Link::Refuse), opensRefusingLinks);
+    QCOMPARE(FileDoor::isLink(path), kind.startsWith("link") || kind == "dangling link");
+}
+
+// A link about to be replaced is kept in the trash as the same link, never
+// as a copy of what it names (which may be a pipe, or a file elsewhere).
+void TstFileDoor::keepInTrashKeepsALinkAsALink()
+{
+    QTemporaryDir dir(m_home.filePath("album-XXXXXX"));
+    const QString fifo = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir.filePath("IMG_8mic.wav");
+    QVERIFY(QFile::link("pipe", link));
+    QVERIFY(FileDoor::keepInTrash(link));
+    QVERIFY(FileDoor::isLink(link));
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    const QString kept = trash + "/files/IMG_8mic.wav";
+    QVERIFY(FileDoor::isLink(kept));
+    char text[16] = {};
+    QCOMPARE(::readlink(QFile::encodeName(kept).constData(), text, sizeof text - 1), ssize_t(4));
+    QCOMPARE(QByteArray(text), QByteArray("pipe"));
+    QVERIFY(QFile::exists(trash + "/info/IMG_8mic.wav.trashinfo"));
 }
 
 QTEST_GUILESS_MAIN(TstFileDoor)

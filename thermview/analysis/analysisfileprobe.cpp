@@ -1,5 +1,7 @@
 #include "analysisfileprobe.h"
 
+#include "filedoor.h"
+
 #include <camerafileerror.h>
 
 #include "cameramodeltable.h"
@@ -20,14 +22,10 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
         && !path.endsWith(QLatin1String(".mp4")))
         return result;
 
-    // A FIFO or device named like a camera file would block open() or read
-    // forever: only a regular file is opened.
-    if (!QFileInfo(path).isFile()) {
-        result.outcome = CannotOpen;
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO or device named like a camera file (or a link to one) would
+    // block open() or read for ever: the door opens a regular file only.
+    QFile file;
+    if (!FileDoor::openRegular(file, path)) {
         result.outcome = CannotOpen;
         return result;
     }

@@ -3,6 +3,7 @@
 #include "analysisobjdelegate.h"
 #include "analysisobjitem.h"
 #include "analysisobjmodel.h"
+#include "filedoor.h"
 
 #include "pictureops.h"
 #include "radiometricjpeg.h"
@@ -228,8 +229,10 @@ QIcon AnalysisListWidget::placeholderIcon()
 QImage AnalysisListWidget::tilePicture(const QString &filePath)
 {
     QImage picture;
-    QFile file(filePath);
-    if (file.open(QIODevice::ReadOnly)) {
+    // through the door: a path that is no regular file gives the fall-back
+    // picture below, and a pipe never holds the list's worker
+    QFile file;
+    if (FileDoor::openRegular(file, filePath)) {
         const QByteArray head = file.peek(2);
         if (head.size() == 2 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0xD8) {
             QByteArray jpeg = frontJpeg(file);

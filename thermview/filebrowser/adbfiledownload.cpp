@@ -56,6 +56,7 @@ int AdbFileDownload::sweepStaleTemporaryFiles(const QString &dir, const QString 
         const QByteArray path = QFile::encodeName(folder.filePath(candidate));
         // Opened without following a link and without blocking on a FIFO;
         // only a regular file of ours that no download holds locked is stale.
+        // file-open: the download's own file, never following a link nor waiting on a pipe
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
@@ -102,6 +103,7 @@ bool AdbFileDownload::removeMadeFile(const AdbMadeFile &made)
     const QByteArray path = QFile::encodeName(made.path);
     // Opened without following a link and without blocking on a FIFO, then
     // checked twice: the open file and the entry must both be the one made.
+    // file-open: the download's own file, never following a link nor waiting on a pipe
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -124,6 +126,7 @@ bool AdbFileDownload::writeNewFile(const QString &path, const QByteArray &data, 
         if (!replaceable || replaceable->path != path || !removeMadeFile(*replaceable))
             return false;
     }
+    // file-open: the download's own file, never following a link nor waiting on a pipe
     const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -167,6 +170,7 @@ bool AdbFileDownload::openPart(const QString &path)
     const QByteArray encoded = QFile::encodeName(path);
     // O_EXCL never opens an existing entry, a link included; O_NOFOLLOW says
     // so once more.
+    // file-open: the download's own file, never following a link nor waiting on a pipe
     const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;

@@ -1,5 +1,7 @@
 #include "dudavezlister.h"
 
+#include "filedoor.h"
+
 #include <trailerprobe.h>
 
 #include <QDir>
@@ -65,8 +67,8 @@ QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &f
     for (const Entry &item : entries) {
         const QFileInfo &entry = item.info;
         // Unbuffered: the probe reads a few bytes at the end, not a buffer's worth.
-        QFile file(entry.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        QFile file;
+        if (!FileDoor::openRegular(file, entry.absoluteFilePath(), QIODevice::Unbuffered))
             continue;
         const int type = listedEnding(entry.fileName()) ? TrailerProbe::recognisedType(file, entry.fileName()) : -1;
         file.close();
@@ -81,8 +83,8 @@ QString readQrText(const QString &path, bool *ok)
 {
     if (ok)
         *ok = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
         return QString();
     QByteArray block;
     if (!TrailerProbe::readAtEnd(file, kQrFromEnd, kQrBlockSize, &block))

@@ -118,8 +118,8 @@ public:
     // the checkpoint before each block; the data is on disk on success.
     bool fill(const QString &source, const PasteOptions &options, bool *aborted)
     {
-        QFile in(source);
-        if (!in.open(QIODevice::ReadOnly))
+        QFile in;
+        if (!FileDoor::openRegular(in, source))
             return false;
         QFile out(m_name);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))

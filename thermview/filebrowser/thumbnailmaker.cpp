@@ -1,4 +1,5 @@
 #include "thumbnailmaker.h"
+#include "filedoor.h"
 
 #include "pictureops.h"
 #include "video/videobackend.h"
@@ -22,7 +23,10 @@ QImage videoFirstFrame(const QString &path)
 
 QImage decodePicture(const QString &path, const QSize &fitInto)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
+        return QImage();
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize full = reader.size();
     // A picture's header may announce any size (a camera's thumbnail of

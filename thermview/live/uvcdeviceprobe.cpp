@@ -14,6 +14,7 @@ namespace {
 // The node's own capabilities; false when it cannot be asked.
 bool queryCapture(const QByteArray &node, bool &capture)
 {
+    // file-open: a video device node, opened without waiting on purpose
     const int fd = ::open(node.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;

@@ -2,6 +2,7 @@
 
 #include "atomicfilewriter.h"
 #include "camerafileerror.h"
+#include "filedoor.h"
 
 #include <readtextcap.h>
 
@@ -88,8 +89,8 @@ bool MImgAnalysisData::parseText(const QByteArray &text, QJsonObject *object)
 bool MImgAnalysisData::openFile(const QString &path, QString *errorMessage)
 {
     // only a regular file: a FIFO would block open() for ever
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!FileDoor::openRegular(file, path)) {
         if (errorMessage)
             *errorMessage = CameraFileError::cannotOpen();
         return false;

@@ -77,11 +77,10 @@ MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &p
     for (; next < candidates.size() && batch.accepted.size() < limit; ++next) {
         const QString &path = candidates.at(next);
         const QString &given = givenNames.at(next);
-        // a FIFO or device named like a camera file would block open() for ever
-        if (!QFileInfo(path).isFile()) {
-            refuse(given, tr("不是普通文件"));
-            continue;
-        }
+        // the analysis page's verdict, in its words: the probe opens only a
+        // regular file (a FIFO or device named like a camera file, or a link
+        // to one, would block open() for ever) and calls a photo damaged
+        // that no reader takes
         const TrailerProbe::Result verdict = probeFile(path);
         if (verdict.status != TrailerProbe::Status::Recognised) {
             refuse(given, TrailerProbe::messageFor(verdict.status));

@@ -5,6 +5,7 @@
 #include "commimginfojson.h"
 #include "endianarray.h"
 #include "cu.h"
+#include "filedoor.h"
 #include "temptoolcountutil.h"
 #include "filerangereader.h"
 #include "fiskelfile.h"
@@ -340,8 +341,9 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     MImgToolResults results;
     QString message;
     QByteArray bytes;
-    // a FIFO or device named like a camera file would block open() for ever
-    if (!QFileInfo(path).isFile())
+    // a FIFO or device named like a camera file (or a link to one) would
+    // block open() for ever
+    if (!FileDoor::isRegularFile(path))
         return fail(errorMessage, CameraFileError::cannotOpen());
 
     // The reader is the model's, as its catalogue row names it.
@@ -360,18 +362,13 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     }
     case Reader::RadiometricJpeg: {
         const QSize ir = CU::getKivIRSize(devType);
-        // A regular file is read by ranges, each one system call; any other
-        // through QFile, which refuses it with its own message.
-        FileRangeReader ranges(path, 0, std::numeric_limits<qint64>::max());
+        // Read by ranges, each one system call, under the size limit the
+        // analysis page reads a photo under, and refused with its message.
+        FileRangeReader ranges(path, 0);
+        if (!ranges.isOpen())
+            return fail(errorMessage, FormatRules::openRefusal(path));
         FileRangeDevice rangeDevice(ranges);
-        QFile qfile;
         QIODevice *file = &rangeDevice;
-        if (!ranges.isOpen()) {
-            qfile.setFileName(path);
-            if (!qfile.open(QIODevice::ReadOnly))
-                return fail(errorMessage, CameraFileError::cannotOpen());
-            file = &qfile;
-        }
         const TrailerLayout layout = TrailerLayout::forDevType(devType);
         RadiometricJpeg::Body body;
         AnalysisTrailer trailer;
@@ -476,8 +473,8 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     }
     case Reader::None: {
         // no layout is known for this type: the record carries no values
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (!FileDoor::openRegular(file, path))
             return fail(errorMessage, CameraFileError::cannotOpen());
         *info = next;
         return true;

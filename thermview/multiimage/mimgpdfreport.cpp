@@ -1,5 +1,6 @@
 // The multi-image PDF report: a page frame on every page, the header with
 #include "pictureops.h"
+#include "filedoor.h"
 // logo, company, user and date, the statistics (legend, chart, table of the
 // shown targets), the note and a grid of the analysed pictures.
 
@@ -10,6 +11,7 @@
 #include "atomicfilewriter.h"
 #include "cu.h"
 
+#include <QFile>
 #include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
@@ -47,7 +49,10 @@ constexpr int CellStep = 213;
 // By content, not by the name's suffix (the built-in logo is a PNG).
 QImage readPicture(const QString &path)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
+        return QImage();
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }

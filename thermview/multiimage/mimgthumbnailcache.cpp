@@ -1,9 +1,11 @@
 #include "mimgthumbnailcache.h"
+#include "filedoor.h"
 
 #include "pictureops.h"
 
 #include "mimgdelegate.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -32,7 +34,13 @@ QIcon MImgThumbnailCache::icon(const QString &path, bool *changed)
     *changed = true;
     entry.size = info.size();
     entry.modified = info.lastModified();
-    QImageReader reader(path);
+    // a file the list holds may since have become a pipe or a link to one
+    QFile file;
+    if (!FileDoor::openRegular(file, path)) {
+        entry.icon = QIcon();
+        return entry.icon;
+    }
+    QImageReader reader(&file);
     const QSize full = reader.size();
     const QSize tile(MimgDelegate::TileWidth - 4, MimgDelegate::TileHeight - 4);
     if (full.isValid() && (full.width() > tile.width() || full.height() > tile.height()))

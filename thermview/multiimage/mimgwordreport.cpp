@@ -12,6 +12,7 @@
 #include "wordapplication.h"
 #include "wordexportutil.h"
 
+#include <QFile>
 #include <QBuffer>
 #include <QDebug>
 #include <QDir>
@@ -57,7 +58,10 @@ void headerRow(DocxDocument::Table *table, const QStringList &titles)
 // aspect kept, written into folder; empty when the file is no picture.
 QString cellPicture(const QString &path, const QString &folder, int index)
 {
-    QImageReader reader(path);
+    QFile source;
+    if (!FileDoor::openRegular(source, path))
+        return QString();
+    QImageReader reader(&source);
     reader.setAutoTransform(true);
     const QSize box(CellPictureWidth * CellPixelsPerPoint, CellPictureHeight * CellPixelsPerPoint);
     const QSize full = reader.size();

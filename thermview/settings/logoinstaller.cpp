@@ -1,6 +1,7 @@
 #include "logoinstaller.h"
 
 #include "atomicfilewriter.h"
+#include "filedoor.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,8 @@ QString LogoInstaller::install(const QString &source, const QString &folder, con
         return QString();
     };
 
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!FileDoor::openRegular(in, source))
         return fail(in.errorString());
     if (in.size() > kMaxLogoSize)
         return fail(QStringLiteral("file too large"));

@@ -23,6 +23,7 @@ const QIcon &LazyIconEngine::decoded()
     for (const PendingFile &file : pending) {
         // As Qt's engine adds a file: every picture of it when no size is
         // asked for, else the first of that size.
+        // file-open: the program's own icon files, named by the program
         QImageReader reader(file.fileName);
         if (reader.format().isEmpty())
             continue;

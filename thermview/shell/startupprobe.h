@@ -53,6 +53,7 @@ private:
     static long long residentKb()
     {
         QFile status(QStringLiteral("/proc/self/status"));
+        // file-open: the process's own record under /proc
         if (!status.open(QIODevice::ReadOnly))
             return -1;
         for (const QByteArray &line : status.readAll().split('\n'))
@@ -66,6 +67,7 @@ private:
     static int sharedLibraries()
     {
         QFile maps(QStringLiteral("/proc/self/maps"));
+        // file-open: the process's own record under /proc
         if (!maps.open(QIODevice::ReadOnly))
             return -1;
         QSet<QByteArray> files;

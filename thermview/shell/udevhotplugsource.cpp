@@ -170,6 +170,7 @@ bool UdevHotplugSource::start()
         m_volumes.insert(root);
     const QString mountTable = m_platform->mountTable();
     if (!mountTable.isEmpty())
+        // file-open: the system's mount table, watched for changes
         m_mountFd = ::open(QFile::encodeName(mountTable).constData(), O_RDONLY | O_CLOEXEC);
     if (m_mountFd >= 0) {
         m_mountNotifier = new QSocketNotifier(m_mountFd, QSocketNotifier::Exception, this);

@@ -1,5 +1,7 @@
 #include "filerangereader.h"
 
+#include "filedoor.h"
+
 #include <QFile>
 
 #include <cstring>
@@ -14,19 +16,12 @@
 FileRangeReader::FileRangeReader(const QString &path, qint64 minSize, qint64 maxSize)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty())
-        return;
-    int fd;
-    do {
-        // not blocking: a named pipe would wait here for a writer; it is
-        // refused below as what is not a regular file
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
+    // the door never waits on a named pipe and opens a regular file only
+    const int fd = FileDoor::openRegular(path);
     if (fd < 0)
         return;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || qint64(st.st_size) < minSize
+    if (::fstat(fd, &st) != 0 || qint64(st.st_size) < minSize
         || qint64(st.st_size) > maxSize) {
         ::close(fd);
         return;

@@ -6,6 +6,7 @@
 #include "bytewriter.h"
 #include "camerafileerror.h"
 #include "endianarray.h"
+#include "filedoor.h"
 #include "formatrules.h"
 #include "frameextremes.h"
 #include "kivcatalogue.h"
@@ -334,8 +335,8 @@ bool FiskelVideoTrailer::decode(const QByteArray &bytes, FiskelVideoTrailer *out
 
 bool FiskelVideoTrailer::read(const QString &path, FiskelVideoTrailer *out, QString *errorMessage)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
         return fail(errorMessage, CameraFileError::cannotOpen());
     const qint64 size = file.size();
     if (size < FiskelFile::TrailerSize)
@@ -360,8 +361,8 @@ bool FiskelVideoTrailer::rewrite(const QString &source, const QString &target, c
     FiskelVideoTrailer old;
     if (!read(source, &old, errorMessage))
         return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!FileDoor::openRegular(in, source))
         return fail(errorMessage, CameraFileError::cannotOpen());
     const qint64 body = in.size() - FiskelFile::TrailerSize;
     AtomicFileWriter out(target);

@@ -1,6 +1,7 @@
 #include "formatrules.h"
 
 #include "camerafileerror.h"
+#include "filedoor.h"
 #include "filerangereader.h"
 #include "kivcatalogue.h"
 
@@ -31,18 +32,22 @@ bool FormatRules::readWholeFile(const QString &path, QByteArray *out, QString *e
     // named pipe would block the opening or the read, a device may never end.
     const qint64 limit = std::min<qint64>(maxSize, std::numeric_limits<int>::max());
     FileRangeReader file(path, 0, limit);
-    if (!file.isOpen()) {
-        // a regular file too large for its limit is no camera file: damaged,
-        // as a file too short is; anything else cannot be opened as one
-        const QFileInfo info(path);
-        return camerafile::fail(errorMessage, info.isFile() && info.size() > limit ? CameraFileError::damaged()
-                                                                                   : CameraFileError::cannotOpen());
-    }
+    if (!file.isOpen())
+        return camerafile::fail(errorMessage, openRefusal(path, limit));
     QByteArray bytes(int(file.size()), Qt::Uninitialized);
     if (!file.read(0, file.size(), bytes.data()))
         return camerafile::fail(errorMessage, CameraFileError::cannotRead());
     *out = bytes;
     return true;
+}
+
+QString FormatRules::openRefusal(const QString &path, qint64 maxSize)
+{
+    // a regular file too large for its limit is no camera file: damaged, as
+    // a file too short is; anything else cannot be opened as one
+    const QFileInfo info(path);
+    return FileDoor::isRegularFile(path) && info.size() > maxSize ? CameraFileError::damaged()
+                                                                  : CameraFileError::cannotOpen();
 }
 
 QString FormatRules::lowerSuffix(const QString &path)

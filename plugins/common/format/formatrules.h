@@ -28,6 +28,12 @@ public:
     // file larger than maxSize is read.
     static bool readWholeFile(const QString &path, QByteArray *out, QString *errorMessage,
                               qint64 maxSize = MaxPictureFileSize);
+    // The one verdict on a camera file no reader could open under maxSize
+    // (a FileRangeReader that is not open): damaged for a regular file
+    // larger than that, as a file too short is, else cannot open. Every
+    // page that reads a camera file by ranges refuses it so, as
+    // readWholeFile does.
+    static QString openRefusal(const QString &path, qint64 maxSize = MaxPictureFileSize);
 
     // Suffixes compared without regard to case: ".jpg", ".jpeg" and ".bmp"
     // are pictures, ".mp4" and ".avi" videos.

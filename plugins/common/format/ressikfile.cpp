@@ -5,6 +5,7 @@
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "camerafileerror.h"
+#include "filedoor.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "tempunits.h"
@@ -291,9 +292,9 @@ bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const
     const QString pairTag = AtomicFileWriter::newTag();
     std::unique_ptr<AtomicFileWriter> noteCopy;
     if (!voiceNote.isEmpty()) {
-        QFile note(voiceNote);
+        QFile note;
         noteCopy.reset(new AtomicFileWriter(VoiceNote::pathFor(path), pairTag));
-        if (!note.open(QIODevice::ReadOnly) || !noteCopy->open() || !noteCopy->copyFrom(note, note.size())) {
+        if (!FileDoor::openRegular(note, voiceNote) || !noteCopy->open() || !noteCopy->copyFrom(note, note.size())) {
             qWarning() << "voice note not copied to" << noteCopy->target() << noteCopy->errorString();
             noteCopy.reset();
         }

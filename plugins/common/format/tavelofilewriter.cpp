@@ -3,6 +3,7 @@
 #include "atomicfilewriter.h"
 #include "camerafileerror.h"
 #include "cu.h"
+#include "filedoor.h"
 #include "meterlisttext.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
@@ -123,9 +124,9 @@ bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input
     const QString pairTag = AtomicFileWriter::newTag();
     std::unique_ptr<AtomicFileWriter> voiceCopy;
     if (haveVoice && !sameFile(voiceSource, voiceTarget)) {
-        QFile note(voiceSource);
+        QFile note;
         voiceCopy.reset(new AtomicFileWriter(voiceTarget, pairTag));
-        if (!note.open(QIODevice::ReadOnly) || !voiceCopy->open()
+        if (!FileDoor::openRegular(note, voiceSource) || !voiceCopy->open()
             || !voiceCopy->copyFrom(note, note.size())) {
             qWarning() << "voice note not copied to" << voiceTarget << voiceCopy->errorString();
             voiceCopy.reset();

@@ -2,6 +2,7 @@
 
 #include "camerafileerror.h"
 #include "cu.h"
+#include "filedoor.h"
 #include "memorydevice.h"
 #include "meterlisttext.h"
 #include "radiometricjpeg.h"
@@ -19,8 +20,8 @@ bool TaveloSidePanelReader::read(const QString &path, TaveloSideInfo *out, QStri
             *errorMessage = message;
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
         return fail(CameraFileError::cannotOpen());
     return read(file, path, out, errorMessage);
 }

@@ -2,6 +2,8 @@
 
 #include "camerafileerror.h"
 #include "cameramodeltable.h"
+#include "filedoor.h"
+#include "formatrules.h"
 #include "kivcatalogue.h"
 #include "lorvanfile.h"
 #include "obranofile.h"
@@ -102,8 +104,8 @@ int TrailerProbe::probeDevType(QIODevice &file, Steps steps)
 
 int TrailerProbe::probeDevType(const QString &path, Steps steps)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
         return -1;
     return probeDevType(file, steps);
 }
@@ -141,8 +143,8 @@ QDateTime TrailerProbe::readShotTime(QIODevice &file, const CameraModelTable::La
 
 QDateTime TrailerProbe::probeShotTime(const QString &path, int devType)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileDoor::openRegular(file, path))
         return QDateTime();
     return probeShotTime(file, devType);
 }
@@ -263,6 +265,13 @@ TrailerProbe::Result TrailerProbe::verdict(QIODevice &file, const QString &name,
         result.status = Status::Damaged;
         return result;
     }
+    // a photo or picture larger than any reader takes (one grown, or a
+    // sparse file) is no camera file of that model: damaged, as the readers
+    // say of it (FormatRules::readWholeFile), on every page alike
+    if (!FormatRules::isVideoPath(plainName) && file.size() > FormatRules::MaxPictureFileSize) {
+        result.status = Status::Damaged;
+        return result;
+    }
     result.status = Status::Recognised;
     result.devType = type;
     return result;
@@ -270,8 +279,8 @@ TrailerProbe::Result TrailerProbe::verdict(QIODevice &file, const QString &name,
 
 TrailerProbe::Result TrailerProbe::probe(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!FileDoor::openRegular(file, path)) {
         Result result;
         result.status = Status::CannotOpen;
         return result;

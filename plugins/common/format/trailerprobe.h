@@ -47,12 +47,14 @@ public:
 
     // What the end of a file says about it: the one verdict the file lister,
     // the image-analysis page, the multi-image page and the family windows'
-    // load step share, so that every page names a file alike.
+    // load step share, so that every page names a file alike. A file that
+    // cannot be opened as a regular file is CannotOpen (FileDoor).
     enum class Status {
         Recognised,  // a model of the catalogue, where its own layout keeps the name
         Damaged,     // a camera file cut at its end (the model moved or gone, a body
                      // or tail left), a model found where another layout keeps it,
-                     // or a ".bmp" naming a model that writes no ".bmp"
+                     // a ".bmp" naming a model that writes no ".bmp", or a photo or
+                     // picture larger than FormatRules::MaxPictureFileSize
         Unknown,     // no step finds a known model and nothing says it was cut
         CannotOpen,  // not a regular file, or it cannot be opened for reading
         Empty,       // the file holds no bytes
@@ -69,8 +71,9 @@ public:
     // Unknown. Only the end of the file is read; its size is not checked
     // against the model's layout (the family's reader does that).
     static Result probe(QIODevice &file, const QString &name);
-    // The same for the file at path; only a regular file is opened (a FIFO
-    // named like a camera file would block open() for ever).
+    // The same for the file at path; only a regular file (or a link to one)
+    // is opened, through FileDoor: a FIFO or device named like a camera
+    // file, or a link to one, would block open() for ever.
     static Result probe(const QString &path);
     // The message a page shows for a verdict (CameraFileError's texts);
     // empty for Recognised.

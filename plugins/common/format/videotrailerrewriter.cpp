@@ -3,6 +3,7 @@
 #include "atomicfilewriter.h"
 #include "camerafileerror.h"
 #include "cu.h"
+#include "filedoor.h"
 #include "textslot.h"
 #include "trailercodec.h"
 #include "voicenote.h"
@@ -72,8 +73,8 @@ bool VideoTrailerRewriter::rewrite(const QString &sourcePath, const QString &pat
             *errorMessage = message;
         return false;
     };
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
+    QFile source;
+    if (!FileDoor::openRegular(source, sourcePath))
         return fail(CameraFileError::cannotOpen());
     const qint64 size = source.size();
     if (size < layout.size())
@@ -99,9 +100,9 @@ bool VideoTrailerRewriter::rewrite(const QString &sourcePath, const QString &pat
         if (sameVideoFile(voicePath, target)) {
             voiceFlag = 1;
         } else {
-            QFile note(voicePath);
+            QFile note;
             noteCopy.reset(new AtomicFileWriter(target, pairTag));
-            if (note.open(QIODevice::ReadOnly) && noteCopy->open() && noteCopy->copyFrom(note, note.size())) {
+            if (FileDoor::openRegular(note, voicePath) && noteCopy->open() && noteCopy->copyFrom(note, note.size())) {
                 voiceFlag = 1;
             } else {
                 qWarning() << "voice note not copied to" << target << noteCopy->errorString();
@@ -130,9 +131,8 @@ bool VideoTrailerRewriter::rewrite(const QString &sourcePath, const QString &pat
         qWarning() << "voice note not replaced:" << noteCopy->target() << noteCopy->errorString();
         // the video now at path is the one to read from
         source.close();
-        source.setFileName(path);
         AtomicFileWriter again(path);
-        if (!source.open(QIODevice::ReadOnly) || !prepareVideo(again, 0) || !again.commit())
+        if (!FileDoor::openRegular(source, path) || !prepareVideo(again, 0) || !again.commit())
             return fail(CameraFileError::cannotWrite());
         break;
     }

@@ -1,6 +1,7 @@
 #include "voicenote.h"
 
 #include "atomicfilewriter.h"
+#include "filedoor.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -19,7 +20,9 @@ QString VoiceNote::pathFor(const QString &filePath)
 bool VoiceNote::existsFor(const QString &filePath)
 {
     const QString note = pathFor(filePath);
-    return !note.isEmpty() && QFileInfo(note).isFile();
+    // a regular file, or a link to one: a note that is a pipe or a device
+    // (or a link to one) is none
+    return !note.isEmpty() && FileDoor::isRegularFile(note);
 }
 
 VoiceNote::PairCommit VoiceNote::commitPair(AtomicFileWriter &file, AtomicFileWriter *note)

@@ -1,10 +1,12 @@
 #include "reportwriter.h"
+#include "filedoor.h"
 
 #include "pictureops.h"
 #include "atomicfilewriter.h"
 #include "wordapplication.h"
 #include "wordexportutil.h"
 
+#include <QFile>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QPageSize>
@@ -186,8 +188,9 @@ private:
         const int Y0 = t + 408;
 
         QImage logo;
-        if (!data.logoPath.isEmpty())
-            logo.load(data.logoPath);
+        QFile logoFile;
+        if (!data.logoPath.isEmpty() && FileDoor::openRegular(logoFile, data.logoPath))
+            logo.load(&logoFile, nullptr);
         if (logo.isNull())
             logo = QImage(family.logoFallback());
         if (!logo.isNull()) {

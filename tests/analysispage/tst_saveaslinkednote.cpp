@@ -1,0 +1,280 @@
+// Save-as through the real main window, page 2 and the window's adapter onto
+// a picture whose voice note is a symbolic link: to a file in another folder
+// (by a relative or an absolute path), to another file of the same folder,
+// to a named pipe, or to nothing. The file the link names is never written
+// (nor opened: a named pipe without a writer would hold the save for ever),
+// the link itself goes to the trash with the picture it belonged to, and the
+// new picture stands with its own note (or, where its family keeps none or
+// the source has none, with no note at all).
+
+#include "analysispagedriver.h"
+#include "analysis/analysiswidget.h"
+#include "shell/kivdudavez.h"
+
+#include "analysiswindowfamilies.h"
+#include "familytestfacts.h"
+
+#include <analysiswindowbase.h>
+#include <cf.h>
+#include <scripteddialogprovider.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtEndian>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Only ever called on a regular file (never a link or a pipe).
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t typeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+QByteArray linkText(const QString &path)
+{
+    char text[4096] = {};
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text - 1);
+    return n > 0 ? QByteArray(text, int(n)) : QByteArray();
+}
+
+QString noteOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav");
+}
+
+// What the desktop's trash holds, by the name each entry restores to: a
+// link as "link:<its text>", a regular file as its bytes. Nothing there is
+// followed or opened but a regular file.
+QMap<QString, QByteArray> trashContents()
+{
+    QMap<QString, QByteArray> found;
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    const QDir info(trash + "/info");
+    for (const QString &name : info.entryList({"*.trashinfo"}, QDir::Files)) {
+        const QByteArray text = readBytes(info.filePath(name));
+        const int at = text.indexOf("\nPath=");
+        if (!text.startsWith("[Trash Info]\n") || at < 0)
+            continue;
+        const QByteArray path = text.mid(at + 6, text.indexOf('\n', at + 6) - at - 6);
+        const QString kept = trash + "/files/" + name.chopped(10);
+        const mode_t type = typeOf(kept);
+        found.insert(QUrl::fromPercentEncoding(path), type == S_IFLNK ? "link:" + linkText(kept)
+                                                      : type == S_IFREG ? readBytes(kept)
+                                                                        : QByteArray("other"));
+    }
+    return found;
+}
+
+// The main window on page 2 with one file added through the page's own
+// add tile and file dialog.
+struct PageSession
+{
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    AnalysisWindowBase *analysis = nullptr;
+
+    bool open(const QString &path)
+    {
+        window.resize(1366, 768);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        AnalysisPageDriver driver(&window, &dialogs);
+        if (!driver.page() || !driver.addFile(path))
+            return false;
+        analysis = driver.currentWindow();
+        return analysis != nullptr;
+    }
+
+    void click(const char *button)
+    {
+        auto *b = analysis->findChild<QAbstractButton *>(QLatin1String(button));
+        QVERIFY2(b, button);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+};
+
+enum class Link { RelativeElsewhere, AbsoluteElsewhere, SameFolder, Pipe, Dangling };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Link)
+
+class TestSaveAsLinkedNote : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void saveAsOntoALinkedNote_data();
+    void saveAsOntoALinkedNote();
+
+private:
+    QTemporaryDir m_home;
+    QString m_album;
+    QString m_music;
+    int m_count = 0;
+};
+
+void TestSaveAsLinkedNote::initTestCase()
+{
+    QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
+}
+
+void TestSaveAsLinkedNote::init()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    // every row in folders of its own
+    ++m_count;
+    m_album = m_home.filePath(QStringLiteral("album/D%1").arg(m_count));
+    m_music = m_home.filePath(QStringLiteral("music/D%1").arg(m_count));
+    QVERIFY(QDir().mkpath(m_album));
+    QVERIFY(QDir().mkpath(m_music));
+}
+
+void TestSaveAsLinkedNote::saveAsOntoALinkedNote_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<Link>("link");
+    QTest::addColumn<bool>("sourceNote");
+    const struct
+    {
+        const char *name;
+        Link link;
+    } links[] = {{"a relative link to a file elsewhere", Link::RelativeElsewhere},
+                 {"an absolute link to a file elsewhere", Link::AbsoluteElsewhere},
+                 {"a link to a file of the same folder", Link::SameFolder},
+                 {"a link to a named pipe", Link::Pipe},
+                 {"a dangling link", Link::Dangling}};
+    for (const QString &family : analysisWindowFamilyNames()) {
+        if (!familyTestFacts(family))
+            continue;
+        for (const auto &l : links)
+            for (bool source : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, note %2, source %3 note")
+                                             .arg(family, QLatin1String(l.name), source ? "with" : "without")))
+                    << family << l.link << source;
+    }
+}
+
+void TestSaveAsLinkedNote::saveAsOntoALinkedNote()
+{
+    QFETCH(QString, family);
+    QFETCH(Link, link);
+    QFETCH(bool, sourceNote);
+    const FamilyTestFacts *facts = familyTestFacts(family);
+    QVERIFY(facts);
+    const QByteArray ownNote("RIFF own note of the source");
+    const QByteArray song("RIFF a song kept elsewhere");
+    const QString source = m_album + "/IMG_0002" + facts->suffix();
+    QVERIFY(writeBytes(source, facts->file({}, sourceNote ? 1 : 0)));
+    if (sourceNote)
+        QVERIFY(writeBytes(noteOf(source), ownNote));
+    const QString target = m_album + "/IMG_0001" + facts->suffix();
+    const QByteArray oldPicture = facts->file({}, 1);
+    QVERIFY(writeBytes(target, oldPicture));
+
+    // what the target's note links to
+    const QString note = noteOf(target);
+    QString linked;
+    QByteArray text;
+    switch (link) {
+    case Link::RelativeElsewhere:
+        linked = m_music + "/song.wav";
+        text = "../../music/D" + QByteArray::number(m_count) + "/song.wav";
+        break;
+    case Link::AbsoluteElsewhere:
+        linked = m_music + "/song.wav";
+        text = QFile::encodeName(linked);
+        break;
+    case Link::SameFolder:
+        linked = m_album + "/IMG_0003mic.wav";
+        text = "IMG_0003mic.wav";
+        break;
+    case Link::Pipe:
+        linked = m_music + "/pipe.wav";
+        text = QFile::encodeName(linked);
+        QCOMPARE(::mkfifo(text.constData(), 0600), 0);
+        break;
+    case Link::Dangling:
+        linked = m_music + "/gone.wav";
+        text = QFile::encodeName(linked);
+        break;
+    }
+    if (link != Link::Pipe && link != Link::Dangling)
+        QVERIFY(writeBytes(linked, song));
+    QCOMPARE(::symlink(text.constData(), QFile::encodeName(note).constData()), 0);
+    const QMap<QString, QByteArray> trashBefore = trashContents();
+
+    PageSession s;
+    QVERIFY(s.open(source));
+    s.dialogs.answerText(target);
+    s.dialogs.answerButton(QMessageBox::Yes); // replace what is there
+    s.click("toSaveM");
+    // the question names the picture and its note, the link by its own name
+    QCOMPARE(s.dialogs.questions().size(), 3);
+    QStringList named = s.dialogs.questions().at(2).text.split(QLatin1Char('\n')).mid(1);
+    named.sort();
+    QCOMPARE(named, (QStringList{QFileInfo(target).fileName(), QFileInfo(note).fileName()}));
+
+    // what the link names is as it was: never written, never replaced
+    if (link == Link::Pipe) {
+        QCOMPARE(typeOf(linked), mode_t(S_IFIFO));
+    } else if (link == Link::Dangling) {
+        QCOMPARE(typeOf(linked), mode_t(0));
+    } else {
+        QCOMPARE(typeOf(linked), mode_t(S_IFREG));
+        QCOMPARE(readBytes(linked), song);
+    }
+    // the new picture, with its own note or none, and never a link
+    QCOMPARE(typeOf(target), mode_t(S_IFREG));
+    const QByteArray written = readBytes(target);
+    QVERIFY(written != oldPicture);
+    const bool noteExpected = facts->keepsVoiceNotes() && sourceNote;
+    if (noteExpected) {
+        QCOMPARE(typeOf(note), mode_t(S_IFREG));
+        QCOMPARE(readBytes(note), ownNote);
+    } else {
+        QVERIFY2(typeOf(note) == 0, "the new picture stands beside the old picture's note");
+    }
+    if (facts->keepsVoiceNotes())
+        QCOMPARE(qFromBigEndian<qint32>(written.constData() + written.size() - 4), noteExpected ? 1 : 0);
+    // the old picture and the link, as a link, in the trash
+    QMap<QString, QByteArray> trashed = trashContents();
+    for (auto it = trashBefore.cbegin(); it != trashBefore.cend(); ++it)
+        trashed.remove(it.key());
+    QCOMPARE(trashed.keys(), (QStringList{target, note}));
+    QVERIFY(trashed.value(target) == oldPicture);
+    QCOMPARE(trashed.value(note), "link:" + text);
+    // the source and its own note as they were; nothing of the program's own
+    // left in the album
+    QCOMPARE(typeOf(noteOf(source)), sourceNote ? mode_t(S_IFREG) : mode_t(0));
+    if (sourceNote)
+        QCOMPARE(readBytes(noteOf(source)), ownNote);
+    for (const QString &name : QDir(m_album).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+QTEST_MAIN(TestSaveAsLinkedNote)
+#include "tst_saveaslinkednote.moc"
