@@ -13,17 +13,16 @@
 namespace {
 
 // Where a value label may go round its mark: steps of a quarter of its
-// width away from the mark (two back, over the mark) and of a quarter of its
-// height up and down the screen (a coarser step misses the gap between two
-// marks a text fits in), no further than twice the text's length from the
+// width away from the mark (two back, over the mark) and of half its height
+// up and down the screen, no further than twice the text's length from the
 // spot it marks. Enough to get past a neighbour's text while the pointer
 // still plainly belongs to its mark: in a small picture a text is a quarter
 // of the picture wide, so a wider search would carry it across the picture.
 constexpr int kAlongParts = 4;
-constexpr int kAcrossParts = 4;
+constexpr int kAcrossParts = 2;
 constexpr int kBackSteps = 2;
 constexpr int kAwaySteps = 6;
-constexpr int kAcrossSteps = 16;
+constexpr int kAcrossSteps = 8;
 constexpr int kColumns = kBackSteps + kAwaySteps + 1;
 constexpr double kReach = 2.0;
 // What is near the places is gathered for this many columns at a time.

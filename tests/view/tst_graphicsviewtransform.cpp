@@ -172,11 +172,10 @@ void TestGraphicsViewTransform::placementFollowsOrientation_data()
                                << QRectF(412.5, 240, 100, 20) << QRectF(215.5, 265, 70, 22)
                                << QRectF(410, 110, 80, 24);
     // R1's maximum label would cover the centre marker's value (gone beside
-    // the marker, off R1's edge): it slides down beside its mark, a quarter
-    // of its text's height at a time, no further than it must
+    // the marker, off R1's edge): it slides down a step beside its mark
     QTest::newRow("1 mirrored") << 1 << QRectF(470, 175, 30, 22) << QRectF(120, 275, 30, 22)
                                 << QRectF(85, 75, 30, 22) << QRectF(183, 112, 30, 22) << QRectF(87, 140, 100, 20)
-                                << QRectF(287.5, 256.5, 100, 20) << QRectF(215.5, 265, 70, 22)
+                                << QRectF(287.5, 262, 100, 20) << QRectF(215.5, 265, 70, 22)
                                 << QRectF(310, 110, 80, 24);
     // R1's name would cover the hottest spot's value: it slides along the
     // rectangle's edge (screen left)
@@ -189,10 +188,9 @@ void TestGraphicsViewTransform::placementFollowsOrientation_data()
                                             << QRectF(190, 163, 20, 100) << QRectF(390, 263.5, 20, 100)
                                             << QRectF(265, 215.5, 22, 70) << QRectF(410, 110, 24, 80);
     // R1's maximum label would lie over the centre marker
-    // (a quarter of its text's height at a time, no further than it must)
     QTest::newRow("4 half turn") << 4 << QRectF(470, 303, 30, 22) << QRectF(120, 403, 30, 22)
                                  << QRectF(85, 75, 30, 22) << QRectF(183, 166, 30, 22) << QRectF(87, 140, 100, 20)
-                                 << QRectF(287.5, 256.5, 100, 20) << QRectF(215.5, 214, 70, 22)
+                                 << QRectF(287.5, 262, 100, 20) << QRectF(215.5, 214, 70, 22)
                                  << QRectF(310, 66, 80, 24);
     QTest::newRow("5 mirrored top-bottom") << 5 << QRectF(300, 303, 30, 22) << QRectF(50, 403, 30, 22)
                                            << QRectF(85, 75, 30, 22) << QRectF(187, 166, 30, 22)

@@ -24,7 +24,7 @@ namespace {
 constexpr int kScenes = 300;
 // The faults a row may still show: scenes where a value's pointer passes
 // under another text or a name stays on a mark, at most this many in a
-// row's scenes today (36 in the 12,000 of the sweep). Lower it as the
+// row's scenes today (31 in the 12,000 of the sweep). Lower it as the
 // placement improves; 0 is the aim.
 constexpr int kStillFound = 3;
 
