@@ -430,7 +430,7 @@ QVector<QRectF> ValueLabelSearch::placeAll()
         input.values.reserve(m_values.size());
         for (const ValueLabel &value : m_values) {
             const bool shown = value.label && value.label->isVisible();
-            input.values.append({shown, value.mark, value.tool, shown ? value.label->text() : QString()});
+            input.values.append({shown, value.mark, value.tool, shown ? value.label->textWidth() : 0});
         }
         if (m_memo->m_valid && m_memo->m_input == input) {
             m_placed = m_memo->m_placed;

@@ -5,7 +5,6 @@
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
-#include <QString>
 #include <QVector>
 
 #include <array>
@@ -162,10 +161,10 @@ private:
     Memo *m_memo;
 };
 
-// The last search's input and what it chose: the same values, marks, texts,
-// outlines and names (a frame that changes no value's text) take the same
-// places again without a search, as the search would give them. Kept by the
-// placer from run to run.
+// The last search's input and what it chose: the same values, marks, text
+// widths, outlines and names (a frame whose values are written as wide as
+// before) take the same places again without a search, as the search would
+// give them. Kept by the placer from run to run.
 class ValueLabelSearch::Memo
 {
 public:
@@ -174,10 +173,10 @@ public:
         bool shown = false;
         QRectF mark;
         int tool = 0;
-        QString text;
+        int textWidth = 0;
         bool operator==(const Value &o) const
         {
-            return shown == o.shown && mark == o.mark && tool == o.tool && text == o.text;
+            return shown == o.shown && mark == o.mark && tool == o.tool && textWidth == o.textWidth;
         }
     };
     struct Input
