@@ -2,11 +2,13 @@
 // shown), against turning the same frame into a palette picture alone
 // (scan the range, map every pixel through the palette's 256 colours).
 //
-// Three rows, each against that baseline: BM_FrameThroughView (frame in, tools
+// Four rows, each against that baseline: BM_FrameThroughView (frame in, tools
 // measured, labels and marks updated), BM_FrameThroughViewPainted (the
 // same plus the picture shown and painted, as the live page does per frame)
 // and BM_FrameThroughCrowdedView (as the first, with the most tools a view
-// takes, ten of each kind, overlapping, so that most labels look for room).
+// takes, ten of each kind, overlapping, so that most labels look for room;
+// BM_FrameThroughCrowdedViewChanging the same with every other frame a
+// little warmer, so that the values' texts change).
 // The measured code and the baseline alternate round by round in one
 // process, in an order that alternates from round to round, both timed with
 // this thread's processor clock (pairedrounds.h): measured_us, baseline_us
@@ -66,6 +68,8 @@ struct ViewRig
 {
     GraphicsView view{QSize(640, 480)};
     std::vector<float> frame = makeFrame();
+    // the frame the worker measures: `frame`, or another the caller sets
+    const float *measured = frame.data();
 
     explicit ViewRig(bool crowded = false)
     {
@@ -76,7 +80,8 @@ struct ViewRig
         QObject::connect(&view, &GraphicsView::allTemperatureCalculate, &view,
                          [this](QVector<SendTempToolInfo> infos) {
                              QVector<SendTempToolResult> results;
-                             TempToolCountUtil::allTemperatureCalculate(frame.data(), kW, kH, infos, results);
+                             TempToolCountUtil::allTemperatureCalculate(const_cast<float *>(measured), kW, kH,
+                                                                        infos, results);
                              view.delAllTempsReady(results);
                          });
         if (crowded) {
@@ -103,14 +108,26 @@ struct ViewRig
 
 constexpr int FramesPerRound = 5;
 
-// Frame in, the rig's tools measured, labels and marks updated.
-void frameThroughView(benchmark::State &state, bool crowded)
+// Frame in, the rig's tools measured, labels and marks updated. changing:
+// every other frame a little warmer, so that the values' texts change (their
+// widths mostly not), as a camera's frames do.
+void frameThroughView(benchmark::State &state, bool crowded, bool changing = false)
 {
     ViewRig rig(crowded);
     const std::vector<float> frame = makeFrame();
+    std::vector<float> warmer = rig.frame;
+    for (float &t : warmer)
+        t += 0.37f;
+    bool odd = false;
     const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
     PairedRounds::run(
-        state, FramesPerRound, [&] { rig.view.setTemperature(rig.frame.data()); },
+        state, FramesPerRound,
+        [&] {
+            odd = changing && !odd;
+            float *next = odd ? warmer.data() : rig.frame.data();
+            rig.measured = next;
+            rig.view.setTemperature(next);
+        },
         [&] {
             QImage image = frameToImage(frame, bar);
             benchmark::DoNotOptimize(image.constBits());
@@ -130,6 +147,13 @@ void BM_FrameThroughCrowdedView(benchmark::State &state)
     frameThroughView(state, true);
 }
 BENCHMARK(BM_FrameThroughCrowdedView)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The same, every other frame a little warmer.
+void BM_FrameThroughCrowdedViewChanging(benchmark::State &state)
+{
+    frameThroughView(state, true, true);
+}
+BENCHMARK(BM_FrameThroughCrowdedViewChanging)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // BM_FrameThroughView plus the picture on a shown view: convert, hand it to
 // the view and have the window system's paint run (a synchronous repaint of

@@ -80,12 +80,17 @@ QRectF GraphicsTempLabelItem::boundingRect() const
     return m_tipShift.isNull() ? room : room.united(room.translated(m_tipShift));
 }
 
+int GraphicsTempLabelItem::textWidth() const
+{
+    QFont font;
+    font.setPixelSize(14);
+    return QFontMetrics(font).boundingRect(m_text).width();
+}
+
 bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
 {
     const QRectF r = m_rect;
-    QFont font;
-    font.setPixelSize(14);
-    const int tw = QFontMetrics(font).boundingRect(m_text).width();
+    const int tw = textWidth();
     const int need = m_gap + m_pointerLength + tw + 10;
     const int bw = tw + 10 + m_minFreeRoom;
     const int halfBase = int(m_boxHeight * 0.7 * 0.5);

@@ -23,6 +23,9 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_text; }
+    // How wide the text is written: all of the label's geometry that
+    // depends on its text.
+    int textWidth() const;
     void setPlacement(int placement, bool flipped);
     int placement() const { return m_placement; }
     bool isFlipped() const { return m_flipped; }

@@ -58,8 +58,7 @@ void ToolEditor::moveReleased(const QString &toolName, const QPolygonF &polygon)
         for (PointToolRecord &rec : m_tools.points()) {
             if (rec.name != toolName)
                 continue;
-            rec.p1 = polygon[0];
-            rec.p2 = polygon[1];
+            m_tools.settleOnStoredPlace(rec);
             m_placer.setPointTempPos(rec.label, rec.item->rect());
             m_placer.setToolNamePos(rec.nameItem, rec.p1, rec.p2);
             rec.polygon = twoPoints(rec.p1, rec.p2);
@@ -77,18 +76,12 @@ void ToolEditor::moveReleased(const QString &toolName, const QPolygonF &polygon)
     for (ShapeToolRecord &rec : *list) {
         if (rec.name != toolName)
             continue;
-        int type = 1;
-        if (list == &m_tools.lines()) {
-            m_placer.setLineNamePos(rec.nameItem, polygon[0], polygon[1]);
-            rec.p1 = polygon[0];
-            rec.p2 = polygon[1];
-        } else {
-            const QRectF r = static_cast<GraphicsShapeItem *>(rec.item)->rect();
-            rec.p1 = r.topLeft();
-            rec.p2 = r.bottomRight();
+        const int type = list == &m_tools.lines() ? 1 : list == &m_tools.circles() ? 2 : 3;
+        m_tools.settleOnStoredPlace(rec, type);
+        if (type == 1)
+            m_placer.setLineNamePos(rec.nameItem, rec.p1, rec.p2);
+        else
             m_placer.setToolNamePos(rec.nameItem, rec.p1, rec.p2);
-            type = list == &m_tools.circles() ? 2 : 3;
-        }
         rec.polygon = twoPoints(rec.p1, rec.p2);
         emit sendTemperature(type, rec.number, m_tools.measuredPolygon(rec));
         return;

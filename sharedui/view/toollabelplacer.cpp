@@ -321,15 +321,22 @@ void ToolLabelPlacer::separateToolLabels()
 
     // Then the values, each at a free place near its mark; one that could
     // only take a name's place keeps it, and the name moves off below.
-    ValueLabelSearch search(m_orientation, m_sceneRect, right, down, values, edges, fixed, placedNames);
+    ValueLabelSearch search(m_orientation, m_sceneRect, right, down, values, edges, fixed, placedNames, &m_valueMemo);
     const QVector<QRectF> placedValues = search.placeAll();
 
-    // Last, a name a value had to take moves off it to the nearest place
-    // clear of the marks, the values and the other names, the same steps a
-    // name takes off a mark; with none free it stays.
+    // Last, a name a value had to take, or a value's pointer passes under,
+    // moves off it to the nearest place clear of the marks, the values, the
+    // pointers and the other names, the same steps a name takes off a mark;
+    // with none free it stays.
+    const QVector<QLineF> &pointers = search.pointers();
+    const auto underPointer = [&pointers](const QRectF &text) {
+        return std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
+            return LabelGeometry::segmentCrosses(pointer.p1(), pointer.p2(), text);
+        });
+    };
     for (int n = 0; n < placedNames.size(); ++n) {
         const QRectF text = placedNames.at(n);
-        if (!LabelGeometry::overlapsAny(text, placedValues))
+        if (!LabelGeometry::overlapsAny(text, placedValues) && !underPointer(text))
             continue;
         const QVector<QPointF> steps = nameStepsFor(text);
         QRectF neighbourhood = text;
@@ -345,7 +352,8 @@ void ToolLabelPlacer::separateToolLabels()
                 taken.append(placedNames.at(other));
         for (const QPointF &step : steps) {
             const QRectF moved = text.translated(step);
-            if (LabelGeometry::contains(m_sceneRect, moved) && !LabelGeometry::overlapsAny(moved, taken)) {
+            if (LabelGeometry::contains(m_sceneRect, moved) && !LabelGeometry::overlapsAny(moved, taken)
+                && !underPointer(moved)) {
                 GraphicsToolNameItem *item = placedNameItems.at(n);
                 item->setRect(item->rect().translated(step));
                 placedNames[n] = moved;

@@ -4,6 +4,7 @@
 #include "pointtoolrecord.h"
 #include "shapetoolrecord.h"
 #include "toolstore.h"
+#include "valuelabelsearch.h"
 #include "viewtransformer.h"
 
 #include <QPointF>
@@ -24,7 +25,8 @@ class ViewFrame;
 // Where the thermal view's texts go: the tools' names and value labels and
 // the global markers' value texts, following the orientation code, and
 // keeping them apart. It moves the items the tools and markers own and
-// holds no state of its own. GUI thread only.
+// holds no state of its own but the last search for the value labels'
+// places (ValueLabelSearch::Memo). GUI thread only.
 class ToolLabelPlacer
 {
 public:
@@ -71,4 +73,5 @@ private:
     const QStringList &m_toolNames;
     const QVector<GraphicsMitDataItem *> &m_mitItems;
     const std::array<MarkerRecord, 3> &m_markers;
+    ValueLabelSearch::Memo m_valueMemo;
 };

@@ -79,6 +79,12 @@ public:
     QLineF segment;
     QPainterPath band; // a turned tool's stroke
 
+    bool operator==(const ToolOutline &o) const
+    {
+        return kind == o.kind && reach == o.reach && figure == o.figure && inside == o.inside
+            && segment == o.segment && band == o.band;
+    }
+
 private:
     // Whether the segment meets the rectangle (Liang-Barsky clipping).
     static bool segmentMeets(const QLineF &line, const QRectF &r)

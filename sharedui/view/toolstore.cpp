@@ -62,6 +62,29 @@ QPolygonF ToolStore::measuredPolygon(const PointToolRecord &rec) const
     return QPolygonF() << m_frame.sceneToIR(rec.item->rect().center());
 }
 
+void ToolStore::settleOnStoredPlace(PointToolRecord &rec) const
+{
+    rec.item->setRect(m_frame.storedBox(rec.item->rect(), false));
+    rec.p1 = rec.item->rect().topLeft();
+    rec.p2 = rec.item->rect().bottomRight();
+}
+
+void ToolStore::settleOnStoredPlace(ShapeToolRecord &rec, int type) const
+{
+    if (type == 1) {
+        auto *line = static_cast<GraphicsLineItem *>(rec.item);
+        const QRectF ends = m_frame.storedBox(QRectF(line->line().p1(), line->line().p2()), true);
+        line->setLine(QLineF(ends.topLeft(), ends.bottomRight()));
+        rec.p1 = line->line().p1();
+        rec.p2 = line->line().p2();
+        return;
+    }
+    auto *shape = static_cast<GraphicsShapeItem *>(rec.item);
+    shape->setRect(m_frame.storedBox(shape->rect(), false));
+    rec.p1 = shape->rect().topLeft();
+    rec.p2 = shape->rect().bottomRight();
+}
+
 std::array<bool, 11> *ToolStore::numberSlots(int toolType)
 {
     switch (toolType) {
@@ -190,6 +213,11 @@ void ToolStore::registerTool(int type, const QPolygonF &polygon, int index, Plac
         rec.number = number;
         rec.name = name;
         rec.item = new GraphicsPointItem(x - 13, y - 13, 26, 26, sceneW, sceneH, 4);
+        if (!stored) {
+            settleOnStoredPlace(rec);
+            x = rec.item->rect().center().x();
+            y = rec.item->rect().center().y();
+        }
         rec.nameItem = new GraphicsToolNameItem();
         rec.label = new GraphicsTempLabelItem();
         rec.label->setRect(QRectF(x + 13, y - 10, 100, 20));
@@ -238,6 +266,8 @@ void ToolStore::registerTool(int type, const QPolygonF &polygon, int index, Plac
         rec.nameItem->setAlignment(Qt::AlignCenter);
         rec.p1 = points[0];
         rec.p2 = points[1];
+        if (!stored)
+            settleOnStoredPlace(rec, 1);
         m_placer->setLineNamePos(rec.nameItem, rec.p1, rec.p2);
         rec.nameItem->setText(name);
         rec.nameItem->show();
@@ -261,6 +291,8 @@ void ToolStore::registerTool(int type, const QPolygonF &polygon, int index, Plac
         rec.item = shape;
         rec.p1 = shape->rect().topLeft();
         rec.p2 = shape->rect().bottomRight();
+        if (!stored)
+            settleOnStoredPlace(rec, type);
         m_placer->setToolNamePos(rec.nameItem, rec.p1, rec.p2);
         rec.nameItem->setText(name);
         shape->setToolName(name);

@@ -88,6 +88,12 @@ public:
     QPolygonF measuredPolygon(const ShapeToolRecord &rec) const;
     // The infrared polygon a point is measured on: its centre's pixel.
     QPolygonF measuredPolygon(const PointToolRecord &rec) const;
+    // Sets a tool the user placed (drew, moved or resized) on the place its
+    // model's files give back for it (ViewFrame::storedBox), so that what
+    // the window measures is what a save keeps. type: 1 line, 2 circle,
+    // 3 rectangle.
+    void settleOnStoredPlace(PointToolRecord &rec) const;
+    void settleOnStoredPlace(ShapeToolRecord &rec, int type) const;
     // Hides a shape's hottest and coldest marks and their labels.
     static void hideShapeDecorations(ShapeToolRecord &rec);
 

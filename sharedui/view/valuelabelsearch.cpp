@@ -46,7 +46,7 @@ constexpr int kRetriedCovers = 3;
 // passes under no other text. Where that many are all crossed the
 // neighbourhood is crowded: looking further costs more time than it finds
 // room.
-constexpr int kPointerTries = 24;
+constexpr int kPointerTries = 48;
 constexpr int kRetries = 2;
 
 // The step of a value label's place `index`: columns of kRows places
@@ -78,7 +78,7 @@ bool crossesPointer(const QRectF &text, const QVector<QLineF> &pointers)
 ValueLabelSearch::ValueLabelSearch(int orientation, const QRectF &sceneRect, const QPointF &right,
                                    const QPointF &down, const QVector<ValueLabel> &values,
                                    const QVector<ToolOutline> &outlines, const QVector<QRectF> &fixed,
-                                   const QVector<QRectF> &names)
+                                   const QVector<QRectF> &names, Memo *memo)
     : m_orientation(orientation)
     , m_sceneRect(sceneRect)
     , m_right(right)
@@ -87,6 +87,7 @@ ValueLabelSearch::ValueLabelSearch(int orientation, const QRectF &sceneRect, con
     , m_outlines(outlines)
     , m_fixed(fixed)
     , m_names(names)
+    , m_memo(memo)
 {
 }
 
@@ -111,6 +112,52 @@ const std::vector<int> &ValueLabelSearch::stepOrder(const QPointF &away, const Q
     return m_stepOrders.back().second;
 }
 
+// Beside the mark on the usual side, nearest first, then the same on the
+// other side: steps away from the mark (or back over it) and up or down the
+// screen, the pointer still ending at the mark; a place over the picture's
+// edge pulled in; only places near the spot the label marks.
+struct ValueLabelSearch::Room
+{
+    QRectF text;
+    QPointF tip;
+    QPointF base; // where the pointer leaves the box
+    QPointF away;
+    QPointF across;
+    double reach = 0.0;
+    // the steps, nearest first; equally near ones in the order made
+    const std::vector<int> *order = nullptr;
+};
+
+// What the places of kColumnGroup neighbouring columns (a column: the
+// places at one distance from the mark) must keep clear of.
+struct ValueLabelSearch::Column
+{
+    QRectF reach;
+    bool gathered = false;
+    QVector<QRectF> taken;
+    QVector<QRectF> names;
+    QVector<int> edges;
+};
+
+struct ValueLabelSearch::Neighbourhood
+{
+    std::array<Room, 2> rooms;
+    std::array<Column, 2 * kColumnGroups> columns;
+    QRectF reach;           // every place of both rooms
+    Column near;            // what comes near any place
+    QVector<QRectF> boxes;  // what a pointer from any place to the mark may pass under
+    QVector<QLineF> pointers; // the pointers any place may lie over
+    // the places inside the picture the least covered one is chosen from
+    struct Seen
+    {
+        int room;
+        const Column *column;
+        QPointF step;
+        QRectF text;
+    };
+    QVector<Seen> coarsePlaces;
+};
+
 ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
 {
     m_placed.clear();
@@ -127,273 +174,272 @@ ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVec
         // Most labels are free where they usually go, beside the mark.
         LabelGeometry::putInRoom(label, rooms[0]);
         const QRectF home = LabelGeometry::textRect(label);
-        QLineF homePointer; // the label's pointer there, once known
-        if (!home.isEmpty() && m_sceneRect.contains(home) && !LabelGeometry::overlapsAny(home, m_fixed)
-            && !LabelGeometry::overlapsAny(home, m_names) && !LabelGeometry::overlapsAny(home, m_placed)
-            && !crossesPointer(home, m_pointers)) {
-            bool crossed = false;
-            for (int tool = 0; tool < m_outlines.size() && !crossed; ++tool)
-                crossed = tool != value.tool && m_outlines.at(tool).crosses(home);
-            if (!crossed) {
-                homePointer = scenePointer(label);
-                if (!LabelGeometry::segmentCrossesAny(homePointer.p1(), homePointer.p2(), m_placed)
-                    && !LabelGeometry::segmentCrossesAny(homePointer.p1(), homePointer.p2(), m_names)) {
-                    choices[v].placed = true;
-                    m_placed.append(home);
-                    m_pointers.append(homePointer);
-                    continue;
-                }
-            }
-        }
-
-        // Beside the mark on the usual side, nearest first, then the same
-        // on the other side: steps away from the mark (or back over it) and
-        // up or down the screen, the pointer still ending at the mark; a
-        // place over the picture's edge pulled in; only places near the
-        // spot the label marks.
-        struct Room
-        {
-            QRectF text;
-            QPointF tip;
-            QPointF base; // where the pointer leaves the box
-            QPointF away;
-            QPointF across;
-            double reach;
-            // the steps, nearest first; equally near ones in the order made
-            const std::vector<int> *order = nullptr;
-        };
-        std::array<Room, 2> search;
-        // What the places of kColumnGroup neighbouring columns (a column:
-        // the places at one distance from the mark) must keep clear of,
-        // gathered when the search first gets there.
-        struct Column
-        {
-            QRectF reach;
-            bool gathered = false;
-            QVector<QRectF> taken;
-            QVector<QRectF> names;
-            QVector<int> edges;
-        };
-        std::array<Column, 2 * kColumnGroups> columns;
-        QRectF neighbourhood;
-        for (size_t r = 0; r < 2; ++r) {
-            Room &room = search[r];
-            // the label is in the usual room still
-            if (r > 0)
-                LabelGeometry::putInRoom(label, rooms[r]);
-            room.text = r > 0 ? LabelGeometry::textRect(label) : home;
-            if (room.text.isEmpty())
-                continue;
-            const QLineF pointer = r > 0 || homePointer.isNull() ? scenePointer(label) : homePointer;
-            room.base = pointer.p1();
-            room.tip = pointer.p2();
-            room.reach = kReach * std::max(room.text.width(), room.text.height());
-            room.across = m_down * ((LabelGeometry::extent(room.text, m_down) + 2) / kAcrossParts);
-            const QPointF offMark = room.text.center() - value.mark.center();
-            const double side = offMark.x() * m_right.x() + offMark.y() * m_right.y() < 0 ? -1.0 : 1.0;
-            room.away = m_right * (side * (LabelGeometry::extent(room.text, m_right) + 2) / kAlongParts);
-            room.order = &stepOrder(room.away, room.across);
-            // A column's places, pulled in or not, lie between its top
-            // and bottom ones pulled in.
-            for (int c = 0; c < kColumns; ++c) {
-                QRectF ends[2];
-                for (int e = 0; e < 2; ++e) {
-                    const int index = c * kRows + kRows - 2 + e; // the column's last up and down
-                    const QRectF end = room.text.translated(stepOf(room.away, room.across, index));
-                    ends[e] = end.translated(LabelGeometry::pulledIn(end, m_sceneRect));
-                }
-                Column &column = columns[r * kColumnGroups + size_t(c / kColumnGroup)];
-                const QRectF reach = LabelGeometry::united(ends[0], ends[1]);
-                column.reach = column.reach.isNull() ? reach : LabelGeometry::united(column.reach, reach);
-                neighbourhood = neighbourhood.isNull() ? reach : LabelGeometry::united(neighbourhood, reach);
-            }
-        }
-        if (neighbourhood.isNull())
+        QLineF homePointer;
+        if (homeIsFree(value, home, &homePointer)) {
+            choices[v].placed = true;
+            m_placed.append(home);
+            m_pointers.append(homePointer);
             continue;
-
-        // What comes near any place, then near each column.
-        Column near;
-        for (const QVector<QRectF> *list : {&m_fixed, &qAsConst(m_placed)})
-            for (const QRectF &t : *list)
-                if (LabelGeometry::overlaps(t, neighbourhood))
-                    near.taken.append(t);
-        for (const QRectF &t : qAsConst(m_names))
-            if (LabelGeometry::overlaps(t, neighbourhood))
-                near.names.append(t);
-        for (int tool = 0; tool < m_outlines.size(); ++tool)
-            if (tool != value.tool && m_outlines.at(tool).crosses(neighbourhood))
-                near.edges.append(tool);
-        // the boxes a pointer from any place to the mark may pass under,
-        // and the pointers any place may lie over
-        QRectF pointerReach = neighbourhood;
-        for (const Room &room : search)
-            if (!room.text.isEmpty())
-                pointerReach = LabelGeometry::united(pointerReach, QRectF(room.tip, QSizeF(0, 0)));
-        QVector<QRectF> nearBoxes;
-        for (const QVector<QRectF> *list : {&qAsConst(m_placed), &m_names})
-            for (const QRectF &t : *list)
-                if (LabelGeometry::overlaps(t, pointerReach))
-                    nearBoxes.append(t);
-        QVector<QLineF> nearPointers;
-        for (const QLineF &pointer : qAsConst(m_pointers))
-            if (LabelGeometry::overlaps(QRectF(pointer.p1(), pointer.p2()).normalized().adjusted(-1, -1, 1, 1),
-                                        neighbourhood))
-                nearPointers.append(pointer);
-        const auto pointerClear = [&](int room, const QPointF &step, const QRectF &text) {
-            const QPointF base = search[size_t(room)].base + step;
-            return !LabelGeometry::segmentCrossesAny(base, search[size_t(room)].tip, nearBoxes)
-                && !crossesPointer(text, nearPointers);
-        };
-        const auto columnAt = [&](int index) -> const Column & {
-            Column &column = columns[size_t(index)];
-            if (!column.gathered) {
-                column.gathered = true;
-                for (const QRectF &t : qAsConst(near.taken))
-                    if (LabelGeometry::overlaps(t, column.reach))
-                        column.taken.append(t);
-                for (const QRectF &t : qAsConst(near.names))
-                    if (LabelGeometry::overlaps(t, column.reach))
-                        column.names.append(t);
-                for (int tool : qAsConst(near.edges))
-                    if (m_outlines.at(tool).crosses(column.reach))
-                        column.edges.append(tool);
-            }
-            return column;
-        };
-        const auto crossed = [&](const Column &o, const QRectF &text) {
-            return std::any_of(o.edges.cbegin(), o.edges.cend(),
-                               [&](int tool) { return m_outlines.at(tool).crosses(text); });
-        };
-        // How much of a text lies under what it should keep clear of, an
-        // outline crossing it counting as a band of the outline's width;
-        // counted no further than `bound`.
-        const auto covered = [&](const Column &o, const QRectF &text, double bound) {
-            double sum = 0.0;
-            for (const QRectF &t : o.taken) {
-                if (sum >= bound)
-                    return sum;
-                if (LabelGeometry::overlaps(t, text))
-                    sum += LabelGeometry::area(t.intersected(text));
-            }
-            for (const QRectF &t : o.names) {
-                if (sum >= bound)
-                    return sum;
-                if (LabelGeometry::overlaps(t, text))
-                    sum += kNameCost * LabelGeometry::area(t.intersected(text));
-            }
-            for (int tool : o.edges) {
-                if (sum >= bound)
-                    return sum;
-                if (m_outlines.at(tool).crosses(text))
-                    sum += ToolOutline::kEdgeWidth * std::min(text.width(), text.height());
-            }
-            return sum;
-        };
-        // Walks the places in order until `visit` says stop.
-        const auto walk = [&](const auto &visit) {
-            for (size_t r = 0; r < 2; ++r) {
-                const Room &room = search[r];
-                if (room.text.isEmpty())
-                    continue;
-                for (const int index : *room.order) {
-                    QPointF step = stepOf(room.away, room.across, index);
-                    step += LabelGeometry::pulledIn(room.text.translated(step), m_sceneRect);
-                    const QRectF text = room.text.translated(step);
-                    if (LabelGeometry::squaredGap(room.tip, text) > room.reach * room.reach)
-                        continue;
-                    const int c = index / kRows - kBackSteps;
-                    const int j = index % kRows;
-                    const bool coarse = c % 2 == 0 && (j % 4 == 0 || j % 4 == 3);
-                    const int group = int(r) * kColumnGroups + index / kRows / kColumnGroup;
-                    if (!visit(int(r), columnAt(group), step, text, coarse))
-                        return;
-                }
-            }
-        };
-
-        // the first free place, else the first only names are in the way of
-        // with its pointer clear, else the first free but for its pointer,
-        // else the first only names are in the way of, else the least
-        // covered of the coarser places inside the picture
-        struct Found
-        {
-            bool found = false;
-            int room = 0;
-            QPointF step;
-            QRectF text;
-        };
-        Found best;
-        Found butPointers;
-        Found butNames;
-        Found butNamesClear;
-        int freeButPointers = 0;
-        struct Seen
-        {
-            int room;
-            const Column *column;
-            QPointF step;
-            QRectF text;
-        };
-        QVector<Seen> coarsePlaces; // inside the picture, for the least covered
-        QRectF lastBlocker;
-        walk([&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
-            if (!LabelGeometry::contains(m_sceneRect, text))
-                return true;
-            if (coarse || coarsePlaces.isEmpty())
-                coarsePlaces.append({room, &o, step, text});
-            // neighbouring places are mostly blocked by the same text
-            if (LabelGeometry::overlaps(lastBlocker, text))
-                return true;
-            const auto blocker = std::find_if(o.taken.cbegin(), o.taken.cend(),
-                                              [&text](const QRectF &t) { return LabelGeometry::overlaps(t, text); });
-            if (blocker != o.taken.cend()) {
-                lastBlocker = *blocker;
-                return true;
-            }
-            if (crossed(o, text))
-                return true;
-            if (!LabelGeometry::overlapsAny(text, o.names)) {
-                if (pointerClear(room, step, text)) {
-                    best = {true, room, step, text};
-                    return false;
-                }
-                if (!butPointers.found)
-                    butPointers = {true, room, step, text};
-                return ++freeButPointers < kPointerTries;
-            }
-            if (!butNames.found)
-                butNames = {true, room, step, text};
-            if (!butNamesClear.found && pointerClear(room, step, text))
-                butNamesClear = {true, room, step, text};
-            return true;
-        });
-        const bool pointerCrossed = !best.found && !butNamesClear.found && butPointers.found;
-        if (!best.found)
-            best = butNamesClear.found ? butNamesClear : butPointers.found ? butPointers : butNames;
-        const bool noneClear = !best.found;
-        if (!best.found) {
-            double leastCovered = std::numeric_limits<double>::infinity();
-            for (const Seen &place : qAsConst(coarsePlaces)) {
-                const double c = covered(*place.column, place.text, leastCovered);
-                if (!best.found || c < leastCovered) {
-                    best = {true, place.room, place.step, place.text};
-                    leastCovered = c;
-                }
-            }
         }
-        if (!best.found)
+        Neighbourhood n;
+        if (!setUpRooms(value, rooms, home, homePointer, n))
             continue;
-        faults.covered += noneClear ? 1 : 0;
-        faults.crossed += pointerCrossed ? 1 : 0;
-        choices[v] = {true, noneClear, pointerCrossed, best.room, best.step};
+        gatherNear(value, n);
+        Verdict verdict = firstFreePlace(n);
+        if (!verdict.place.found) {
+            verdict.place = leastCoveredPlace(n);
+            verdict.covered = true;
+        }
+        if (!verdict.place.found)
+            continue;
+        const Found &best = verdict.place;
+        faults.covered += verdict.covered ? 1 : 0;
+        faults.crossed += verdict.crossed ? 1 : 0;
+        choices[v] = {true, verdict.covered, verdict.crossed, best.room, best.step};
+        const Room &room = n.rooms[size_t(best.room)];
         m_placed.append(best.text);
-        m_pointers.append(QLineF(search[size_t(best.room)].base + best.step, search[size_t(best.room)].tip));
+        m_pointers.append(QLineF(room.base + best.step, room.tip));
     }
     return faults;
 }
 
+bool ValueLabelSearch::homeIsFree(const ValueLabel &value, const QRectF &home, QLineF *homePointer) const
+{
+    if (home.isEmpty() || !m_sceneRect.contains(home) || LabelGeometry::overlapsAny(home, m_fixed)
+        || LabelGeometry::overlapsAny(home, m_names) || LabelGeometry::overlapsAny(home, m_placed)
+        || crossesPointer(home, m_pointers))
+        return false;
+    for (int tool = 0; tool < m_outlines.size(); ++tool)
+        if (tool != value.tool && m_outlines.at(tool).crosses(home))
+            return false;
+    *homePointer = scenePointer(value.label);
+    return !LabelGeometry::segmentCrossesAny(homePointer->p1(), homePointer->p2(), m_placed)
+        && !LabelGeometry::segmentCrossesAny(homePointer->p1(), homePointer->p2(), m_names);
+}
+
+bool ValueLabelSearch::setUpRooms(const ValueLabel &value, const std::array<LabelRoom, 2> &rooms, const QRectF &home,
+                                  const QLineF &homePointer, Neighbourhood &n)
+{
+    GraphicsTempLabelItem *label = value.label;
+    for (size_t r = 0; r < 2; ++r) {
+        Room &room = n.rooms[r];
+        // the label is in the usual room still
+        if (r > 0)
+            LabelGeometry::putInRoom(label, rooms[r]);
+        room.text = r > 0 ? LabelGeometry::textRect(label) : home;
+        if (room.text.isEmpty())
+            continue;
+        const QLineF pointer = r > 0 || homePointer.isNull() ? scenePointer(label) : homePointer;
+        room.base = pointer.p1();
+        room.tip = pointer.p2();
+        room.reach = kReach * std::max(room.text.width(), room.text.height());
+        room.across = m_down * ((LabelGeometry::extent(room.text, m_down) + 2) / kAcrossParts);
+        const QPointF offMark = room.text.center() - value.mark.center();
+        const double side = offMark.x() * m_right.x() + offMark.y() * m_right.y() < 0 ? -1.0 : 1.0;
+        room.away = m_right * (side * (LabelGeometry::extent(room.text, m_right) + 2) / kAlongParts);
+        room.order = &stepOrder(room.away, room.across);
+        // A column's places, pulled in or not, lie between its top and
+        // bottom ones pulled in.
+        for (int c = 0; c < kColumns; ++c) {
+            QRectF ends[2];
+            for (int e = 0; e < 2; ++e) {
+                const int index = c * kRows + kRows - 2 + e; // the column's last up and down
+                const QRectF end = room.text.translated(stepOf(room.away, room.across, index));
+                ends[e] = end.translated(LabelGeometry::pulledIn(end, m_sceneRect));
+            }
+            Column &column = n.columns[r * kColumnGroups + size_t(c / kColumnGroup)];
+            const QRectF reach = LabelGeometry::united(ends[0], ends[1]);
+            column.reach = column.reach.isNull() ? reach : LabelGeometry::united(column.reach, reach);
+            n.reach = n.reach.isNull() ? reach : LabelGeometry::united(n.reach, reach);
+        }
+    }
+    return !n.reach.isNull();
+}
+
+void ValueLabelSearch::gatherNear(const ValueLabel &value, Neighbourhood &n) const
+{
+    for (const QVector<QRectF> *list : {&m_fixed, &m_placed})
+        for (const QRectF &t : *list)
+            if (LabelGeometry::overlaps(t, n.reach))
+                n.near.taken.append(t);
+    for (const QRectF &t : m_names)
+        if (LabelGeometry::overlaps(t, n.reach))
+            n.near.names.append(t);
+    for (int tool = 0; tool < m_outlines.size(); ++tool)
+        if (tool != value.tool && m_outlines.at(tool).crosses(n.reach))
+            n.near.edges.append(tool);
+    // the boxes a pointer from any place to the mark may pass under, and
+    // the pointers any place may lie over
+    QRectF pointerReach = n.reach;
+    for (const Room &room : n.rooms)
+        if (!room.text.isEmpty())
+            pointerReach = LabelGeometry::united(pointerReach, QRectF(room.tip, QSizeF(0, 0)));
+    for (const QVector<QRectF> *list : {&m_placed, &m_names})
+        for (const QRectF &t : *list)
+            if (LabelGeometry::overlaps(t, pointerReach))
+                n.boxes.append(t);
+    for (const QLineF &pointer : m_pointers)
+        if (LabelGeometry::overlaps(QRectF(pointer.p1(), pointer.p2()).normalized().adjusted(-1, -1, 1, 1), n.reach))
+            n.pointers.append(pointer);
+}
+
+const ValueLabelSearch::Column &ValueLabelSearch::columnAt(Neighbourhood &n, int group) const
+{
+    Column &column = n.columns[size_t(group)];
+    if (column.gathered)
+        return column;
+    column.gathered = true;
+    for (const QRectF &t : qAsConst(n.near.taken))
+        if (LabelGeometry::overlaps(t, column.reach))
+            column.taken.append(t);
+    for (const QRectF &t : qAsConst(n.near.names))
+        if (LabelGeometry::overlaps(t, column.reach))
+            column.names.append(t);
+    for (int tool : qAsConst(n.near.edges))
+        if (m_outlines.at(tool).crosses(column.reach))
+            column.edges.append(tool);
+    return column;
+}
+
+bool ValueLabelSearch::pointerClear(const Neighbourhood &n, int room, const QPointF &step, const QRectF &text) const
+{
+    const Room &r = n.rooms[size_t(room)];
+    return !LabelGeometry::segmentCrossesAny(r.base + step, r.tip, n.boxes) && !crossesPointer(text, n.pointers);
+}
+
+bool ValueLabelSearch::crossedByOutline(const Column &column, const QRectF &text) const
+{
+    return std::any_of(column.edges.cbegin(), column.edges.cend(),
+                       [&](int tool) { return m_outlines.at(tool).crosses(text); });
+}
+
+double ValueLabelSearch::coveredArea(const Column &column, const QRectF &text, double bound) const
+{
+    double sum = 0.0;
+    for (const QRectF &t : column.taken) {
+        if (sum >= bound)
+            return sum;
+        if (LabelGeometry::overlaps(t, text))
+            sum += LabelGeometry::area(t.intersected(text));
+    }
+    for (const QRectF &t : column.names) {
+        if (sum >= bound)
+            return sum;
+        if (LabelGeometry::overlaps(t, text))
+            sum += kNameCost * LabelGeometry::area(t.intersected(text));
+    }
+    for (int tool : column.edges) {
+        if (sum >= bound)
+            return sum;
+        if (m_outlines.at(tool).crosses(text))
+            sum += ToolOutline::kEdgeWidth * std::min(text.width(), text.height());
+    }
+    return sum;
+}
+
+template<typename Visit>
+void ValueLabelSearch::walkPlaces(Neighbourhood &n, const Visit &visit) const
+{
+    for (size_t r = 0; r < 2; ++r) {
+        const Room &room = n.rooms[r];
+        if (room.text.isEmpty())
+            continue;
+        for (const int index : *room.order) {
+            QPointF step = stepOf(room.away, room.across, index);
+            step += LabelGeometry::pulledIn(room.text.translated(step), m_sceneRect);
+            const QRectF text = room.text.translated(step);
+            if (LabelGeometry::squaredGap(room.tip, text) > room.reach * room.reach)
+                continue;
+            const int c = index / kRows - kBackSteps;
+            const int j = index % kRows;
+            const bool coarse = c % 2 == 0 && (j % 4 == 0 || j % 4 == 3);
+            const int group = int(r) * kColumnGroups + index / kRows / kColumnGroup;
+            if (!visit(int(r), columnAt(n, group), step, text, coarse))
+                return;
+        }
+    }
+}
+
+ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) const
+{
+    Found best;
+    Found butPointers;
+    Found butNames;
+    Found butNamesClear;
+    int freeButPointers = 0;
+    QRectF lastBlocker;
+    walkPlaces(n, [&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
+        if (!LabelGeometry::contains(m_sceneRect, text))
+            return true;
+        if (coarse || n.coarsePlaces.isEmpty())
+            n.coarsePlaces.append({room, &o, step, text});
+        // neighbouring places are mostly blocked by the same text
+        if (LabelGeometry::overlaps(lastBlocker, text))
+            return true;
+        const auto blocker = std::find_if(o.taken.cbegin(), o.taken.cend(),
+                                          [&text](const QRectF &t) { return LabelGeometry::overlaps(t, text); });
+        if (blocker != o.taken.cend()) {
+            lastBlocker = *blocker;
+            return true;
+        }
+        if (crossedByOutline(o, text))
+            return true;
+        if (!LabelGeometry::overlapsAny(text, o.names)) {
+            if (pointerClear(n, room, step, text)) {
+                best = {true, room, step, text};
+                return false;
+            }
+            if (!butPointers.found)
+                butPointers = {true, room, step, text};
+            return ++freeButPointers < kPointerTries;
+        }
+        if (!butNames.found)
+            butNames = {true, room, step, text};
+        if (!butNamesClear.found && pointerClear(n, room, step, text))
+            butNamesClear = {true, room, step, text};
+        return true;
+    });
+    Verdict verdict;
+    verdict.crossed = !best.found && !butNamesClear.found && butPointers.found;
+    verdict.place = best.found            ? best
+                    : butNamesClear.found ? butNamesClear
+                    : butPointers.found   ? butPointers
+                                          : butNames;
+    return verdict;
+}
+
+ValueLabelSearch::Found ValueLabelSearch::leastCoveredPlace(const Neighbourhood &n) const
+{
+    Found best;
+    double leastCovered = std::numeric_limits<double>::infinity();
+    for (const Neighbourhood::Seen &place : n.coarsePlaces) {
+        const double c = coveredArea(*place.column, place.text, leastCovered);
+        if (!best.found || c < leastCovered) {
+            best = {true, place.room, place.step, place.text};
+            leastCovered = c;
+        }
+    }
+    return best;
+}
+
 QVector<QRectF> ValueLabelSearch::placeAll()
 {
+    Memo::Input input;
+    if (m_memo) {
+        input = {m_orientation, m_sceneRect, m_right, m_down, {}, m_outlines, m_fixed, m_names};
+        input.values.reserve(m_values.size());
+        for (const ValueLabel &value : m_values) {
+            const bool shown = value.label && value.label->isVisible();
+            input.values.append({shown, value.mark, value.tool, shown ? value.label->textWidth() : 0});
+        }
+        if (m_memo->m_valid && m_memo->m_input == input) {
+            m_placed = m_memo->m_placed;
+            m_pointers = m_memo->m_pointers;
+            moveLabels(m_memo->m_choices);
+            return m_placed;
+        }
+    }
+
     QVector<int> order(m_values.size());
     std::iota(order.begin(), order.end(), 0);
     QVector<Choice> choices;
@@ -428,6 +474,19 @@ QVector<QRectF> ValueLabelSearch::placeAll()
             m_pointers = keptPointers;
         }
     }
+    moveLabels(choices);
+    if (m_memo) {
+        m_memo->m_valid = true;
+        m_memo->m_input = std::move(input);
+        m_memo->m_choices = choices;
+        m_memo->m_placed = m_placed;
+        m_memo->m_pointers = m_pointers;
+    }
+    return m_placed;
+}
+
+void ValueLabelSearch::moveLabels(const QVector<Choice> &choices) const
+{
     for (int v = 0; v < m_values.size(); ++v) {
         GraphicsTempLabelItem *label = m_values.at(v).label;
         if (!label || !label->isVisible() || !choices.at(v).placed)
@@ -437,5 +496,4 @@ QVector<QRectF> ValueLabelSearch::placeAll()
         LabelGeometry::putInRoom(label, rooms[size_t(choices.at(v).room)]);
         label->moveBox(choices.at(v).step);
     }
-    return m_placed;
 }

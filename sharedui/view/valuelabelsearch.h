@@ -39,16 +39,21 @@ struct ValueLabel
 class ValueLabelSearch
 {
 public:
+    class Memo;
+
     // right and down: the screen's directions in scene units. fixed: what
     // no text goes over; names: the texts of the tools' names, which a value
     // may take when nothing else is free.
     ValueLabelSearch(int orientation, const QRectF &sceneRect, const QPointF &right, const QPointF &down,
                      const QVector<ValueLabel> &values, const QVector<ToolOutline> &outlines,
-                     const QVector<QRectF> &fixed, const QVector<QRectF> &names);
+                     const QVector<QRectF> &fixed, const QVector<QRectF> &names, Memo *memo = nullptr);
 
     // Moves every shown value label to its place; gives the texts they
     // cover.
     QVector<QRectF> placeAll();
+    // The pointers of the values placeAll() placed, scene units, from each
+    // box to its mark.
+    const QVector<QLineF> &pointers() const { return m_pointers; }
 
 private:
     struct Choice
@@ -74,10 +79,68 @@ private:
         }
     };
 
+    // What one value's search looks at: its two rooms round the mark, what
+    // lies near them, column by column, and the places found so far.
+    struct Room;
+    struct Column;
+    struct Neighbourhood;
+    // A place: the room, the step from the room's box and the text there.
+    struct Found
+    {
+        bool found = false;
+        int room = 0;
+        QPointF step;
+        QRectF text;
+    };
+    // The place a value takes and what it lacks.
+    struct Verdict
+    {
+        Found place;
+        bool covered = false; // only a covered place was left
+        bool crossed = false; // its pointer passes under another text
+    };
+
+    // Moves the shown labels to the places chosen.
+    void moveLabels(const QVector<Choice> &choices) const;
+
     // Searches places for the values in the given order, moving the labels
     // as it tries them, and keeps what it chose in choices, their texts in
     // m_placed and their pointers in m_pointers.
     Faults place(const QVector<int> &order, QVector<Choice> &choices);
+
+    // The steps of one value's search, in the order place() takes them.
+    // Whether the usual place beside the mark is free of everything, the
+    // label's pointer included; the pointer there in homePointer once known.
+    bool homeIsFree(const ValueLabel &value, const QRectF &home, QLineF *homePointer) const;
+    // The two rooms the search walks (the usual side of the mark, then the
+    // other) and the reach of their columns; false when the label has no
+    // text.
+    bool setUpRooms(const ValueLabel &value, const std::array<LabelRoom, 2> &rooms, const QRectF &home,
+                    const QLineF &homePointer, Neighbourhood &n);
+    // What lies near any of the places: texts, names, outlines and the
+    // boxes and pointers a pointer may cross.
+    void gatherNear(const ValueLabel &value, Neighbourhood &n) const;
+    // What lies near the places of a group of columns, gathered when the
+    // search first gets there.
+    const Column &columnAt(Neighbourhood &n, int group) const;
+    // Walks the places nearest first until visit says stop.
+    template<typename Visit>
+    void walkPlaces(Neighbourhood &n, const Visit &visit) const;
+    // The first free place whose pointer is clear, else the first only
+    // names are in the way of whose pointer is clear, else the first free
+    // one, else the first only names are in the way of.
+    Verdict firstFreePlace(Neighbourhood &n) const;
+    // The least covered of the coarser places inside the picture.
+    Found leastCoveredPlace(const Neighbourhood &n) const;
+    // Whether the pointer from a place to the mark passes under no text, and
+    // the place's text over no pointer.
+    bool pointerClear(const Neighbourhood &n, int room, const QPointF &step, const QRectF &text) const;
+    // Whether an outline near the column crosses the text.
+    bool crossedByOutline(const Column &column, const QRectF &text) const;
+    // How much of a text lies under what it should keep clear of, an
+    // outline crossing it counting as a band of the outline's width;
+    // counted no further than bound.
+    double coveredArea(const Column &column, const QRectF &text, double bound) const;
 
     // The order of a value's places round its mark, nearest first, for the
     // given steps away from the mark and across; labels of one size share
@@ -95,4 +158,49 @@ private:
     QVector<QRectF> m_placed;
     QVector<QLineF> m_pointers; // scene units, from the box to the mark
     std::deque<std::pair<std::array<double, 3>, std::vector<int>>> m_stepOrders;
+    Memo *m_memo;
+};
+
+// The last search's input and what it chose: the same values, marks, text
+// widths, outlines and names (a frame whose values are written as wide as
+// before) take the same places again without a search, as the search would
+// give them. Kept by the placer from run to run.
+class ValueLabelSearch::Memo
+{
+public:
+    struct Value
+    {
+        bool shown = false;
+        QRectF mark;
+        int tool = 0;
+        int textWidth = 0;
+        bool operator==(const Value &o) const
+        {
+            return shown == o.shown && mark == o.mark && tool == o.tool && textWidth == o.textWidth;
+        }
+    };
+    struct Input
+    {
+        int orientation = -1;
+        QRectF sceneRect;
+        QPointF right;
+        QPointF down;
+        QVector<Value> values;
+        QVector<ToolOutline> outlines;
+        QVector<QRectF> fixed;
+        QVector<QRectF> names;
+        bool operator==(const Input &o) const
+        {
+            return orientation == o.orientation && sceneRect == o.sceneRect && right == o.right && down == o.down
+                && values == o.values && outlines == o.outlines && fixed == o.fixed && names == o.names;
+        }
+    };
+
+private:
+    friend class ValueLabelSearch;
+    bool m_valid = false;
+    Input m_input;
+    QVector<Choice> m_choices;
+    QVector<QRectF> m_placed;
+    QVector<QLineF> m_pointers;
 };

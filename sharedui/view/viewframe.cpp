@@ -28,6 +28,7 @@ void ViewFrame::setIRSize(KivDevType type)
         m_heldFrame.reset();
     }
     m_irSize = size;
+    m_rounding = StoredToolCorners::forModel(type);
     if (m_irSize.width() > 0 && m_irSize.height() > 0) {
         m_ratioX = TempToolCountUtil::sceneRatio(m_sceneRect.width(), m_irSize.width());
         m_ratioY = TempToolCountUtil::sceneRatio(m_sceneRect.height(), m_irSize.height());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kivdevtype.h"
+#include "storedtoolcorners.h"
 #include "temperatureframe.h"
 #include "tempunits.h"
 
@@ -46,6 +47,14 @@ public:
     // A Celsius value in the current unit; "--" for no reading (NaN).
     QString formatTemp(float celsius) const;
 
+    // The box the model's files give back for a tool's box (a line's: from
+    // its first end to its second), in scene units: where a tool the user
+    // drew or moved is set when the mouse is let go.
+    QRectF storedBox(const QRectF &box, bool line) const
+    {
+        return StoredToolCorners::stored(box, line, m_rounding);
+    }
+
     QPointF sceneToIR(const QPointF &scenePos) const;
     bool hasFrame() const;
     // NaN outside the frame or while there is none.
@@ -61,6 +70,7 @@ private:
     QRectF m_innerRect;
     bool m_isSmallView = false;
     QSize m_irSize;
+    StoredToolCorners::Rounding m_rounding = StoredToolCorners::Rounding::Exact;
     float m_ratioX = 1.0f;
     float m_ratioY = 1.0f;
 

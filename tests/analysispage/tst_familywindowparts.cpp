@@ -1145,6 +1145,12 @@ void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid()
     QTRY_VERIFY(note() && note()->isVisible());
     QCOMPARE(note()->text(), QCoreApplication::translate("AnalysisWindowBase", "此文件不含可见光图像"));
     QVERIFY(s.view()->rect().contains(note()->geometry()));
+    // no mark is drawn over its words
+    const QPoint viewport = s.view()->viewport()->pos();
+    const QStringList marksOver =
+        valuecover::marksOver(valuecover::collect(s.view()->scene()), note()->geometry(),
+                              s.view()->viewportTransform() * QTransform::fromTranslate(viewport.x(), viewport.y()));
+    QVERIFY2(marksOver.isEmpty(), qPrintable(marksOver.join(QLatin1Char('\n'))));
     shoot(&s.window, QStringLiteral("novisiblemode-") + QLatin1String(QTest::currentDataTag()));
     auto *thermalEntry = s.analysis->findChild<QAbstractButton *>(QStringLiteral("imageHot"));
     QVERIFY(thermalEntry);

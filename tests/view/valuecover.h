@@ -1,13 +1,14 @@
 #pragma once
 
-// What lies over the tools' values in a thermal view's scene: every value
-// label is checked against the picture's edge, every mark and marker value,
-// the other values, and the names and outlines of the other tools, and for
-// how far it lies from the spot it marks; its pointer against the other
-// tools' values and every name; every marker value against the tools'
-// outlines. (A tool's own two values may lie over each other's pointer:
-// where its hottest and coldest spots are close, as on a short line, there
-// is often no other room.)
+// What lies over the texts in a thermal view's scene: every value label is
+// checked against the picture's edge, every mark and marker value, the other
+// values, every name (its own tool's too) and the other tools' outlines, and
+// for how far it lies from the spot it marks; its pointer against the other tools'
+// values and every name; every name against the marks and the other names;
+// every marker value against the tools' outlines. (A tool's own two values
+// may lie over each other's pointer: where its hottest and coldest spots are
+// close, as on a short line, there is often no other room.) marksOver()
+// checks the marks against a message shown over the view.
 
 #include "graphicscircleitem.h"
 #include "graphicslineitem.h"
@@ -121,13 +122,29 @@ inline bool passesOver(const QLineF &pointer, const QRectF &box)
     return pen.createStroke(line).intersects(drawn);
 }
 
+// How far a value may lie from the spot it marks: twice its text's length.
+inline double reachOf(const QRectF &text)
+{
+    return 2.0 * std::max(text.width(), text.height());
+}
+
 // One line per value that leaves the picture, lies under something or
-// further than twice its text's length from the spot it
-// marks, or whose pointer passes under another tool's value or a name, and
-// per marker value an outline crosses.
+// further than twice its text's length from the spot it marks, or whose pointer
+// passes under another tool's value or a name; per name that lies on a mark
+// or another name; and per marker value an outline crosses.
 inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
 {
     QStringList found;
+    for (int i = 0; i < shown.names.size(); ++i) {
+        const Shown &name = shown.names.at(i);
+        for (const Shown &mark : shown.marks)
+            if (name.rect.intersects(mark.rect))
+                found << QStringLiteral("the name ") + name.what + QStringLiteral(" lies on ") + mark.what;
+        for (int j = i + 1; j < shown.names.size(); ++j)
+            if (name.rect.intersects(shown.names.at(j).rect))
+                found << QStringLiteral("the name ") + name.what + QStringLiteral(" covers the name ")
+                        + shown.names.at(j).what;
+    }
     for (const Shown &value : shown.markerValues)
         for (const auto &edge : shown.edges)
             if (edge.second.intersects(value.rect))
@@ -138,13 +155,13 @@ inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
         if (!picture.contains(value.rect))
             found << what + QStringLiteral(" leaves the picture");
         const double gap = gapTo(value.tip, value.rect);
-        if (gap > 2.0 * std::max(value.rect.width(), value.rect.height()))
+        if (gap > reachOf(value.rect))
             found << what + QStringLiteral(" lies %1 units from the spot it marks").arg(gap);
         for (const Shown &mark : shown.marks)
             if (value.rect.intersects(mark.rect))
                 found << what + QStringLiteral(" lies on ") + mark.what;
         for (const Shown &name : shown.names)
-            if (name.tool != value.tool && value.rect.intersects(name.rect))
+            if (value.rect.intersects(name.rect))
                 found << what + QStringLiteral(" lies under the name ") + name.what;
         for (const auto &edge : shown.edges)
             if (edge.first != value.tool && edge.second.intersects(value.rect))
@@ -161,6 +178,17 @@ inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
                 found << what + QStringLiteral(" covers ") + shown.values.at(j).tool + QStringLiteral("'s value ")
                         + shown.values.at(j).what;
     }
+    return found;
+}
+
+// One line per mark that lies on a message shown over the view (its
+// rectangle in the view's coordinates).
+inline QStringList marksOver(const SceneTexts &shown, const QRectF &message, const QTransform &sceneToView)
+{
+    QStringList found;
+    for (const Shown &mark : shown.marks)
+        if (sceneToView.mapRect(mark.rect).intersects(message))
+            found << mark.what + QStringLiteral(" lies on the message");
     return found;
 }
 

@@ -9,6 +9,7 @@
 #include "filedoor.h"
 #include "formatrules.h"
 #include "frameextremes.h"
+#include "storedtoolcorners.h"
 #include "kivcatalogue.h"
 #include "tempunits.h"
 #include "radiometricjpeg.h"
@@ -426,9 +427,7 @@ void FiskelFile::storeRecord(const ImageInfoRecord &record)
             const QRectF r = tools.toolRects[size_t(i)];
             // a line is written as its two end points (x, y, right, bottom)
             const bool line = FormatRules::toolTypeForName(slot.name) == 1;
-            slot.rect = {qint32(std::lround(r.x())), qint32(std::lround(r.y())),
-                         qint32(std::lround(line ? r.right() : r.width())),
-                         qint32(std::lround(line ? r.bottom() : r.height()))};
+            slot.rect = StoredToolCorners::slot(r, line, StoredToolCorners::Rounding::NearestEach);
             const QRectF l = tools.labelRects[size_t(i)];
             slot.labelRect = {qint32(std::lround(l.x())), qint32(std::lround(l.y())),
                               qint32(std::lround(l.width())), qint32(std::lround(l.height()))};

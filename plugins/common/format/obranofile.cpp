@@ -2,6 +2,7 @@
 
 #include "obranolayout.h"
 #include "obranoreader.h"
+#include "storedtoolcorners.h"
 
 #include "pictureops.h"
 #include "analysisfileinfo.h"
@@ -336,10 +337,9 @@ std::array<ToolSlot, 6> ObranoFile::slotsFromToolList(const ToolListRecord &tool
         // Both corners (a line's two ends) to the nearest pixel, the size
         // between them: a size rounded on its own would move the far end by
         // up to a pixel in each direction at every save.
-        const QRectF &r = tools.toolRects[size_t(i)];
-        const qint32 x = qRound(r.x());
-        const qint32 y = qRound(r.y());
-        slot.rect = {{x, y, qRound(r.x() + r.width()) - x, qRound(r.y() + r.height()) - y}};
+        // (a line too: its box from one end to the other, the size signed)
+        slot.rect = StoredToolCorners::slot(tools.toolRects[size_t(i)], false,
+                                            StoredToolCorners::Rounding::NearestCorner);
     }
     // each pair "A&B" goes to the partner field of A's slot
     for (const QString &pair : tools.pairTexts) {

@@ -1,5 +1,7 @@
 #include "paramblockmapping.h"
 
+#include "storedtoolcorners.h"
+
 #include "cu.h"
 
 #include <array>
@@ -215,14 +217,9 @@ void ParamBlockMapping::toolsToSlots(const ToolListRecord &tools, ParamBlock *pa
         slot.name = tools.toolNames[i];
         const QRectF &r = tools.toolRects[i];
         if (!slot.name.isEmpty()) {
-            const qint32 x = corner(r.x()), y = corner(r.y());
-            if (slot.name.startsWith(QLatin1Char('L')))
-                slot.rect = {x, y, corner(r.x() + r.width()), corner(r.y() + r.height())};
-            else if (nearest)
-                slot.rect = {x, y, toInt32(double(corner(r.x() + r.width())) - x),
-                             toInt32(double(corner(r.y() + r.height())) - y)};
-            else
-                slot.rect = {x, y, toInt32(r.width()), toInt32(r.height())};
+            slot.rect = StoredToolCorners::slot(r, slot.name.startsWith(QLatin1Char('L')),
+                                                nearest ? StoredToolCorners::Rounding::NearestCorner
+                                                        : StoredToolCorners::Rounding::TowardZero);
             const QRectF &l = tools.labelRects[i];
             slot.labelRect = {corner(l.x()), corner(l.y()), corner(l.width()), corner(l.height())};
         }

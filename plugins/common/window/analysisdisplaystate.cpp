@@ -13,6 +13,7 @@
 #include "graphicsview.h"
 #include "imageinforecord.h"
 #include "kivdevtype.h"
+#include "markfreeband.h"
 #include "menumarkbase.h"
 #include "scalestaterecord.h"
 #include "toolpanelcontroller.h"
@@ -179,10 +180,10 @@ void AnalysisDisplayState::showNoVisibleNote(bool shown)
         m_noVisibleNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     m_noVisibleNote->setText(noVisibleModeText());
-    // across the view's middle, as wide as the view allows
+    // across the view's middle clear of the marks, as wide as the view allows
     const int width = qMax(0, view->width() - 20);
     const int height = m_noVisibleNote->heightForWidth(width);
-    m_noVisibleNote->setGeometry(10, qMax(0, (view->height() - height) / 2), width, height);
+    m_noVisibleNote->setGeometry(10, MarkFreeBand::top(view, height), width, height);
     m_noVisibleNote->setVisible(shown);
 }
 
