@@ -53,7 +53,7 @@ std::array<uchar, 256 * 3> isothermLookup(int colorIndex, const IsothermParams &
         const bool below = p.scaleMode == 2;
         const int t = grayThreshold(below ? p.seekMax : p.seekMin, p);
         for (int v = 0; v < 256; ++v)
-            inPalette[v] = below ? v < t : v >= t;
+            inPalette[v] = (v < t) == below;
         if (t == (below ? gMax : gMin))
             inPalette.fill(true);
         if (t == (below ? gMin : gMax))
