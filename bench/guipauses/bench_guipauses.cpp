@@ -1,23 +1,29 @@
 // The longest the GUI thread of the real main window goes without running
 // its event loop (guipauseprobe.h) while the user
-//   PageSwitches  goes through the four pages with the tab bar, twice
-//   OpenFiles     opens three camera files (256 x 192, built byte by byte by
-//                 the test builders) from the file browser into the analysis
-//                 page, each until it is loaded
-//   AdbRescans    refreshes the file browser three times with an adb camera
-//                 attached (the loopback camera of the tests, behind the
-//                 stand-in adb script): adb is run, the link made, the QR
-//                 folders and a page of 40 thumbnails listed
-// each round in a new main window, against a minimal Qt window repainted
-// for as long in the same run, the two alternating round by round.
-// Reported, medians over the rounds (BENCH_ROUNDS, 5 by default):
-//   max_gap_ms           the program's longest pause of a round
-//   minimal_max_gap_ms   the minimal window's
-//   pauses_over_100ms    the program's pauses over 100 ms in a round
+//   PageSwitches    goes through the four pages with the tab bar, twice
+//   OpenFile/<family>  opens the sample photo of a window family (one row
+//                   per registered family, the photo built byte by byte by
+//                   the test builders) on the analysis page the way a user
+//                   does: the page's add tile, its file dialog answered with
+//                   the file (the dialog seam), then the page's own open
+//                   flow, until the family's window has loaded it
+//   AdbRescans      refreshes the file browser three times with an adb camera
+//                   attached (the loopback camera of the tests, behind the
+//                   stand-in adb script): adb is run, the link made, the QR
+//                   folders and a page of 40 thumbnails listed
+// each round in a new main window, beside a minimal Qt window in a process
+// of its own whose probe runs at the same moments.
+// Reported over the rounds (BENCH_ROUNDS, 5 by default):
+//   max_gap_ms                 the program's longest pause, worst round
+//   pauses_over_100ms          the program's pauses over 100 ms, all rounds
+//   median_round_gap_ms        the median round's longest pause
+//   minimal_max_gap_ms, minimal_pauses_over_100ms,
+//   minimal_median_round_gap_ms  the same of the minimal window
 // Offscreen by default; for the figures a user meets, on an X display:
 //   QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1920x1080x24" bench/bench_guipauses
 
 #include "analysis/analysiswidget.h"
+#include "analysiswindowfamilies.h"
 #include "filebrowser/adbpellamfilerequest.h"
 #include "filebrowser/adbpellamlink.h"
 #include "filebrowser/imagesys.h"
@@ -26,9 +32,10 @@
 #include "shell/ttabwidget.h"
 
 #include "adbcameraserver.h"
+#include "analysispagedriver.h"
 #include "cameradrivebuilder.h"
-#include "camerafilebuilder.h"
 #include "eventloopwait.h"
+#include "familyphotos.h"
 #include "guipauseprobe.h"
 
 #include <cf.h>
@@ -40,6 +47,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,7 +68,7 @@ using EventLoopWait::settle;
 struct Home
 {
     QTemporaryDir dir;
-    QStringList photos;
+    QString album;
     QString adb;
 };
 
@@ -69,21 +77,14 @@ Home &home()
     static std::unique_ptr<Home> made;
     if (!made) {
         made = std::make_unique<Home>();
-        const QString album = made->dir.filePath(QStringLiteral("album"));
-        QDir().mkpath(album + QStringLiteral("/opened"));
-        for (int i = 0; i < 3; ++i) {
-            const QString path = album + QStringLiteral("/opened/IMG_%1.jpg").arg(i);
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            file.write(CameraFileBuilder::plainVestroFile(4 + i));
-            made->photos << path;
-        }
+        made->album = made->dir.filePath(QStringLiteral("album"));
+        QDir().mkpath(made->album);
         made->adb = made->dir.filePath(QStringLiteral("adb"));
         QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), made->adb);
         QFile::setPermissions(made->adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("FAKEADB_MODE", "port");
         CF::setStoreFilePath(made->dir.filePath(QStringLiteral("settings.ini")));
-        CF::SRTE_folderPath(album);
+        CF::SRTE_folderPath(made->album);
     }
     return *made;
 }
@@ -111,11 +112,9 @@ void PageSwitches(benchmark::State &state)
     home();
     GuiPause::Figures figures;
     for (auto _ : state) {
-        figures.run(roundCount(), [](GuiPause::Probe &probe) {
+        figures.run(roundCount(), [](GuiPause::Figures::RoundProbe &probe) {
             auto window = newWindow();
-            QElapsedTimer clock;
             probe.start();
-            clock.start();
             for (int turn = 0; turn < 2; ++turn) {
                 for (int page : {2, 3, 1, 0}) {
                     window->tabBar()->selectTabwidget(page);
@@ -123,36 +122,57 @@ void PageSwitches(benchmark::State &state)
                     settle(100);
                 }
             }
-            return clock.nsecsElapsed() / 1e9;
         }, windowSize());
     }
+    if (!figures.minimalOk)
+        state.SkipWithError("the minimal window's process did not answer");
     figures.report(state);
 }
 
-void OpenFiles(benchmark::State &state)
+// The family's sample photo in the album, under the name a camera gives it
+// (written once); empty when the family has no sample.
+QString familyFile(const QString &family)
 {
-    home();
+    const std::function<FamilyPhoto()> sample = familyPhoto(family);
+    if (!sample)
+        return QString();
+    const FamilyPhoto photo = sample();
+    const QString folder = home().album + QStringLiteral("/") + family;
+    const QString path = folder + QStringLiteral("/IMG_20240107_101010") + photo.suffix;
+    if (QFile::exists(path))
+        return path;
+    return AnalysisPageDriver::writeFile(folder, QFileInfo(path).fileName(), photo.bytes);
+}
+
+void OpenFile(benchmark::State &state, const QString &family)
+{
+    const QString path = familyFile(family);
+    if (path.isEmpty()) {
+        state.SkipWithError("no sample photo of this family");
+        return;
+    }
     GuiPause::Figures figures;
     bool failed = false;
     for (auto _ : state) {
-        figures.run(roundCount(), [&](GuiPause::Probe &probe) {
+        figures.run(roundCount(), [&](GuiPause::Figures::RoundProbe &probe) {
             auto window = newWindow();
-            auto *analysis = window->findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
-            QElapsedTimer clock;
+            ScriptedDialogProvider dialogs;
+            AnalysisPageDriver page(window.get(), &dialogs);
+            EventLoopWait::until([&] { return window->currentPageIndex() == 2; });
+            settle(200);
             probe.start();
-            clock.start();
-            for (int i = 0; i < home().photos.size(); ++i) {
-                window->mainDelImgAnalysis(home().photos.at(i));
-                failed |= !EventLoopWait::until([&] {
-                    return analysis->objectCount() == i + 1 && analysis->objectRecord(i)->isLoaded;
-                });
-                settle(100);
-            }
-            return clock.nsecsElapsed() / 1e9;
+            page.addFile(path);
+            failed |= !EventLoopWait::until([&] {
+                return page.page()->objectCount() == 1 && page.page()->objectRecord(0)->isLoaded;
+            });
+            settle(300);
+            failed |= dialogs.questions().size() != 1;
         }, windowSize());
     }
     if (failed)
-        state.SkipWithError("a file did not open");
+        state.SkipWithError("the file did not open, or the page asked more than its file dialog");
+    else if (!figures.minimalOk)
+        state.SkipWithError("the minimal window's process did not answer");
     figures.report(state);
 }
 
@@ -168,7 +188,7 @@ void AdbRescans(benchmark::State &state)
     GuiPause::Figures figures;
     bool failed = false;
     for (auto _ : state) {
-        figures.run(roundCount(), [&](GuiPause::Probe &probe) {
+        figures.run(roundCount(), [&](GuiPause::Figures::RoundProbe &probe) {
             auto window = newWindow();
             auto *browser = window->findChild<ImageSys *>(QStringLiteral("browseWidget"));
             auto *link = new AdbPellamLink;
@@ -179,31 +199,42 @@ void AdbRescans(benchmark::State &state)
             browser->setPellamLink(link);
             window->tabBar()->selectTabwidget(0);
             settle(200);
-            QElapsedTimer clock;
             probe.start();
-            clock.start();
             for (int scan = 0; scan < 3; ++scan) {
                 browser->on_usbUpData_clicked();
                 failed |= !EventLoopWait::until([&] { return !browser->isBusy(); });
                 failed |= browser->connectedType() != 5;
                 settle(100);
             }
-            return clock.nsecsElapsed() / 1e9;
         }, windowSize());
     }
     if (failed)
         state.SkipWithError("the adb camera was not listed");
+    else if (!figures.minimalOk)
+        state.SkipWithError("the minimal window's process did not answer");
     figures.report(state);
 }
 
 } // namespace
 
-BENCHMARK(PageSwitches)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(OpenFiles)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(AdbRescans)->Unit(benchmark::kSecond)->Iterations(1);
+// PageSwitches, a row per registered family, AdbRescans.
+void registerRows()
+{
+    benchmark::RegisterBenchmark("PageSwitches", PageSwitches)->Unit(benchmark::kSecond)->Iterations(1);
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const std::string name = "OpenFile/" + family.toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), [family](benchmark::State &state) { OpenFile(state, family); })
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+    }
+    benchmark::RegisterBenchmark("AdbRescans", AdbRescans)->Unit(benchmark::kSecond)->Iterations(1);
+}
 
 int main(int argc, char **argv)
 {
+    // the minimal window's process, started by GuiPause::MinimalWindowProcess
+    if (const int code = GuiPause::runMinimalWindowIfAsked(argc, argv); code >= 0)
+        return code;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
@@ -212,6 +243,7 @@ int main(int argc, char **argv)
     initLiveResources();
     // Every question the program would ask is answered at once.
     ScriptedDialogProvider dialogs;
+    registerRows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -17,5 +17,5 @@ for dump in "$out"/cg.*; do
     total=$(sed -n 's/^summary: //p' "$dump" | head -n 1)
     frames=$(sed -n 's/.*frames=\([0-9]*\).*/\1/p' <<< "$trigger")
     [ -n "$frames" ] && [ -n "$total" ] || continue
-    printf '%-28s %12d instructions a frame\n' "$trigger" $((total / frames))
+    printf '%-44s %12d instructions a frame\n' "$trigger" $((total / frames))
 done | sort

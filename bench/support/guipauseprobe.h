@@ -2,14 +2,17 @@
 
 // How long the GUI thread goes without running its event loop while a
 // benchmark drives the program: a timer posted to the GUI thread every 5 ms,
-// and the longest interval between two of its timeouts (5 ms when the loop
-// is never held up). A user notices a pause from about 100 ms on.
+// and the intervals between two of its timeouts (5 ms when the loop is never
+// held up). A user notices a pause from about 100 ms on.
 //
-// The figure depends on the machine and on what else runs, so it is only
-// read beside a minimal Qt window measured in the same run: MinimalWindow is
-// a window with one label whose text changes every frame, run for as long
-// as the program's round took; the rounds of the two alternate (see
-// PairedRounds::inTurn) and each side's median is reported.
+// The figure depends on the machine and on what else runs at that moment,
+// so it is read beside a minimal Qt window measured at the same moments:
+// MinimalWindowProcess runs a window with one label whose text changes every
+// frame in a process of its own (this program started again, see
+// runMinimalWindowIfAsked), and its probe is started and stopped with the
+// program's, so both see the same load. Figures::report gives the worst
+// round and the pauses over 100 ms of all rounds of each side, so a pause
+// that comes in one round of five is seen.
 
 #include "pairedrounds.h"
 
@@ -17,10 +20,16 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace GuiPause {
@@ -72,22 +81,36 @@ private:
     int m_over100 = 0;
 };
 
-// The longest gap of a minimal Qt window shown at size and repainted every
-// 16 ms (a label's text changing) for seconds, as the baseline of a round.
+// The minimal window: shown at size, its label's text changed every 16 ms.
+class MinimalWindow
+{
+public:
+    explicit MinimalWindow(const QSize &size)
+    {
+        m_label = new QLabel(QStringLiteral("0"));
+        m_window.setCentralWidget(m_label);
+        m_window.resize(size);
+        m_window.show();
+        QObject::connect(&m_frames, &QTimer::timeout, m_label,
+                         [this] { m_label->setText(QString::number(++m_frame)); });
+        m_frames.start(16);
+    }
+
+private:
+    QMainWindow m_window;
+    QLabel *m_label = nullptr;
+    QTimer m_frames;
+    int m_frame = 0;
+};
+
+// The longest gap of a minimal window shown at size for seconds, in this
+// process, measured on its own (at another moment than the program).
 inline double minimalWindowLongestMs(double seconds, const QSize &size = QSize(1366, 768))
 {
-    QMainWindow window;
-    auto *label = new QLabel(QStringLiteral("0"));
-    window.setCentralWidget(label);
-    window.resize(size);
-    window.show();
+    MinimalWindow window(size);
     QCoreApplication::processEvents();
     Probe probe;
     probe.start();
-    QTimer frames;
-    int frame = 0;
-    QObject::connect(&frames, &QTimer::timeout, label, [&] { label->setText(QString::number(++frame)); });
-    frames.start(16);
     QElapsedTimer clock;
     clock.start();
     while (clock.nsecsElapsed() < qint64(seconds * 1e9))
@@ -96,44 +119,189 @@ inline double minimalWindowLongestMs(double seconds, const QSize &size = QSize(1
     return probe.longestMs();
 }
 
-// The rounds of a benchmark that drives the program, each paired with a
-// round of the minimal window. round(probe) runs one round of the program,
-// restarting the running probe where the part to measure begins (after its
-// set-up), and returns that part's wall seconds, which the minimal window of
-// the same pair, or of the next when it goes first, runs for.
+constexpr const char *MinimalWindowArgument = "--gui-pause-minimal-window";
+
+// The child's side of MinimalWindowProcess. When argv asks for the minimal
+// window, runs it until its standard input closes and returns the exit code;
+// else -1 (the caller goes on as the benchmark). Call first thing in main.
+// Lines on standard input: "start" starts the probe, "stop" stops it and
+// answers "<longest ms> <pauses over 100 ms>"; "ready" is written once the
+// window is shown.
+inline int runMinimalWindowIfAsked(int argc, char **argv)
+{
+    if (argc < 4 || std::strcmp(argv[1], MinimalWindowArgument) != 0)
+        return -1;
+    QApplication app(argc, argv);
+    MinimalWindow window(QSize(std::atoi(argv[2]), std::atoi(argv[3])));
+    Probe probe;
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        pending.append(buffer, int(n));
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (line == "start") {
+                probe.start();
+            } else if (line == "stop") {
+                probe.stop();
+                std::printf("%.3f %d\n", probe.longestMs(), probe.pausesOver100Ms());
+                std::fflush(stdout);
+            }
+        }
+    });
+    QTimer::singleShot(200, [] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+    });
+    return app.exec();
+}
+
+// The minimal window in a process of its own, started with this program's
+// environment (so on the same display) and kept for the rounds of a
+// benchmark. start() and stop() start and stop its probe; stop() returns
+// its figures. ok() is false when the process did not come up or answer.
+class MinimalWindowProcess
+{
+public:
+    explicit MinimalWindowProcess(const QSize &size)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(MinimalWindowArgument), QString::number(size.width()),
+                         QString::number(size.height())});
+        m_ok = m_process.waitForStarted(10000) && readLine() == "ready";
+    }
+
+    ~MinimalWindowProcess()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    MinimalWindowProcess(const MinimalWindowProcess &) = delete;
+    MinimalWindowProcess &operator=(const MinimalWindowProcess &) = delete;
+
+    bool ok() const { return m_ok; }
+
+    void start()
+    {
+        if (m_ok)
+            m_process.write("start\n");
+        m_process.waitForBytesWritten(1000);
+    }
+
+    // The longest gap (ms) and the pauses over 100 ms since start().
+    std::pair<double, int> stop()
+    {
+        if (!m_ok)
+            return {0.0, 0};
+        m_process.write("stop\n");
+        const QList<QByteArray> figures = readLine().split(' ');
+        if (figures.size() != 2) {
+            m_ok = false;
+            return {0.0, 0};
+        }
+        return {figures[0].toDouble(), figures[1].toInt()};
+    }
+
+private:
+    QByteArray readLine()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_process.canReadLine()) {
+            if (clock.elapsed() > 30000 || m_process.state() != QProcess::Running)
+                return QByteArray();
+            m_process.waitForReadyRead(100);
+        }
+        return m_process.readLine().trimmed();
+    }
+
+    QProcess m_process;
+    bool m_ok = false;
+};
+
+// The rounds of a benchmark that drives the program, each measured beside
+// the minimal window at the same moments. round(probe) runs one round of the
+// program: it makes what it needs, then calls probe.start() where the part
+// to measure begins, which starts the minimal window's probe too; the round
+// ends with its return.
 struct Figures
 {
-    std::vector<double> program, minimal, over100;
+    std::vector<double> program, minimal;
+    std::vector<int> programOver100, minimalOver100;
+    bool minimalOk = true;
+
+    // The program's probe, which starts the minimal window's with its own.
+    class RoundProbe
+    {
+    public:
+        RoundProbe(Probe *probe, MinimalWindowProcess *minimal)
+            : m_probe(probe)
+            , m_minimal(minimal)
+        {
+        }
+        void start()
+        {
+            m_minimal->start();
+            m_probe->start();
+        }
+
+    private:
+        Probe *m_probe;
+        MinimalWindowProcess *m_minimal;
+    };
 
     template <typename Round>
     void run(int rounds, Round round, const QSize &size = QSize(1366, 768))
     {
-        bool programFirst = true;
-        double length = 1.0;
+        MinimalWindowProcess minimalWindow(size);
+        minimalOk = minimalOk && minimalWindow.ok();
         for (int r = 0; r < rounds; ++r) {
-            const auto [programGap, minimalGap] = PairedRounds::inTurn(
-                programFirst,
-                [&] {
-                    Probe probe;
-                    probe.start();
-                    length = std::max(round(probe), 0.2);
-                    probe.stop();
-                    over100.push_back(probe.pausesOver100Ms());
-                    return probe.longestMs();
-                },
-                [&] { return minimalWindowLongestMs(length, size); });
-            program.push_back(programGap);
+            Probe probe;
+            RoundProbe roundProbe(&probe, &minimalWindow);
+            round(roundProbe);
+            probe.stop();
+            const auto [minimalGap, minimalPauses] = minimalWindow.stop();
+            program.push_back(probe.longestMs());
+            programOver100.push_back(probe.pausesOver100Ms());
             minimal.push_back(minimalGap);
+            minimalOver100.push_back(minimalPauses);
         }
+        minimalOk = minimalOk && minimalWindow.ok();
     }
 
-    // Medians over the rounds: the program's longest gap, the minimal
-    // window's, and how many pauses over 100 ms a round of the program had.
-    void report(benchmark::State &state, const std::string &prefix = std::string()) const
+    // Of each side: the longest pause of the worst round, the pauses over
+    // 100 ms of all rounds together, and the median round's longest pause.
+    void report(benchmark::State &state) const
     {
-        state.counters[prefix + "max_gap_ms"] = PairedRounds::median(program);
-        state.counters[prefix + "minimal_max_gap_ms"] = PairedRounds::median(minimal);
-        state.counters[prefix + "pauses_over_100ms"] = PairedRounds::median(over100);
+        auto worst = [](const std::vector<double> &v) {
+            return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+        };
+        auto total = [](const std::vector<int> &v) {
+            int sum = 0;
+            for (int n : v)
+                sum += n;
+            return double(sum);
+        };
+        state.counters["rounds"] = double(program.size());
+        state.counters["max_gap_ms"] = worst(program);
+        state.counters["pauses_over_100ms"] = total(programOver100);
+        state.counters["median_round_gap_ms"] = PairedRounds::median(program);
+        state.counters["minimal_max_gap_ms"] = worst(minimal);
+        state.counters["minimal_pauses_over_100ms"] = total(minimalOver100);
+        state.counters["minimal_median_round_gap_ms"] = PairedRounds::median(minimal);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <rawproc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -52,8 +53,9 @@ std::array<uchar, 256 * 3> isothermLookup(int colorIndex, const IsothermParams &
         // end, none.
         const bool below = p.scaleMode == 2;
         const int t = grayThreshold(below ? p.seekMax : p.seekMin, p);
-        for (int v = 0; v < 256; ++v)
-            inPalette[v] = below ? v < t : v >= t;
+        const int cut = std::clamp(t, 0, 256); // the levels below it: v < t
+        std::fill(inPalette.begin(), inPalette.begin() + cut, below);
+        std::fill(inPalette.begin() + cut, inPalette.end(), !below);
         if (t == (below ? gMax : gMin))
             inPalette.fill(true);
         if (t == (below ? gMin : gMax))

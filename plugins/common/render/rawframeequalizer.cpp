@@ -1,7 +1,5 @@
 #include "rawframeequalizer.h"
 
-#include "rawframepixelmap.h"
-
 #include <kernels/equalizebins.h>
 #include <kernels/equalizelevels.h>
 #include <kernels/equalize_common.h>
@@ -10,8 +8,6 @@
 #include <cmath>
 #include <type_traits>
 #include <vector>
-
-using rawframe::clampIndex;
 
 namespace {
 
@@ -192,70 +188,4 @@ void RawFrameEqualizer::equalize(const double *in, double *out, int n, double cl
 void RawFrameEqualizer::equalize(const float *in, float *out, int n, double clipPercent)
 {
     equalizeImpl(in, out, n, clipPercent);
-}
-
-bool RawFrameEqualizer::equalizeRawToIndices(const quint16 *raw, int n, double clipPercent, quint8 *out,
-                                             std::vector<int> &hist, std::vector<quint8> &table)
-{
-    if (n <= 0)
-        return true;
-    int rmin = 65535, rmax = 0;
-    for (int i = 0; i < n; ++i) {
-        rmin = std::min(rmin, int(raw[i]));
-        rmax = std::max(rmax, int(raw[i]));
-    }
-    const int span = rmax - rmin;
-    if (span + 1 > n)
-        return false;
-    hist.assign(size_t(span) + 1, 0);
-    for (int i = 0; i < n; ++i)
-        ++hist[size_t(raw[i] - rmin)];
-
-    using T = float;
-    const T lo = T(rmin), hi = T(rmax);
-    T edges[11];
-    for (int k = 0; k <= 10; ++k)
-        edges[k] = (hi - lo) / T(10) * T(k) + lo;
-    const bool empty = !(hi > lo);
-    const double step = double(hi - lo) / 10.0;
-    auto binOf = [&](T v) -> int {
-        if (empty)
-            return -1;
-        const double x = double(v - lo) / step;
-        int b = x >= 9.0 ? 9 : (x > 0.0 ? static_cast<int>(x) : 0);
-        while (b > 0 && v < edges[b])
-            --b;
-        while (b < 9 && v >= edges[b + 1])
-            ++b;
-        return (edges[b] <= v && v < edges[b + 1]) ? b : -1;
-    };
-    double count[10] = {};
-    table.resize(size_t(span) + 1);
-    for (int d = 0; d <= span; ++d) {
-        if (!hist[size_t(d)])
-            continue;
-        const T v = T(rmin + d);
-        const int b = binOf(v);
-        table[size_t(d)] = static_cast<quint8>(b + 1); // kept for the second pass
-        if (b >= 0)
-            count[b] += hist[size_t(d)];
-        else if (v == hi)
-            count[9] += hist[size_t(d)];
-    }
-    double levels[11];
-    rawproc::kernels::equalizedLevels(count, n, clipPercent, levels);
-    for (int d = 0; d <= span; ++d) {
-        if (!hist[size_t(d)])
-            continue;
-        const T v = T(rmin + d);
-        const int b = int(table[size_t(d)]) - 1;
-        const T level = b >= 0 ? static_cast<T>(std::floor((levels[b + 1] - levels[b]) * double(v - edges[b])
-                                                               / double(edges[b + 1] - edges[b])
-                                                           + levels[b]))
-                               : T(255);
-        table[size_t(d)] = static_cast<quint8>(clampIndex(level));
-    }
-    for (int i = 0; i < n; ++i)
-        out[i] = table[size_t(raw[i] - rmin)];
-    return true;
 }

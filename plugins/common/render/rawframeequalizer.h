@@ -4,11 +4,10 @@
 
 #include <QtGlobal>
 
-#include <vector>
-
 // The histogram equalisation of the raw-frame renderer's automatic modes:
 // levels 0..255 over 10 bins with a clip limit in percent. Stateless; any
-// thread.
+// thread. (Its form over a 320 x 240 raw frame, through a table of the
+// frame's raw values, is rawframe::equalizeRawToIndices, rawlevelequalizer.h.)
 class PLUGINCOMMON_EXPORT RawFrameEqualizer
 {
 public:
@@ -17,12 +16,4 @@ public:
     // NaN values stay NaN.
     static void equalize(const double *in, double *out, int n, double clipPercent);
     static void equalize(const float *in, float *out, int n, double clipPercent);
-
-    // equalize over the values float(raw[i]) followed by the renderer's
-    // palette-index clamp, through a table of the frame's distinct values:
-    // the same edges, counts and levels as the per-pixel form. hist and
-    // table are the caller's work buffers. False (nothing written) when the
-    // raw range is wider than the frame.
-    static bool equalizeRawToIndices(const quint16 *raw, int n, double clipPercent, quint8 *out,
-                                     std::vector<int> &hist, std::vector<quint8> &table);
 };

@@ -3,9 +3,9 @@
 // How a render of RawFrameRenderer maps raw values to colours: the tick's
 // band, the isotherm codes and their per-slot tables, and the row writers.
 // Everything here is inline and included by the renderer's translation unit
-// (and the equaliser's, for clampIndex) so that the per-pixel steps stay
-// inlined into the render loops; nothing here is part of the library's
-// interface.
+// (through rawlevelequalizer.h too, for clampIndex) so that the per-pixel
+// steps stay inlined into the render loops; nothing here is part of the
+// library's interface.
 
 #include "framestats.h"
 #include "rawframerenderer.h"

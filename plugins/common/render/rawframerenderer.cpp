@@ -1,5 +1,6 @@
 #include "rawframerenderer.h"
 #include "rawframepixelmap.h"
+#include "rawlevelequalizer.h"
 
 #include "rawproc.h"
 
@@ -355,8 +356,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
         if (!work.autoLevels320Valid || work.autoClip320 != clip) {
             work.autoLevels320.resize(n);
-            if (!RawFrameEqualizer::equalizeRawToIndices(raw, n, clip, work.autoLevels320.data(), work.rawHistogram,
-                                                         work.rawLevels)) {
+            if (!equalizeRawToIndices(raw, n, clip, work.autoLevels320.data(), work.rawHistogram, work.rawLevels)) {
                 work.rawFloat.assign(raw, raw + n);
                 work.levelsFloat.resize(n);
                 equalize(work.rawFloat.data(), work.levelsFloat.data(), n, clip);
