@@ -73,8 +73,8 @@ void TstFamilyProbe::everyModelIsRecognised_data()
             if (info.upperCaseJpg)
                 QTest::addRow("%s photo, upper-case suffix", info.fileName)
                     << photo.bytes << name.toUpper() << info.type << S::Recognised << builderShotMs(info.reader);
-            QTest::addRow("%s photo's end alone", info.fileName)
-                << photo.bytes.right(photo.damagedTail) << name << -1 << S::Damaged << 0LL;
+            QTest::addRow("%s photo cut into its end", info.fileName)
+                << photo.bytes.chopped(5000) << name << -1 << S::Damaged << 0LL;
             QTest::addRow("%s photo cut by 1 byte", info.fileName)
                 << photo.bytes.chopped(1) << name << -1 << S::Damaged << 0LL;
             QTest::addRow("%s photo grown by 1 byte", info.fileName)
