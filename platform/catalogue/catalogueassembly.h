@@ -2,7 +2,8 @@
 
 // How the catalogue's library gathers the rows of every family into one
 // table at compile time, and what it checks of them there: each family's
-// rows name that family, and no two rows share a type or a file name.
+// rows name that family, no two rows share a type or a file name, and the
+// live page's recordings and photos of a model fit the model's file layout.
 
 #include "kivcatalogue.h"
 
@@ -89,6 +90,26 @@ constexpr bool typesAndNamesUnique(const std::array<DeviceInfo, N> &rows)
             if (rows[i].type == rows[j].type || sameName(rows[i].fileName, rows[j].fileName))
                 return false;
         }
+    }
+    return true;
+}
+
+// A model the live page measures records in the container its layout's
+// trailer is probed in (LiveVideo), and keeps the camera's alarm list only
+// where its files' notes block holds the meter list.
+template <std::size_t N>
+constexpr bool liveFilesFitLayouts(const std::array<DeviceInfo, N> &rows)
+{
+    for (const DeviceInfo &row : rows) {
+        if (!row.usbLiveAnalysis)
+            continue;
+        const bool flagByte = row.layout == FileLayout::FlagByteTrailer;
+        if (row.layout != FileLayout::Trailer && !flagByte)
+            return false;
+        if ((row.live.video == LiveVideo::Mp4) != flagByte)
+            return false;
+        if (row.live.alarmListInPhotos && !row.analysis.meterList)
+            return false;
     }
     return true;
 }

@@ -143,6 +143,21 @@ inline constexpr InputRange kAlarm400C{-40, 400}, kAlarm400F{-40, 752}, kAlarm40
 inline constexpr InputRange kAlarm550C{-20, 550}, kAlarm550F{-4, 1022}, kAlarm550K{253.1, 823.2};
 inline constexpr InputRange kAlarm800C{-40, 800}, kAlarm800F{-40, 1472}, kAlarm800K{233.1, 1073.2};
 
+// The container of the live page's recordings. The probe finds a
+// recording's model where the name's ending says (CameraModelTable): an
+// ".mp4" ends in the flag-byte trailer, an ".avi" in the standard one, so a
+// model records in the container of its file layout.
+enum class LiveVideo {
+    Avi, // ".avi", the standard trailer
+    Mp4, // ".mp4", the flag-byte trailer
+};
+
+// How the camera's start-up record gives the picture-in-picture rectangle.
+enum class PipRectCoding {
+    Corners,       // left, top, right, bottom
+    OriginAndSize, // x, y, width, height
+};
+
 // How the live page treats a model it measures (and the video-class
 // cameras' picture). The defaults are how it treats a model it knows
 // nothing of.
@@ -165,6 +180,18 @@ struct LiveFacts
     InputRange alarmF = kAlarm800F;
     InputRange alarmK = kAlarm800K;
     int alarmEveryFrames = 5;           // the alarm marks are redrawn on every n-th frame
+    LiveVideo video = LiveVideo::Avi;   // the container its recordings are written in
+    PipRectCoding pipRect = PipRectCoding::Corners;
+    bool i420Pictures = false;          // its pictures arrive as I420, else as RGB
+    int nextFrameDelayMs = 0;           // the next frame is asked for this long after one came
+    // Its photo's notes block keeps the alarm list the camera sends with it.
+    bool alarmListInPhotos = false;
+    // The camera header of its photos and recordings states the ambient
+    // temperature; otherwise the reflected one, in the same field.
+    bool headerStatesAmbient = false;
+
+    // The name ending, without its dot, of its recordings.
+    constexpr const char *videoSuffix() const { return video == LiveVideo::Mp4 ? "mp4" : "avi"; }
 
     // The alarm inputs' ranges of a camera measuring up to 400, 550 or 800 degrees.
     constexpr void alarmsUpTo400()

@@ -31,8 +31,21 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     adoptWorker(worker);
     buildForm();
 
-    // nothing is recorded while a file is loaded or its state restored
-    setUpToolPanelWithFusion(pictureArea->hint());
+    // nothing is recorded while a file is loaded or its state restored; the
+    // tool rows, the readouts and the emissivity box are the form's
+    AnalysisToolWiring::Form form;
+    form.scaleBar = ui->funscale;
+    form.toolList = ui->tempToolListWidget;
+    form.diffList = ui->diffToolListWidget;
+    form.lineChart = ui->lineChartWidget;
+    form.centreLabel = ui->messC;
+    form.maxLabel = ui->messMax;
+    form.minLabel = ui->messMin;
+    form.emissivityBox = ui->emissivityV;
+    form.undoButton = ui->returnM;
+    form.markMenu = marklorvanMenu;
+    form.paletteScaleMenu = otherLorvanMenu;
+    setUpToolPanelWithFusion(pictureArea->hint(), &form);
     setUpSuperResolution(ui->superBtn);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
@@ -84,8 +97,6 @@ void ImgAnalysisLorvan::buildForm()
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
     ui->funscale->setEndValuesInAutoMode(true);
-    // the tool rows, the readouts and the emissivity box are the form's; the
-    // tool panel finds them by name
 }
 
 void ImgAnalysisLorvan::retranslate()

@@ -1,10 +1,14 @@
-#include "fiskelfilebuilder.h"
-#include "lorvanfilebuilder.h"
-#include "obranofilebuilder.h"
-#include "ressikfilebuilder.h"
+// The end-of-file probe names the model of every camera file of every model
+// of the device catalogue, and of every live model's recording as the live
+// page writes it, and refuses the files cut or named wrongly. The rows come
+// from the catalogue's rows: a model added to it is probed without a line
+// here.
+#include "camerafilebuilder.h"
+#include "modelphoto.h"
 #include "trailerprobe.h"
 
-#include <QBuffer>
+#include <kivcatalogue.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,17 +17,31 @@ Q_DECLARE_METATYPE(TrailerProbe::Status)
 
 namespace {
 
-QByteArray tavelo(int devType)
+// The shot time the builders write into a photo of the reader's format.
+qint64 builderShotMs(KivCatalogue::FileReader reader)
 {
-    static const char *names[] = {"", "", "", "KivVorlen", "KivVestro", "", "", "", "KivTolvik"};
-    const int w = devType == 3 ? 320 : 256, h = devType == 3 ? 240 : 192;
-    CameraFileBuilder::FileRecipe f;
-    f.displayJpeg = "display";
-    f.visibleMissing = true;
-    f.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
-    f.raw = CameraFileBuilder::sampleRaw(w, h);
-    f.trailer = CameraFileBuilder::sampleTrailer(names[devType], false, devType == 8);
-    return CameraFileBuilder::file(f);
+    switch (reader) {
+    case KivCatalogue::FileReader::ObranoBmp:
+        return 1700000000000LL; // whole seconds
+    case KivCatalogue::FileReader::LorvanJson:
+        return 1700000000456LL;
+    default:
+        return 1700000000123LL;
+    }
+}
+
+// A recording of the live page of the model: a video body in the container
+// of the model's row, then the trailer of the model's layout.
+QByteArray liveRecording(const KivCatalogue::DeviceInfo &info)
+{
+    const bool mp4 = info.live.video == KivCatalogue::LiveVideo::Mp4;
+    QByteArray body(3000, '\0');
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = char((i * 29 + 3) & 0xFF);
+    CameraFileBuilder::put(body, mp4 ? 4 : 0, QByteArray(mp4 ? "ftyp" : "RIFF"));
+    CameraFileBuilder::TrailerRecipe trailer = CameraFileBuilder::sampleTrailer(
+        info.fileName, info.layout == KivCatalogue::FileLayout::FlagByteTrailer, false);
+    return body + CameraFileBuilder::trailer(trailer);
 }
 
 } // namespace
@@ -46,44 +64,43 @@ void TstFamilyProbe::everyModelIsRecognised_data()
     QTest::addColumn<qint64>("shotMs");
     using S = TrailerProbe::Status;
 
-    const QByteArray ressik0 = RessikFileBuilder::file(RessikFileBuilder::sample(0));
-    const QByteArray ressik1 = RessikFileBuilder::file(RessikFileBuilder::sample(1));
-    const qint64 trailerMs = 1700000000123LL;
-    QTest::newRow("Ressik 0") << ressik0 << "IR_1.jpg" << 0 << S::Recognised << trailerMs;
-    QTest::newRow("Ressik 1, upper-case suffix") << ressik1 << "IR_1.JPG" << 1 << S::Recognised << trailerMs;
-    QTest::newRow("Ressik 1 cut into its frame") << ressik1.chopped(8000) << "IR_1.jpg" << -1 << S::Damaged << 0LL;
-    const QByteArray obrano = ObranoFileBuilder::file(ObranoFileBuilder::sample());
-    QTest::newRow("Obrano") << obrano << "IR_2.bmp" << 2 << S::Recognised << 1700000000000LL;
-    QTest::newRow("Obrano cut by 1 byte") << obrano.chopped(1) << "IR_2.BMP" << -1 << S::Damaged << 0LL;
-    for (int t : {3, 4, 8})
-        QTest::addRow("Tavelo %d", t) << tavelo(t) << "T.jpg" << t << S::Recognised << trailerMs;
-    QTest::newRow("Tavelo photo as a .bmp") << tavelo(4) << "T.bmp" << -1 << S::Damaged << 0LL;
-    QTest::newRow("Tavelo photo grown by 1 byte") << tavelo(4) + QByteArray(1, '\0') << "T.jpg" << -1 << S::Damaged
-                                                  << 0LL;
-    // as the camera writes it, a real JPEG in front
-    LorvanFileBuilder::Recipe lorvanRecipe = LorvanFileBuilder::sample();
-    lorvanRecipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 5), 85);
-    const QByteArray lorvan = LorvanFileBuilder::file(lorvanRecipe);
-    QTest::newRow("Lorvan") << lorvan << "L.jpg" << 7 << S::Recognised << 1700000000456LL;
-    QTest::newRow("Lorvan cut") << lorvan.chopped(5000) << "L.jpg" << -1 << S::Damaged << 0LL;
-    for (int t : {9, 10}) {
-        const QByteArray photo = CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(t));
-        QTest::addRow("Fiskel %d photo", t) << photo << "F.jpg" << t << S::Recognised << trailerMs;
-        QTest::addRow("Fiskel %d photo cut", t) << photo.chopped(4100) << "F.jpg" << -1 << S::Damaged << 0LL;
-        QTest::addRow("Fiskel %d photo cut by 1 byte", t) << photo.chopped(1) << "F.jpg" << -1 << S::Damaged << 0LL;
-        const QByteArray video = FiskelFileBuilder::sampleVideo(t, 300);
-        QTest::addRow("Fiskel %d video", t) << video << "V.Mp4" << t << S::Recognised << trailerMs;
-        // cut by one byte, the model lies where the 4,062-byte trailer keeps
-        // it, which an ".avi" is probed at
-        QTest::addRow("Fiskel %d video cut by 1 byte, as .avi", t) << video.chopped(1) << "V.avi" << -1 << S::Damaged
-                                                                 << 0LL;
-        QTest::addRow("Fiskel %d video cut by 1 byte", t) << video.chopped(1) << "V.mp4" << -1 << S::Damaged << 0LL;
-        QTest::addRow("Fiskel %d video as .avi", t) << video << "V.avi" << -1 << S::Unknown << 0LL;
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
+        const ModelPhoto photo = modelPhoto(info.type);
+        if (!photo.isNull()) {
+            const QString name = QStringLiteral("IR_1") + photo.suffix;
+            QTest::addRow("%s photo", info.fileName)
+                << photo.bytes << name << info.type << S::Recognised << builderShotMs(info.reader);
+            if (info.upperCaseJpg)
+                QTest::addRow("%s photo, upper-case suffix", info.fileName)
+                    << photo.bytes << name.toUpper() << info.type << S::Recognised << builderShotMs(info.reader);
+            QTest::addRow("%s photo cut into its end", info.fileName)
+                << photo.bytes.chopped(5000) << name << -1 << S::Damaged << 0LL;
+            QTest::addRow("%s photo cut by 1 byte", info.fileName)
+                << photo.bytes.chopped(1) << name << -1 << S::Damaged << 0LL;
+            QTest::addRow("%s photo grown by 1 byte", info.fileName)
+                << photo.bytes + QByteArray(1, '\0') << name << -1 << S::Damaged << 0LL;
+            QTest::addRow("%s photo as a .png", info.fileName)
+                << photo.bytes << QStringLiteral("IR_1.png") << -1 << S::Unknown << 0LL;
+        }
+        if (info.usbLiveAnalysis) {
+            // the page names its recordings as the row says (LiveFacts)
+            const QString suffix = QLatin1String(info.live.videoSuffix());
+            const QString other = QLatin1String(
+                info.live.video == KivCatalogue::LiveVideo::Mp4 ? "avi" : "mp4");
+            const QByteArray video = liveRecording(info);
+            QTest::addRow("%s live recording", info.fileName)
+                << video << QStringLiteral("V.") + suffix << info.type << S::Recognised << 1700000000123LL;
+            QTest::addRow("%s live recording, upper-case suffix", info.fileName)
+                << video << QStringLiteral("V.") + suffix.toUpper() << info.type << S::Recognised << 1700000000123LL;
+            QTest::addRow("%s live recording cut by 1 byte", info.fileName)
+                << video.chopped(1) << QStringLiteral("V.") + suffix << -1 << S::Damaged << 0LL;
+            QTest::addRow("%s live recording as .%s", info.fileName, qPrintable(other))
+                << video << QStringLiteral("V.") + other << -1 << S::Unknown << 0LL;
+        }
     }
     QTest::newRow("too short for any name") << QByteArray(20, 'k') << "x.jpg" << -1 << S::Unknown << 0LL;
     QTest::newRow("no model") << QByteArray(5000, 'k') << "x.jpg" << -1 << S::Unknown << 0LL;
     QTest::newRow("no bytes") << QByteArray("") << "x.jpg" << -1 << S::Empty << 0LL;
-    QTest::newRow("no camera ending") << tavelo(4) << "T.png" << -1 << S::Unknown << 0LL;
 }
 
 void TstFamilyProbe::everyModelIsRecognised()

@@ -396,6 +396,69 @@ private slots:
         QCOMPARE(dcimFiles(), QStringList());
     }
 
+    void everyLiveModelIsTreatedAsItsRowSays_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
+            if (CU::isRtAnalysisDevType(info.type))
+                QTest::newRow(info.fileName) << info.type;
+        }
+    }
+
+    void everyLiveModelIsTreatedAsItsRowSays()
+    {
+        // The page reads the camera's picture-in-picture rectangle and
+        // records as the model's row says: its recording is in the row's
+        // container, which the probe reads as the model, and its header's
+        // ambient field holds the temperature the row names.
+        QFETCH(int, type);
+        const KivCatalogue::LiveFacts &facts = KivCatalogue::liveFacts(type);
+        m_sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
+                                                  facts.i420Pictures);
+        m_sim->setDevices({bulkId(type)});
+        m_sim->setTimeoutScale(5.0);
+        UsbPacketBuilder::InitRecord init;
+        init.rect[0] = 10;
+        init.rect[1] = 20;
+        init.rect[2] = 110;
+        init.rect[3] = 220;
+        init.ambient = 21.5f;
+        init.reflect = 33.5f;
+        m_sim->setInitRecord(init);
+
+        RtAnalysis page;
+        connectCamera(page);
+        const QRect pip = RtState::imageModeState().pipRect;
+        if (facts.pipRect == KivCatalogue::PipRectCoding::OriginAndSize)
+            QCOMPARE(pip, QRect(10, 20, 110, 220));
+        else
+            QCOMPARE(pip, QRect(10, 20, 100, 200));
+
+        auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
+        video->click();
+        QVERIFY(video->isChecked());
+        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        const int sent = m_sim->framesSent();
+        TV_TRY_VERIFY(m_sim->framesSent() >= sent + 5, kWaitMs);
+        video->click();
+        QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
+        const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
+        QCOMPARE(QFileInfo(file).suffix(), QLatin1String(facts.videoSuffix()));
+        const TrailerProbe::Result probed = TrailerProbe::probe(file);
+        QCOMPARE(probed.devType, type);
+        QCOMPARE(int(probed.status), int(TrailerProbe::Status::Recognised));
+
+        const QByteArray b = readAll(file);
+        const int trailerSize =
+            KivCatalogue::deviceInfo(type)->layout == KivCatalogue::FileLayout::FlagByteTrailer ? 4063 : 4062;
+        const QByteArray ambientField = b.mid(b.size() - trailerSize + 3970 + 68, 10);
+        const float stated = facts.headerStatesAmbient ? init.ambient : init.reflect;
+        const float other = facts.headerStatesAmbient ? init.reflect : init.ambient;
+        const sw_temp_units unit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
+        QVERIFY2(ambientField.startsWith(CU::TempconverC2FkToStr(stated, unit).toLatin1()), ambientField.constData());
+        QVERIFY2(!ambientField.startsWith(CU::TempconverC2FkToStr(other, unit).toLatin1()), ambientField.constData());
+    }
+
     void streamingAndRecordingStartNoPoolWork_data()
     {
         QTest::addColumn<int>("type");
@@ -413,7 +476,7 @@ private slots:
         // recording must never take that path.
         QFETCH(int, type);
         m_sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
-                                                  type == 10);
+                                                  KivCatalogue::liveFacts(type).i420Pictures);
         m_sim->setDevices({bulkId(type)});
         m_sim->setTimeoutScale(5.0);
         QThreadPool *pool = QThreadPool::globalInstance();

@@ -1,4 +1,5 @@
 #include "cu.h"
+#include "kivcatalogue.h"
 #include "live/recording/livephotowriter.h"
 #include "voicenote.h"
 
@@ -73,9 +74,12 @@ private slots:
     {
         QTest::addColumn<int>("devType");
         QTest::addColumn<int>("trailerSize");
-        QTest::newRow("type 3, standard trailer") << 3 << 4062;
-        QTest::newRow("type 8, alarm list in notes") << 8 << 4062;
-        QTest::newRow("type 9, flag byte") << 9 << 4063;
+        // every model the live page measures, in its row's file layout
+        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
+            if (info.usbLiveAnalysis)
+                QTest::newRow(info.fileName)
+                    << info.type << (info.layout == KivCatalogue::FileLayout::FlagByteTrailer ? 4063 : 4062);
+        }
     }
     void fileMatchesLayout()
     {
@@ -117,7 +121,7 @@ private slots:
         QCOMPARE(slot(b, t, 476), padded(QStringLiteral("备注 note").toUtf8(), 476));
         QCOMPARE(le32(b, t + 488), 7);
         QCOMPARE(le32(b, t + 492), -3);
-        if (devType == 8)
+        if (KivCatalogue::liveFacts(devType).alarmListInPhotos)
             QCOMPARE(b.mid(t + 500, in.alarmList.size()), in.alarmList);
         else
             QCOMPARE(b.mid(t + 500, 8), QByteArray(8, '\0'));

@@ -56,29 +56,33 @@ public:
         , m_lockValueText(lockValueText)
     {
         auto *layout = new QVBoxLayout(this);
-        auto add = [this, layout](QWidget *widget, const char *name) {
+        auto add = [this, layout](auto *widget, const char *name) {
             widget->setObjectName(QLatin1String(name));
             layout->addWidget(widget);
+            return widget;
         };
         view = new GraphicsView(QSize(640, 480), this);
         layout->addWidget(view);
-        add(new FunScale(this), "funscale");
-        add(new QListWidget(this), "tempToolListWidget");
-        add(new QListWidget(this), "diffToolListWidget");
-        add(new TemperatureCurve(this), "lineChartWidget");
-        add(new QLabel(this), "messC");
-        add(new QLabel(this), "messMax");
-        add(new QLabel(this), "messMin");
+        // the form's widgets, handed to the tool panel as a family's form does
+        AnalysisToolWiring::Form form;
+        form.scaleBar = add(new FunScale(this), "funscale");
+        form.toolList = add(new QListWidget(this), "tempToolListWidget");
+        form.diffList = add(new QListWidget(this), "diffToolListWidget");
+        form.lineChart = add(new TemperatureCurve(this), "lineChartWidget");
+        form.centreLabel = add(new QLabel(this), "messC");
+        form.maxLabel = add(new QLabel(this), "messMax");
+        form.minLabel = add(new QLabel(this), "messMin");
         box = new QDoubleSpinBox(this);
         box->setDecimals(2);
         box->setRange(0.01, 1.0);
-        add(box, "emissivityV");
-        add(new QToolButton(this), "returnM");
+        form.emissivityBox = add(box, "emissivityV");
+        form.undoButton = add(new QToolButton(this), "returnM");
         menu = new TestMarkMenu(this);
         layout->addWidget(menu);
+        form.markMenu = menu;
         hint = new QLabel(this);
         layout->addWidget(hint);
-        setUpToolPanel(ToolPanelController::Policy(), UndoStack::Policy(), view, hint, &record);
+        setUpToolPanel(form, ToolPanelController::Policy(), UndoStack::Policy(), view, hint, &record);
         // as the families' common wiring joins it
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &AnalysisWindowBase::messEmissivityValueUpdate);

@@ -1,18 +1,18 @@
 // The render timer of the window on show wakes on the user's input anywhere in
 // the program, in every family that renders on a timer: a change on the
 // window's side of the composition (a transparency typed, a box stepped)
-// reaches the picture only on a tick.
+// reaches the picture only on a tick. A family that renders when asked runs
+// no timer for input either. The rows are the registered families, each
+// with a photo of its first model of the catalogue.
 #include "alignsettingfile.h"
-#include "camerafilebuilder.h"
 #include "familywindows.h"
-#include "lorvanfilebuilder.h"
-#include "obranofilebuilder.h"
-#include "ressikfilebuilder.h"
+#include "modelphoto.h"
 
 #include <cf.h>
 #include <cu.h>
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
+#include <trailerprobe.h>
 
 #include <QFile>
 #include <QLabel>
@@ -21,18 +21,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QByteArray taveloPhoto()
-{
-    // a type 4 (KivVestro) photo, upright
-    CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();
-    recipe.trailer.transform = {};
-    return CameraFileBuilder::file(recipe);
-}
-
-} // namespace
 
 class TestFamilyWindowInput : public QObject
 {
@@ -62,19 +50,20 @@ void TestFamilyWindowInput::initTestCase()
 void TestFamilyWindowInput::inputWakesTheIdleRenderTimer_data()
 {
     QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("devType");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("Tavelo") << "Tavelo" << 4 << "IMG_1.jpg" << taveloPhoto();
-    QTest::newRow("Ressik") << "Ressik" << 0 << "IMG_2.jpg" << RessikFileBuilder::file(RessikFileBuilder::sample(0));
-    QTest::newRow("Obrano") << "Obrano" << 2 << "IMG_3.bmp" << ObranoFileBuilder::file(ObranoFileBuilder::sample());
-    QTest::newRow("Lorvan") << "Lorvan" << 7 << "IMG_4.jpg" << LorvanFileBuilder::file(LorvanFileBuilder::sample());
+    for (const QString &family : familyNames()) {
+        const QList<int> types = familyRegistry().devTypes(family);
+        QVERIFY2(!types.isEmpty(), qPrintable(family));
+        const ModelPhoto photo = modelPhoto(types.first());
+        QVERIFY2(!photo.isNull(), qPrintable(family));
+        QTest::newRow(qPrintable(family)) << family << QStringLiteral("IMG_1") + photo.suffix << photo.bytes;
+    }
 }
 
 void TestFamilyWindowInput::inputWakesTheIdleRenderTimer()
 {
     QFETCH(QString, family);
-    QFETCH(int, devType);
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     ScriptedDialogProvider dialogs;
@@ -85,20 +74,28 @@ void TestFamilyWindowInput::inputWakesTheIdleRenderTimer()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
+    // the model as the page finds it
+    const int devType = TrailerProbe::probe(path).devType;
+    QVERIFY(devType >= 0);
     std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
     QVERIFY(window);
     window->setObjectName(family + QStringLiteral("1700000000003"));
     QVERIFY(window->loadImageAnalysis(path, devType));
     emit window->updateToThreadSleepTime(window->objectName());
-    QVERIFY(window->isRenderTimerActive());
+    auto *label = window->findChild<QLabel *>(QStringLiteral("messMax"));
+    QVERIFY(label);
+    if (!window->isRenderTimerActive()) {
+        // renders when asked: a key pressed arms no render timer
+        QTest::keyClick(label, Qt::Key_Shift);
+        QVERIFY(!window->isRenderTimerActive());
+        return;
+    }
     auto *timer = window->findChild<QTimer *>();
     QVERIFY(timer);
     // nothing new: the timer stops after its idle ticks
     QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 10000);
 
     // a key pressed anywhere, here on a label of the side panel
-    auto *label = window->findChild<QLabel *>(QStringLiteral("messMax"));
-    QVERIFY(label);
     QTest::keyClick(label, Qt::Key_Shift);
     QVERIFY(timer->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 10000);

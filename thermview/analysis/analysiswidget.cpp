@@ -1,5 +1,5 @@
 #include "analysiswidget.h"
-#include "shell/notespanelfit.h"
+#include "notespanelfit.h"
 #include "kivcatalogue.h"
 #include "pictureops.h"
 #include "ui_analysiswidget.h"

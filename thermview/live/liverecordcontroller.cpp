@@ -6,6 +6,7 @@
 #include "fittedlabel.h"
 #include "graphicsview.h"
 #include "kitclock.h"
+#include "kivcatalogue.h"
 #include "livevideotrailer.h"
 #include "rtfunscale.h"
 #include "rtstate.h"
@@ -47,6 +48,12 @@ qint32 floatBits(float value)
     qint32 bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
+}
+
+// The temperature the camera header's ambient field states for the model.
+float headerTemperature(int devType, const RtState::MeasureParam &mp)
+{
+    return KivCatalogue::liveFacts(devType).headerStatesAmbient ? mp.PS_ambientTemp : mp.PS_reflectTemp;
 }
 
 } // namespace
@@ -243,7 +250,7 @@ bool LiveRecordController::gatherPhoto(int devType, LivePhotoInput *in, QRect *s
     h.emissivityText = QString::number(double(mp.PS_emissivity), 'g', 6);
     h.headerText6 = QString::number(double(mp.PS_targetDistance) * 100.0, 'g', 6);
     h.humidity = QString::number(mp.PS_humidity) + QStringLiteral("%RH");
-    h.ambientTempText = CU::TempconverC2FkToStr(devType == 4 ? mp.PS_ambientTemp : mp.PS_reflectTemp,
+    h.ambientTempText = CU::TempconverC2FkToStr(headerTemperature(devType, mp),
                                                 sw_temp_units(unit))
                         + unitSuffix(unit);
     h.irSizeText = QStringLiteral("%1*%2").arg(in->irSize.width()).arg(in->irSize.height());
@@ -317,7 +324,7 @@ void LiveRecordController::videoToggled(bool checked)
     const QImage shown = m_p.view->getShowImg();
     const int width = shown.width() & ~1;
     const int height = shown.height() & ~1;
-    const QString suffix = (devType == 9 || devType == 10) ? QStringLiteral("mp4") : QStringLiteral("avi");
+    const QString suffix = QLatin1String(KivCatalogue::liveFacts(devType).videoSuffix());
     if (width <= 0 || height <= 0 || !recorder->startRecord(width, height, suffix)) {
         // Nothing would ever be written: say so instead of pretending.
         recorder->close();
@@ -381,7 +388,7 @@ bool LiveRecordController::finishRecorder()
         in.header.headerText6 = QString::number(double(mp.PS_targetDistance), 'g', 6);
         in.header.humidity = QString::number(mp.PS_humidity);
         in.header.ambientTempText =
-            CU::TempconverC2FkToStr(devType == 4 ? mp.PS_ambientTemp : mp.PS_reflectTemp, unit)
+            CU::TempconverC2FkToStr(headerTemperature(devType, mp), unit)
             + unitSuffix(unit);
         in.header.irSizeText = CU::getKivIRSizeStr(devType);
         ok = recorder->appendVideoTrailer(in);

@@ -1,5 +1,5 @@
 #include "rtanalysis.h"
-#include "shell/notespanelfit.h"
+#include "notespanelfit.h"
 
 #include "kivcatalogue.h"
 #include "ui_rtanalysis.h"

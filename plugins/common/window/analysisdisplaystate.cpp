@@ -3,7 +3,6 @@
 
 #include "analysisdisplaystate.h"
 
-#include "analysiswindowbase.h"
 #include "analysisworkerbase.h"
 #include "cf.h"
 #include "clicklabel.h"
@@ -21,22 +20,34 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 
-AnalysisDisplayState::AnalysisDisplayState(AnalysisWindowBase &window)
-    : m_window(window)
+AnalysisDisplayState::AnalysisDisplayState(Window window)
+    : m_window(std::move(window))
 {
+}
+
+void AnalysisDisplayState::attach(ToolPanelController *panel, QDoubleSpinBox *emissivityBox, MenuMarkBase *markMenu)
+{
+    m_panel = panel;
+    m_emissivityBox = emissivityBox;
+    m_markMenu = markMenu;
+}
+
+GraphicsView *AnalysisDisplayState::shownView() const
+{
+    return m_panel ? m_panel->parts().view : nullptr;
 }
 
 sw_temp_units AnalysisDisplayState::refreshTempUnit()
 {
     const sw_temp_units unit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
-    m_window.thermalViewOf()->setTempUnitType(unit);
-    m_window.panel->setTempUnit(unit);
+    shownView()->setTempUnitType(unit);
+    m_panel->setTempUnit(unit);
     return unit;
 }
 
 void AnalysisDisplayState::resetView(int devType)
 {
-    GraphicsView *view = m_window.thermalViewOf();
+    GraphicsView *view = shownView();
     view->restoreView();
     view->clearAllTempTool();
     view->setIRSize(KivDevType(devType));
@@ -44,7 +55,7 @@ void AnalysisDisplayState::resetView(int devType)
 
 void AnalysisDisplayState::showLoadedFrame(const ImageInfoRecord &record, AnalysisWorkerBase *worker)
 {
-    GraphicsView *view = m_window.thermalViewOf();
+    GraphicsView *view = shownView();
     view->initMaxMinCenter(record.getMaxPosX(), record.getMaxPosY(), record.getMinPosX(), record.getMinPosY(),
                            record.getCenterPosX(), record.getCenterPosY());
     view->setTemperatureFrame(worker->temperatureFrame());
@@ -53,30 +64,31 @@ void AnalysisDisplayState::showLoadedFrame(const ImageInfoRecord &record, Analys
 
 void AnalysisDisplayState::showEmissivity(double value)
 {
-    if (!m_window.emissivityBox)
+    if (!m_emissivityBox)
         return;
-    const QSignalBlocker blocker(m_window.emissivityBox);
-    m_window.emissivityBox->setValue(value);
+    const QSignalBlocker blocker(m_emissivityBox);
+    m_emissivityBox->setValue(value);
 }
 
 void AnalysisDisplayState::restoreEmissivity(float emissivity)
 {
     showEmissivity(emissivity);
-    m_window.panel->record()->setEmissivity(emissivity);
-    emit m_window.mainUpdateEmissivity(emissivity);
+    m_panel->record()->setEmissivity(emissivity);
+    if (m_window.emissivityRestored)
+        m_window.emissivityRestored(emissivity);
 }
 
 void AnalysisDisplayState::applyPalette(int colorIndex)
 {
-    m_window.panel->colorMenuSetFocous(colorIndex);
-    m_window.scaleBarOf()->displayColorScale(colorIndex);
+    m_panel->colorMenuSetFocous(colorIndex);
+    m_panel->parts().scaleBar->displayColorScale(colorIndex);
 }
 
 void AnalysisDisplayState::applyScaleState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType,
                                          bool withUnit)
 {
-    FunScale *bar = m_window.scaleBarOf();
-    m_window.panel->scaleMenuSetFocous(record.getScaleMode());
+    FunScale *bar = m_panel->parts().scaleBar;
+    m_panel->scaleMenuSetFocous(record.getScaleMode());
     FunScaleState state;
     state.colorIndex = 0;
     state.scaleIndex = scale.scaleIndex;
@@ -85,10 +97,10 @@ void AnalysisDisplayState::applyScaleState(const ImageInfoRecord &record, const 
     state.imgMinTemp = scale.imgMinTemp;
     state.imgMaxTemp = scale.imgMaxTemp;
     if (withUnit)
-        bar->setUn(m_window.panel->tempUnit());
+        bar->setUn(m_panel->tempUnit());
     bar->RecordColorScale(KivDevType(devType), &state);
-    if (m_window.m_policy.scaleBarShowsRecordExtremes)
-        bar->displayColorMaxMin(record.getMaxTemp(), record.getMinTemp(), qint8(m_window.panel->tempUnit()));
+    if (m_window.policy.scaleBarShowsRecordExtremes)
+        bar->displayColorMaxMin(record.getMaxTemp(), record.getMinTemp(), qint8(m_panel->tempUnit()));
 }
 
 ScaleStateRecord AnalysisDisplayState::scaleOfRecord(const ImageInfoRecord &record, float seekMax, float seekMin)
@@ -104,18 +116,18 @@ ScaleStateRecord AnalysisDisplayState::scaleOfRecord(const ImageInfoRecord &reco
 
 void AnalysisDisplayState::applyMarks(const ImageInfoRecord &record)
 {
-    if (m_window.stateMarkMenu) {
-        const bool locked = m_window.valueTextLocked();
+    if (m_markMenu) {
+        const bool locked = m_window.valueTextLocked && m_window.valueTextLocked();
         bool valueText = record.isShowValue();
         if (locked)
             valueText = false;
-        else if (m_window.m_policy.markMenuKeepsValueText)
-            valueText = m_window.stateMarkMenu->markFlag(MenuMarkBase::ValueTextMark);
-        m_window.stateMarkMenu->setMarkFlags(record.isShowCenter(), record.isShowMax(), record.isShowMin(), valueText);
+        else if (m_window.policy.markMenuKeepsValueText)
+            valueText = m_markMenu->markFlag(MenuMarkBase::ValueTextMark);
+        m_markMenu->setMarkFlags(record.isShowCenter(), record.isShowMax(), record.isShowMin(), valueText);
         if (locked)
-            m_window.stateMarkMenu->disableValueText();
+            m_markMenu->disableValueText();
     }
-    GraphicsView *view = m_window.thermalViewOf();
+    GraphicsView *view = shownView();
     view->setShowMarkFlag(3, record.isShowValue());
     view->setShowMarkFlag(2, record.isShowMin());
     view->setShowMarkFlag(1, record.isShowMax());
@@ -136,13 +148,13 @@ void AnalysisDisplayState::showVideoReadouts()
     m_videoReadouts = true;
     // a video carries no temperatures: its readouts have no value, which
     // shows as "--" in every unit
-    m_window.panel->clearReadouts();
+    m_panel->clearReadouts();
     tellVideoReadouts();
 }
 
 void AnalysisDisplayState::tellVideoReadouts()
 {
-    const ToolPanelController::Parts &parts = m_window.panel->parts();
+    const ToolPanelController::Parts &parts = m_panel->parts();
     for (QLabel *label : {parts.centreLabel, parts.maxLabel, parts.minLabel}) {
         if (label)
             label->setToolTip(tr("视频不含温度数据，请打开照片查看温度"));
@@ -152,8 +164,8 @@ void AnalysisDisplayState::tellVideoReadouts()
 void AnalysisDisplayState::retranslateKeepingReadouts(const std::function<void()> &retranslateForm)
 {
     retranslateForm();
-    if (m_window.panel)
-        m_window.panel->writeReadouts();
+    if (m_panel)
+        m_panel->writeReadouts();
 }
 
 QString AnalysisDisplayState::noVisiblePictureText()
@@ -168,7 +180,7 @@ QString AnalysisDisplayState::noVisibleModeText()
 
 void AnalysisDisplayState::showNoVisibleNote(bool shown)
 {
-    GraphicsView *view = m_window.thermalViewOf();
+    GraphicsView *view = shownView();
     if (!view || (!shown && !m_noVisibleNote))
         return;
     if (!m_noVisibleNote) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysiswindowpolicy.h"
 #include "plugincommon_global.h"
 #include "tempunits.h"
 
@@ -8,29 +9,47 @@
 
 #include <functional>
 
-class AnalysisWindowBase;
 class AnalysisWorkerBase;
 class ClickLabel;
+class GraphicsView;
 class ImageInfoRecord;
+class MenuMarkBase;
+class QDoubleSpinBox;
 class QImage;
 class QLabel;
 struct ScaleStateRecord;
+class ToolPanelController;
 
 // What a loaded file shows in its window: the view's frame and markers, the
 // emissivity box, the palette, the colour bar's scale state and the marks
 // from the file's record; the readouts of a video (which holds no
 // temperatures); the side panel's visible picture and the note over the
-// view where the file holds none. It reaches the window's tool panel and
-// form through the window (AnalysisWindowBase, whose members of the same
-// names pass on here) and keeps the texts it shows current across a language
-// change. GUI thread only.
+// view where the file holds none. It works on the window's tool panel (its
+// view, colour bar and readouts) and the form's emissivity box and mark
+// menu, handed over by attach once the window has made them (the window's
+// members of the same names pass on here), and keeps the texts it shows
+// current across a language change. GUI thread only.
 class PLUGINCOMMON_EXPORT AnalysisDisplayState
 {
     // the window's texts, under its name in the translations
     Q_DECLARE_TR_FUNCTIONS(AnalysisWindowBase)
 
 public:
-    explicit AnalysisDisplayState(AnalysisWindowBase &window);
+    // What the window tells it: the window's policy, whether the value-text
+    // entry is off and disabled for the file shown, and what to do with an
+    // emissivity restored from the file (the worker takes it).
+    struct Window
+    {
+        AnalysisWindowPolicy policy;
+        std::function<bool()> valueTextLocked;
+        std::function<void(float)> emissivityRestored;
+    };
+    explicit AnalysisDisplayState(Window window);
+
+    // The panel, and the form's emissivity box and mark menu (either may be
+    // null), once the window has made them; every step but the texts and the
+    // visible picture needs them.
+    void attach(ToolPanelController *panel, QDoubleSpinBox *emissivityBox, MenuMarkBase *markMenu);
 
     // The unit of the settings, now used by the view and the panel (rows,
     // differences, profile, readouts); returned for the family's own use.
@@ -86,7 +105,12 @@ public:
     void retranslate();
 
 private:
-    AnalysisWindowBase &m_window;
+    GraphicsView *shownView() const;
+
+    Window m_window;
+    ToolPanelController *m_panel = nullptr;
+    QDoubleSpinBox *m_emissivityBox = nullptr;
+    MenuMarkBase *m_markMenu = nullptr;
     bool m_videoReadouts = false; // a video is shown: the readouts have no figures
     ClickLabel *m_visibleLabel = nullptr;   // see showVisiblePicture
     bool m_noVisiblePicture = false;

@@ -26,14 +26,17 @@
 #include <QFileInfo>
 #include <QPointer>
 
-AnalysisSaveFlow::AnalysisSaveFlow(AnalysisWindowBase &window)
+AnalysisSaveFlow::AnalysisSaveFlow(AnalysisWindowBase &window, AnalysisSaveSteps &steps,
+                                   const QString *reportFileName)
     : m_window(window)
+    , m_steps(steps)
+    , m_reportFileName(reportFileName)
 {
 }
 
 bool AnalysisSaveFlow::confirmClose(QWidget *parent, const QString &fileName)
 {
-    if (!m_window.m_unsaved)
+    if (!m_steps.hasUnsavedChanges())
         return true;
     const QMessageBox::StandardButton answer =
         DialogProvider::question(parent, tr("分析"), tr("%1 有未保存的修改，是否保存").arg(fileName) + QLatin1Char('?'),
@@ -41,22 +44,22 @@ bool AnalysisSaveFlow::confirmClose(QWidget *parent, const QString &fileName)
     if (answer == QMessageBox::Discard)
         return true;
     if (answer == QMessageBox::Save)
-        return m_window.saveChanges();   // a family may state its own
+        return m_steps.saveChanges();   // a family may state its own
     return false;
 }
 
 bool AnalysisSaveFlow::saveChanges()
 {
-    m_window.leaveEditing();
-    const QString path = m_window.openedFile();
+    m_steps.leaveEditing();
+    const QString path = m_steps.openedFile();
     if (!QFileInfo(path).isFile()) {
         DialogProvider::critical(&m_window, tr("保存"), missingFileText(path));
         return false;
     }
     // the page reloads the file only when it really changed
-    if (!m_window.writeFile(path))
+    if (!m_steps.writeFile(path))
         return false;
-    m_window.m_unsaved = false;
+    m_steps.setUnsavedChanges(false);
     emit m_window.updateFileImg(m_window.objectName(), path);
     return true;
 }
@@ -69,24 +72,24 @@ QString AnalysisSaveFlow::missingFileText(const QString &path)
 
 void AnalysisSaveFlow::tellNotSaved(const QString &path, const QString &reason)
 {
-    DialogProvider::critical(m_window.waitingCover(), tr("保存"), CameraFileError::saveFailed(path, reason));
+    DialogProvider::critical(m_steps.waitingCover(), tr("保存"), CameraFileError::saveFailed(path, reason));
 }
 
 
 void AnalysisSaveFlow::saveAs()
 {
-    m_window.leaveEditing();
-    const QString name = m_window.saveAsModelName();
-    const QString source = m_window.openedFile();
+    m_steps.leaveEditing();
+    const QString name = m_steps.saveAsModelName();
+    const QString source = m_steps.openedFile();
     if (name.isEmpty() || source.isEmpty())
         return;
-    const bool video = m_window.showsVideo();
+    const bool video = m_steps.showsVideo();
     if (video && !QFileInfo(source).isFile()) {
         DialogProvider::critical(&m_window, tr("另存为"), missingFileText(source));
         return;
     }
     const QString title = video ? tr("另存为") : tr("保存文件");
-    const QString suffix = m_window.saveAsSuffix();
+    const QString suffix = m_steps.saveAsSuffix();
     // The question about replacing is asked below, naming every file
     // replaced, not only the name the dialog knows of.
     const SaveFileChooser::Choice choice =
@@ -128,7 +131,7 @@ void AnalysisSaveFlow::saveAs()
         // aside under the picture's tag and keeps the old picture in the
         // trash; the old note follows it there once the new one is whole.
         AtomicFileWriter::Replacement replacement(choice.path, noteReplaced ? targetNote : QString(), toTrash);
-        written = m_window.writeFile(choice.path);
+        written = m_steps.writeFile(choice.path);
     }
     if (written)
         emit m_window.updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
@@ -141,7 +144,7 @@ void AnalysisSaveFlow::bringInReadings()
     // the colour bar's range, readings), and a frame handed to the view asks
     // for the readings of every tool anew; the second hands those over.
     for (int round = 0; round < 2 && alive; ++round) {
-        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.m_worker);
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.workerObject());
         // a worker on the GUI thread answers each request as it is made
         if (!worker || !m_window.isWorkerRunning())
             return;
@@ -159,9 +162,9 @@ void AnalysisSaveFlow::bringInReadings()
 
 bool AnalysisSaveFlow::takeFirstPicture()
 {
-    if (m_window.showsVideo())
+    if (m_steps.showsVideo())
         return true;
-    GraphicsView *view = m_window.thermalViewOf();
+    GraphicsView *view = m_steps.thermalViewOf();
     if (!view)
         return false;
     if (!view->getBgImg().isNull()) {
@@ -173,7 +176,7 @@ bool AnalysisSaveFlow::takeFirstPicture()
     QPointer<GraphicsView> shown(view);
     const QDeadlineTimer deadline(KitClock::scaled(PictureWaitMs));
     for (;;) {
-        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.m_worker);
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.workerObject());
         if (!worker)
             return false;
         const auto render = [worker] {
@@ -209,8 +212,8 @@ bool AnalysisSaveFlow::pictureReadyForSave()
 {
     if (takeFirstPicture())
         return true;
-    qWarning() << "no picture to save for" << m_window.openedFile();
-    tellNotSaved(m_window.openedFile(), CameraFileError::noPicture());
+    qWarning() << "no picture to save for" << m_steps.openedFile();
+    tellNotSaved(m_steps.openedFile(), CameraFileError::noPicture());
     return false;
 }
 
@@ -218,36 +221,36 @@ bool AnalysisSaveFlow::pictureReadyForSave()
 
 void AnalysisSaveFlow::exportReport()
 {
-    m_window.leaveEditing();
-    const ReportFamily *family = m_window.reportFamily();
-    if (!family || !m_window.isFileOpen())
+    m_steps.leaveEditing();
+    const ReportFamily *family = m_steps.reportFamily();
+    if (!family || !m_steps.isFileOpen())
         return;
-    const int devType = m_window.reportDevType();
+    const int devType = m_steps.reportDevType();
     ReportExporter::exportReport(&m_window, *family, devType, &m_reportDir, [this, family, devType] {
         takeFirstPicture();
         ReportData data;
-        ReportExporter::fillCommon(&data, *family, devType, m_window.reportFrameSize());
-        const ToolPanelController::Parts &parts = m_window.panel->parts();
-        data.fileName = m_window.openedFileName;
-        data.shotTimeRaw = m_window.fileInfo.shotTimeRaw;
+        ReportExporter::fillCommon(&data, *family, devType, m_steps.reportFrameSize());
+        const ToolPanelController::Parts &parts = m_window.toolPanel()->parts();
+        data.fileName = *m_reportFileName;
+        data.shotTimeRaw = m_window.getAnalysisFileInfo()->shotTimeRaw;
         data.emissivity = parts.record->getEmissivity();
-        data.qrCode = m_window.fileInfo.qrCode;
-        data.notes = m_window.fileInfo.notes;
-        ReportExporter::fillResults(&data, m_window.panel->results(), m_window.panel->tempUnit());
-        m_window.fillReport(&data);
+        data.qrCode = m_window.getAnalysisFileInfo()->qrCode;
+        data.notes = m_window.getAnalysisFileInfo()->notes;
+        ReportExporter::fillResults(&data, m_window.toolPanel()->results(), m_window.toolPanel()->tempUnit());
+        m_steps.fillReport(&data);
         return data;
     });
 }
 
 void AnalysisSaveFlow::exportCsv()
 {
-    m_window.leaveEditing();
-    const ReportFamily *family = m_window.reportFamily();
-    if (!family || !m_window.isFileOpen())
+    m_steps.leaveEditing();
+    const ReportFamily *family = m_steps.reportFamily();
+    if (!family || !m_steps.isFileOpen())
         return;
-    const int devType = m_window.reportDevType();
+    const int devType = m_steps.reportDevType();
     ReportExporter::exportCsv(&m_window, *family, devType, &m_csvDir, [this](QVector<float> *frame, QSize *size) {
-        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.m_worker);
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.workerObject());
         if (!worker)
             return false;
         // a turn just made may still be on its way to the worker

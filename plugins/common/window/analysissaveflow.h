@@ -3,25 +3,58 @@
 #include "plugincommon_global.h"
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QString>
 
+class AnalysisFileInfo;
 class AnalysisWindowBase;
+class GraphicsView;
+struct ReportData;
+struct ReportFamily;
 class QWidget;
+
+// The steps of a window that a save, a save-as and a report run: the
+// window's members of the same names, which state the contracts
+// (AnalysisWindowBase implements them, a family overrides its own).
+class PLUGINCOMMON_EXPORT AnalysisSaveSteps
+{
+public:
+    virtual QString openedFile() const = 0;
+    virtual bool hasUnsavedChanges() const = 0;
+    virtual void setUnsavedChanges(bool unsaved) = 0;
+    virtual bool saveChanges() = 0;
+    virtual void leaveEditing() = 0;
+    virtual bool writeFile(const QString &path) = 0;
+    virtual bool showsVideo() const = 0;
+    virtual QString saveAsModelName() const = 0;
+    virtual QString saveAsSuffix() const = 0;
+    virtual bool isFileOpen() const = 0;
+    virtual const ReportFamily *reportFamily() const = 0;
+    virtual int reportDevType() const = 0;
+    virtual QSize reportFrameSize() const = 0;
+    virtual void fillReport(ReportData *data) = 0;
+    virtual QWidget *waitingCover() = 0;
+    virtual GraphicsView *thermalViewOf() const = 0;
+
+protected:
+    ~AnalysisSaveSteps() = default;
+};
 
 // How an analysis window's state leaves it: the save into the opened file,
 // save-as to a new one (with the replace question and the trash), the
 // PDF/Word report and the CSV file, and the wait for the first picture
-// that a save or a report writes. The family's steps (writeFile,
-// leaveEditing, reportFamily, fillReport, ...) are the window's; the
-// contracts are stated at the window's members of the same names
-// (AnalysisWindowBase). GUI thread only.
+// that a save or a report writes. It runs the window's steps (steps) and
+// tells the page through the window's signals (window, also the dialogs'
+// parent and where the worker is found); the report names the file as
+// reportFileName holds it. The contracts are stated at the window's members
+// of the same names (AnalysisWindowBase). GUI thread only.
 class PLUGINCOMMON_EXPORT AnalysisSaveFlow
 {
     // the window's texts, under its name in the translations
     Q_DECLARE_TR_FUNCTIONS(AnalysisWindowBase)
 
 public:
-    explicit AnalysisSaveFlow(AnalysisWindowBase &window);
+    AnalysisSaveFlow(AnalysisWindowBase &window, AnalysisSaveSteps &steps, const QString *reportFileName);
 
     bool confirmClose(QWidget *parent, const QString &fileName);
     bool saveChanges();
@@ -48,6 +81,8 @@ private:
     void bringInReadings();
 
     AnalysisWindowBase &m_window;
+    AnalysisSaveSteps &m_steps;
+    const QString *m_reportFileName;
     // where the report and CSV dialogs start (empty until used)
     QString m_reportDir;
     QString m_csvDir;

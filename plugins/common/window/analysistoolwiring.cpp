@@ -4,6 +4,7 @@
 #include "analysistoolwiring.h"
 
 #include "analysiswindowbase.h"
+#include "analysiswindowpolicy.h"
 #include "analysisworkerbase.h"
 #include "funscale.h"
 #include "graphicsview.h"
@@ -22,36 +23,42 @@
 #include <QListWidget>
 #include <QTimer>
 
-void AnalysisToolWiring::setUp(AnalysisWindowBase &window, const ToolPanelController::Policy &tools,
-                               const UndoStack::Policy &undoPolicy, GraphicsView *view, QLabel *statusLabel,
-                               ImageInfoRecord *record, std::function<void()> leaveFusion)
+ToolPanelController *AnalysisToolWiring::setUp(const Host &host, const Form &form,
+                                               const ToolPanelController::Policy &tools,
+                                               const UndoStack::Policy &undoPolicy, GraphicsView *view,
+                                               QLabel *statusLabel, ImageInfoRecord *record,
+                                               std::function<void()> leaveFusion, UndoStack **undo)
 {
-    AnalysisWindowBase *w = &window;
+    AnalysisWindowBase *w = host.window;
     ToolPanelController::Parts parts;
     parts.view = view;
-    parts.scaleBar = w->findChild<FunScale *>(QStringLiteral("funscale"));
-    parts.toolList = w->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    parts.diffList = w->findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
-    parts.lineChart = w->findChild<TemperatureCurve *>(QStringLiteral("lineChartWidget"));
+    parts.scaleBar = form.scaleBar;
+    parts.toolList = form.toolList;
+    parts.diffList = form.diffList;
+    parts.lineChart = form.lineChart;
     parts.statusLabel = statusLabel;
-    parts.centreLabel = w->findChild<QLabel *>(QStringLiteral("messC"));
-    parts.maxLabel = w->findChild<QLabel *>(QStringLiteral("messMax"));
-    parts.minLabel = w->findChild<QLabel *>(QStringLiteral("messMin"));
+    parts.centreLabel = form.centreLabel;
+    parts.maxLabel = form.maxLabel;
+    parts.minLabel = form.minLabel;
     parts.record = record;
     parts.dialogParent = w;
     parts.leaveFusion = std::move(leaveFusion);
-    w->emissivityBox = w->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"));
-    w->stateMarkMenu = w->findChild<MenuMarkBase *>();
-    w->panel = ToolPanelController::createWithUndo(tools, undoPolicy, parts,
-                                                   w->findChild<QAbstractButton *>(QStringLiteral("returnM")),
-                                                   [w] { return w->loading; }, w, &w->undo);
+    ToolPanelController *panel =
+        ToolPanelController::createWithUndo(tools, undoPolicy, parts, form.undoButton, host.suspended, w, undo);
     // Every recorded or undone entry is an edit the file does not hold yet
     // (tools, marks, palette, scale mode and limits, image mode,
     // picture-in-picture, turn and mirror), and so is a difference pair.
     // Recording is suspended while loading; an undo counts even where a
     // family holds loading around it.
-    QObject::connect(w->undo, &UndoStack::changed, w, [w] { w->m_unsaved = true; });
-    QObject::connect(w->panel, &ToolPanelController::pairsEdited, w, &AnalysisWindowBase::markEdited);
+    QObject::connect(*undo, &UndoStack::changed, w, host.changed);
+    QObject::connect(panel, &ToolPanelController::pairsEdited, w, &AnalysisWindowBase::markEdited);
+    if (MenuPaletteScaleBase *menu = form.paletteScaleMenu) {
+        QObject::connect(w, &AnalysisWindowBase::mainMenuScaleSetFocus, menu,
+                         &MenuPaletteScaleBase::mainMenuScaleSetFocus);
+        QObject::connect(w, &AnalysisWindowBase::mainMenuColorSetFocus, menu,
+                         &MenuPaletteScaleBase::mainMenuColorSetFocus);
+    }
+    return panel;
 }
 
 void AnalysisToolWiring::arrangeLists(ToolPanelController *panel)
@@ -64,13 +71,13 @@ void AnalysisToolWiring::arrangeLists(ToolPanelController *panel)
     // a click on a tool row selects the tool in the view (ToolPanelController)
 }
 
-void AnalysisToolWiring::connectCommon(AnalysisWindowBase &window, AnalysisWorkerBase *worker)
+void AnalysisToolWiring::connectCommon(const Common &common, AnalysisWorkerBase *worker)
 {
-    AnalysisWindowBase *w = &window;
-    ToolPanelController *panel = w->panel;
-    UndoStack *undo = w->undo;
-    GraphicsView *view = w->thermalViewOf();
-    FunScale *bar = w->scaleBarOf();
+    AnalysisWindowBase *w = common.window;
+    ToolPanelController *panel = common.panel;
+    UndoStack *undo = common.undo;
+    GraphicsView *view = panel->parts().view;
+    FunScale *bar = panel->parts().scaleBar;
     ViewWiring::connectWindow(w, view, panel, undo, worker);
     ViewWiring::connectViewToPanel(view, panel, undo);
     ViewWiring::connectViewToWorker(view, worker);
@@ -80,7 +87,7 @@ void AnalysisToolWiring::connectCommon(AnalysisWindowBase &window, AnalysisWorke
     QObject::connect(bar, &FunScale::changeCScaleMaxMin, worker, &AnalysisWorkerBase::changeSeekMaxMin);
     QObject::connect(bar, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
     QObject::connect(bar, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
-    if (QDoubleSpinBox *box = w->emissivityBox) {
+    if (QDoubleSpinBox *box = common.emissivityBox) {
         // the file's value is shown with the box's signals blocked, so only
         // the user's change counts; the family's handler may be its own
         QObject::connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), w,
@@ -88,14 +95,8 @@ void AnalysisToolWiring::connectCommon(AnalysisWindowBase &window, AnalysisWorke
         QObject::connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), w,
                          &AnalysisWindowBase::messEmissivityValueUpdate);
     }
-    if (w->m_policy.hasRenderTimer)
-        QObject::connect(w->renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
-    if (w->m_policy.workerExtremesToScaleBar)
+    if (common.policy->hasRenderTimer)
+        QObject::connect(common.renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
+    if (common.policy->workerExtremesToScaleBar)
         QObject::connect(worker, &AnalysisWorkerBase::updateColorMaxMin, bar, &FunScale::displayColorMaxMin);
-    if (auto *host = w->findChild<MenuPaletteScaleBase *>()) {
-        QObject::connect(w, &AnalysisWindowBase::mainMenuScaleSetFocus, host,
-                         &MenuPaletteScaleBase::mainMenuScaleSetFocus);
-        QObject::connect(w, &AnalysisWindowBase::mainMenuColorSetFocus, host,
-                         &MenuPaletteScaleBase::mainMenuColorSetFocus);
-    }
 }

@@ -26,8 +26,9 @@ AnalysisWindowBase::AnalysisWindowBase(const FamilyDescription &family, QWidget 
     , m_policy(family.window)
     // made before any family's own connection to its timer
     , m_pacer(new RenderPacer(family.window.renderIntervalMs, family.window.hasRenderTimer, this))
-    , m_display(new AnalysisDisplayState(*this))
-    , m_saveFlow(new AnalysisSaveFlow(*this))
+    , m_display(new AnalysisDisplayState({family.window, [this] { return valueTextLocked(); },
+                                          [this](float emissivity) { emit mainUpdateEmissivity(emissivity); }}))
+    , m_saveFlow(new AnalysisSaveFlow(*this, *this, &openedFileName))
 {
     renderTimer = m_pacer->timer();
     connect(this, &AnalysisWindowBase::updateToThreadSleepTime, this, &AnalysisWindowBase::switchRenderTimer);
@@ -240,11 +241,16 @@ AnalysisWindowBase::Picture AnalysisWindowBase::buildPicture()
     return m_frameParts->buildPicture(m_family->pictureLook);
 }
 
-void AnalysisWindowBase::setUpToolPanel(const ToolPanelController::Policy &tools, const UndoStack::Policy &undoPolicy,
-                                        GraphicsView *view, QLabel *statusLabel, ImageInfoRecord *record,
-                                        std::function<void()> leaveFusion)
+void AnalysisWindowBase::setUpToolPanel(const AnalysisToolWiring::Form &form, const ToolPanelController::Policy &tools,
+                                        const UndoStack::Policy &undoPolicy, GraphicsView *view, QLabel *statusLabel,
+                                        ImageInfoRecord *record, std::function<void()> leaveFusion)
 {
-    AnalysisToolWiring::setUp(*this, tools, undoPolicy, view, statusLabel, record, std::move(leaveFusion));
+    const AnalysisToolWiring::Host host{this, [this] { return loading; }, [this] { m_unsaved = true; }};
+    panel = AnalysisToolWiring::setUp(host, form, tools, undoPolicy, view, statusLabel, record, std::move(leaveFusion),
+                                      &undo);
+    emissivityBox = form.emissivityBox;
+    stateMarkMenu = form.markMenu;
+    m_display->attach(panel, emissivityBox, stateMarkMenu);
 }
 
 // The image modes' slots

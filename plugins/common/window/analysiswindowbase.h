@@ -85,15 +85,14 @@ class WaitingBox;
 // and its forms (AnalysisWindowFrame), the side panel's width
 // (SidePanelFit), the render timer (RenderPacer), the tool panel's making
 // and wiring (AnalysisToolWiring), the display state a file brings
-// (AnalysisDisplayState) and save, save-as and the reports
-// (AnalysisSaveFlow). The members below pass on to them.
-class PLUGINCOMMON_EXPORT AnalysisWindowBase : public QWidget
+// (AnalysisSaveFlow). The members below pass on to them. Each part is
+// handed what it works on when it is made: the save flow runs the window's
+// steps through AnalysisSaveSteps, which the window implements (a family
+// overrides its own); the display state and the tool wiring take the panel
+// and the form's widgets.
+class PLUGINCOMMON_EXPORT AnalysisWindowBase : public QWidget, protected AnalysisSaveSteps
 {
     Q_OBJECT
-
-    friend class AnalysisDisplayState;
-    friend class AnalysisSaveFlow;
-    friend class AnalysisToolWiring;
 
 public:
     // The window's render and resize rules (see AnalysisWindowPolicy).
@@ -152,7 +151,7 @@ public:
     // window lives, never freed by the caller.
     AnalysisFileInfo *getAnalysisFileInfo() { return &fileInfo; }
     // The file the window opened; empty while none is.
-    QString openedFile() const { return filePath; }
+    QString openedFile() const override { return filePath; }
 
     // After the policy's delay, resizes the window one pixel smaller in
     // each direction and back, so that its layout is computed again once it
@@ -171,7 +170,7 @@ public:
 
     // Whether the window shows edits (tools, palette, scale, notes, QR text,
     // voice note, ...) that its file does not hold yet.
-    bool hasUnsavedChanges() const { return m_unsaved; }
+    bool hasUnsavedChanges() const override { return m_unsaved; }
     // The user changed something a save writes into the file. Every entry
     // the undo stack records or undoes, a difference pair, the emissivity
     // box, a fusion value and the notes and QR slots count on their own; a
@@ -356,7 +355,7 @@ protected:
     // longer exists is refused naming it with "文件不存在，保存失败!" under "保存"
     // (nothing is written); after writeFile succeeds the window has no
     // unsaved changes and updateFileImg is emitted.
-    virtual bool saveChanges() { return m_saveFlow->saveChanges(); }
+    bool saveChanges() override { return m_saveFlow->saveChanges(); }
 
     // What the family's load step made of a file.
     enum class LoadOutcome {
@@ -379,22 +378,22 @@ protected:
     // Ends what the user was doing in the view (a drawing tool, the fusion
     // alignment) before a save or an export.
     // By default the drawing steps (leaveDrawing).
-    virtual void leaveEditing();
+    void leaveEditing() override;
     // Whether a video is shown (save-as then offers the video's kind).
-    virtual bool showsVideo() const { return false; }
+    bool showsVideo() const override { return false; }
     // Writes the window's state into path: the opened file or a new one.
     // False when nothing was written; the family has said why. A photo's
     // write begins with pictureReadyForSave.
-    virtual bool writeFile(const QString &path)
+    bool writeFile(const QString &path) override
     {
         Q_UNUSED(path);
         return false;
     }
     // The save-as dialog's filter name (the camera model's name); empty:
     // save-as does nothing.
-    virtual QString saveAsModelName() const { return QString(); }
+    QString saveAsModelName() const override { return QString(); }
     // The suffix, with its dot, of the kind save-as writes.
-    virtual QString saveAsSuffix() const { return QStringLiteral(".jpg"); }
+    QString saveAsSuffix() const override { return QStringLiteral(".jpg"); }
     // What every family's writeFile says when path was not written: one
     // critical message over waitingCover(), titled "保存", naming the file
     // and the writer's reason (CameraFileError::saveFailed).
@@ -409,16 +408,16 @@ protected:
 
     // The report steps a family states.
     // Whether a file is open (reports need one).
-    virtual bool isFileOpen() const { return !openedFile().isEmpty(); }
+    bool isFileOpen() const override { return !openedFile().isEmpty(); }
     // The family's report table; null: the window makes no reports.
-    virtual const ReportFamily *reportFamily() const { return nullptr; }
+    const ReportFamily *reportFamily() const override { return nullptr; }
     // The device type the report names, and the frame size it states.
-    virtual int reportDevType() const { return -1; }
-    virtual QSize reportFrameSize() const { return QSize(); }
+    int reportDevType() const override { return -1; }
+    QSize reportFrameSize() const override { return QSize(); }
     // Adds the pictures and the family's own texts to a report the base
     // has filled.
-    virtual void fillReport(ReportData *data) { Q_UNUSED(data); }
-    void setUnsavedChanges(bool unsaved) { m_unsaved = unsaved; }
+    void fillReport(ReportData *data) override { Q_UNUSED(data); }
+    void setUnsavedChanges(bool unsaved) override { m_unsaved = unsaved; }
 
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -469,23 +468,21 @@ protected:
     void connectHeadButtons();
 
     // ---- The window's state, shared by loading, undo and the paced restore.
-    // Makes the tool panel and its undo stack (panel, undo) over the form:
-    // the colour bar "funscale", the lists "tempToolListWidget" and
-    // "diffToolListWidget", the line profile "lineChartWidget", the readouts
-    // "messC", "messMax" and "messMin" and the undo button "returnM" are
-    // found by object name, as are the emissivity box "emissivityV" and the
-    // form's mark menu (a MenuMarkBase) the state steps use. Message boxes
-    // open over the window; nothing is recorded while loading is set.
+    // Makes the tool panel and its undo stack (panel, undo) over the form's
+    // widgets (the colour bar, the lists, the line profile, the readouts and
+    // the undo button; the shared frame's are AnalysisWindowFrame::toolForm),
+    // and keeps its emissivity box and mark menu for the state steps. Message
+    // boxes open over the window; nothing is recorded while loading is set.
     // leaveFusion: see ToolPanelController::Parts.
-    void setUpToolPanel(const ToolPanelController::Policy &tools, const UndoStack::Policy &undoPolicy,
-                        GraphicsView *view, QLabel *statusLabel, ImageInfoRecord *record,
-                        std::function<void()> leaveFusion = {});
+    void setUpToolPanel(const AnalysisToolWiring::Form &form, const ToolPanelController::Policy &tools,
+                        const UndoStack::Policy &undoPolicy, GraphicsView *view, QLabel *statusLabel,
+                        ImageInfoRecord *record, std::function<void()> leaveFusion = {});
     // Both lists as one row of whole cards; the tool list selects one row,
     // the difference list none and hides while it is empty.
     void initListWidget() { AnalysisToolWiring::arrangeLists(panel); }
     // The view and the colour bar of the tool panel (null before
     // setUpToolPanel).
-    GraphicsView *thermalViewOf() const;
+    GraphicsView *thermalViewOf() const override;
     FunScale *scaleBarOf() const;
     // The connections every window makes:
     // the view with the panel, the undo stack and the worker; the view's
@@ -493,12 +490,14 @@ protected:
     // setImageDisplay and the panel's mark focus to mainMenuMarkSetFocus; the colour
     // bar's moved limits to the worker and the panel and its seek edits to
     // the undo stack; the render tick to the worker and, by the policy, the
-    // worker's extremes to the bar; the menu focus to the form's palette and
-    // scale menu (a MenuPaletteScaleBase); the emissivity box to
+    // worker's extremes to the bar; the emissivity box to
     // messEmissivityValueUpdate (the worker's own emissivity slot is the
     // family's to connect).
     // Begins with ViewWiring::connectWindow; the family's connections follow.
-    void connectCommon(AnalysisWorkerBase *worker) { AnalysisToolWiring::connectCommon(*this, worker); }
+    void connectCommon(AnalysisWorkerBase *worker)
+    {
+        AnalysisToolWiring::connectCommon({this, panel, undo, emissivityBox, renderTimer, &m_policy}, worker);
+    }
 
     // Back to normal mode with an empty hint; withFusion also closes the
     // fusion alignment (the panel's leaveFusion).
@@ -546,14 +545,15 @@ public:
 protected:
     // The window a waiting box or a load failure's message covers: the
     // program's main window, else this window's own top-level window.
-    QWidget *waitingCover();
+    QWidget *waitingCover() override;
 
     bool isMyName(const QString &objName) const { return objName == objectName(); }
 
     // True while a file is loaded or its state restored: the undo stack
     // records nothing then (the family's suspendedWhen).
     bool loading = true;
-    // Set by the family's constructor (setUpToolPanel).
+    // Set by the family's constructor (setUpToolPanel; the menu focus goes
+    // to the form's palette and scale menu from then on).
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
     QDoubleSpinBox *emissivityBox = nullptr;   // the form's, if it has one

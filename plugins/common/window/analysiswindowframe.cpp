@@ -4,6 +4,8 @@
 #include "analysiswindowframe.h"
 
 #include "funscale.h"
+#include "menumarkbase.h"
+#include "menupalettescalebase.h"
 #include "ui_analysisframe.h"
 #include "ui_analysisframeitems.h"
 #include "ui_analysispicture.h"
@@ -378,4 +380,21 @@ void AnalysisWindowFrame::buildSidePanel()
     side.vimgIcon = form->vimgIcon;
     side.vimgLabel = form->vimgLabel;
     side.lineChartWidget = form->lineChartWidget;
+}
+
+AnalysisToolWiring::Form AnalysisWindowFrame::toolForm(const Frame &frame, const Side &side)
+{
+    AnalysisToolWiring::Form form;
+    form.scaleBar = frame.funscale;
+    form.toolList = frame.tempToolListWidget;
+    form.diffList = frame.diffToolListWidget;
+    form.lineChart = side.lineChartWidget;
+    form.centreLabel = side.messC;
+    form.maxLabel = side.messMax;
+    form.minLabel = side.messMin;
+    form.emissivityBox = side.emissivityV;
+    form.undoButton = frame.returnM;
+    form.markMenu = qobject_cast<MenuMarkBase *>(frame.markMenu);
+    form.paletteScaleMenu = qobject_cast<MenuPaletteScaleBase *>(frame.otherMenu);
+    return form;
 }

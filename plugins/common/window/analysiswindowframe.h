@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysistoolwiring.h"
 #include "plugincommon_global.h"
 
 #include <QPoint>
@@ -215,6 +216,8 @@ public:
     // The forms' texts again, after a language change; the readouts keep
     // the file's values (the forms have none for them).
     void retranslate();
+    // The widgets of a built and filled frame the tool panel works on.
+    static AnalysisToolWiring::Form toolForm(const Frame &frame, const Side &side);
 
     Frame frame;
     Side side;

@@ -79,22 +79,26 @@ protected:
     }
     // The tool panel and its undo stack (see
     // AnalysisWindowBase::setUpToolPanel) over the view and currentInfo;
-    // statusLabel shows the drawing hints.
-    void setUpToolPanel(QLabel *statusLabel, std::function<void()> leaveFusion = {})
+    // statusLabel shows the drawing hints. ownForm: the widgets of a family
+    // whose own form holds them; null: the shared frame's (buildFrame,
+    // fillFrame).
+    void setUpToolPanel(QLabel *statusLabel, std::function<void()> leaveFusion = {},
+                        const AnalysisToolWiring::Form *ownForm = nullptr)
     {
-        AnalysisWindowBase::setUpToolPanel(description().tools, description().undo, view, statusLabel, &currentInfo,
+        AnalysisWindowBase::setUpToolPanel(ownForm ? *ownForm : AnalysisWindowFrame::toolForm(frame, side),
+                                           description().tools, description().undo, view, statusLabel, &currentInfo,
                                            std::move(leaveFusion));
     }
     // The same for a family with the fusion alignment, which the picture
     // area's button opens and closes (fuseAdjustClicked): leaving it closes
     // the alignment and unchecks the button.
-    void setUpToolPanelWithFusion(QLabel *statusLabel)
+    void setUpToolPanelWithFusion(QLabel *statusLabel, const AnalysisToolWiring::Form *ownForm = nullptr)
     {
         QPushButton *button = pictureArea->fuseButton();
         setUpToolPanel(statusLabel, [this, button] {
             fuseAdjustClicked(false);
             button->setChecked(false);
-        });
+        }, ownForm);
         connect(button, &QPushButton::clicked, this, &AnalysisWindowBase::fuseAdjustClicked);
     }
 

@@ -67,6 +67,7 @@ inline constexpr KivCatalogue::DeviceInfo kTaveloModels[] = {
         m.live.controlStopOnClose = true;
         m.live.keepsZoom = true;
         m.live.alarmsUpTo550();
+        m.live.headerStatesAmbient = true;
         m.usb.link = KivLiveLink::UsbBulk;
         m.usb.vendor = KivVendor::A;
         m.usb.product = 0x0005;
@@ -107,6 +108,7 @@ inline constexpr KivCatalogue::DeviceInfo kTaveloModels[] = {
         m.live.keepsZoom = true;
         m.live.unitAfterConnect = true;
         m.live.alarmsUpTo550();
+        m.live.alarmListInPhotos = true;
         m.usb.link = KivLiveLink::UsbBulk;
         m.usb.vendor = KivVendor::A;
         m.usb.product = 0x0008;

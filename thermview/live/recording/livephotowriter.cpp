@@ -3,6 +3,7 @@
 #include "atomicfilewriter.h"
 #include "bytewriter.h"
 #include "cu.h"
+#include "kivcatalogue.h"
 #include "radiometricjpeg.h"
 #include "trailercodec.h"
 #include "trailerlayout.h"
@@ -94,7 +95,7 @@ QByteArray LivePhotoWriter::encode(const LivePhotoInput &input, const QDateTime 
     // into the notes block as it came.
     const TrailerLayout layout(TrailerLayout::forDevType(input.devType).variant());
     QByteArray tail = TrailerCodec::encode(trailer, layout);
-    if (input.devType == 8 && !input.alarmList.isEmpty()) {
+    if (KivCatalogue::liveFacts(input.devType).alarmListInPhotos && !input.alarmList.isEmpty()) {
         const QByteArray alarms = input.alarmList.left(AlarmListMaxBytes);
         tail.replace(AlarmListOffset, alarms.size(), alarms);
     }

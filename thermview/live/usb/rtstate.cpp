@@ -1,5 +1,7 @@
 #include "rtstate.h"
 
+#include "kivcatalogue.h"
+
 #include <QtEndian>
 
 #include <cmath>
@@ -244,8 +246,8 @@ bool RtState::storeInitRecord(const QByteArray &record, qint32 devType)
     imageMode.imageMode = menu.imageMode;
     imageMode.imgOffsetX = i32At(record, ImgOffsetXAt);
     imageMode.imgOffsetY = i32At(record, ImgOffsetYAt);
-    // Types 9 and 10 send x, y, width, height; the others left, top, right, bottom.
-    const bool sizeGiven = devType == 9 || devType == 10;
+    // x, y, width, height or left, top, right, bottom, as the model's row says
+    const bool sizeGiven = KivCatalogue::liveFacts(devType).pipRect == KivCatalogue::PipRectCoding::OriginAndSize;
     imageMode.pipRect = QRect(clampCoordinate(a), clampCoordinate(b),
                               clampCoordinate(sizeGiven ? c : qint64(c) - a),
                               clampCoordinate(sizeGiven ? d : qint64(d) - b));

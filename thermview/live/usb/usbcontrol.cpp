@@ -7,6 +7,7 @@
 
 #include "cu.h"
 #include "kitclock.h"
+#include "kivcatalogue.h"
 #include "kivdevicetable.h"
 
 #include <QBuffer>
@@ -89,7 +90,7 @@ bool UsbControl::openDevice(int type, int index)
     geometry.devType = type;
     geometry.pictureSize = display;
     geometry.pixelCount = m_pixelCount;
-    geometry.i420 = (type == 10);
+    geometry.i420 = KivCatalogue::liveFacts(type).i420Pictures;
     m_parser.setGeometry(geometry);
 
     std::shared_ptr<UsbTransport> transport = UsbTransport::create();
@@ -349,9 +350,10 @@ void UsbControl::imagePacket(UsbImageFrame &frame)
 
 void UsbControl::requestNextFrame()
 {
-    if (m_devType == 10) {
+    const int delayMs = KivCatalogue::liveFacts(m_devType).nextFrameDelayMs;
+    if (delayMs > 0) {
         const quint32 generation = m_linkGeneration;
-        KitClock::singleShot(Type10FrameDelayMs, this, [this, generation] {
+        KitClock::singleShot(delayMs, this, [this, generation] {
             if (generation == m_linkGeneration && m_reader && !m_reader->isStopping()) {
                 writeCommand(UsbCommand::vFrame());
             }

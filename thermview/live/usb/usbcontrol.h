@@ -37,8 +37,6 @@ public:
     static constexpr quint8 OutEndpoint = 0x01;
     static constexpr int WriteTimeoutMs = 20;
     static constexpr int RetainedTempBuffers = 16;
-    // Image packet to the next frame request for type 10 (on the kit's clock).
-    static constexpr int Type10FrameDelayMs = 15;
 
     explicit UsbControl(QObject *parent = nullptr);
     // Closes a running link.

@@ -38,7 +38,7 @@ public:
         int devType = -1;
         QSize pictureSize = QSize(640, 480); // the display picture of image packets
         int pixelCount = 0;                  // infrared width x height
-        bool i420 = false;                   // pictures arrive as I420 (type 10)
+        bool i420 = false;                   // pictures arrive as I420 (the model's row says)
 
         // Total length of an image packet without temperatures, for the
         // 7-character name: 3 x width x height + 27.

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Fails when the live page (thermview/live) switches on a camera model's
+number instead of asking the model's row of the device catalogue
+(KivCatalogue::liveFacts and the other look-ups of kivcatalogue.h).
+
+What counts as naming a model:
+- a type compared with a number ("devType == 10", "9 != type"); comparing
+  with the "no model" value (< 0, >= 0, == -1, != -1) is no model;
+- a switch over a device type ("switch (devType)");
+- a model's name of KivDevType ("KivBrenmo"), read from kivdevtype.h;
+- a name that carries a model number ("Type10FrameDelayMs").
+
+Usage: check_live_models.py <source root>   (prints each offending line)
+"""
+import os
+import re
+import sys
+
+FOLDER = "thermview/live"
+TYPE_NAME = r"(?<![\w])(?:[A-Za-z_][\w:.>-]*?)?[tT]ype(?:\s*\(\s*\))?"
+NUMBER = r"-?\d+"
+COMPARED = re.compile(
+    r"(?P<a>" + TYPE_NAME + r")\s*(?P<op>==|!=|<=|>=|<|>)\s*(?P<n>" + NUMBER + r")\b"
+    r"|(?<![\w.])(?P<n2>" + NUMBER + r")\s*(?P<op2>==|!=|<=|>=|<|>)\s*(?P<b>" + TYPE_NAME + r")"
+)
+DEVTYPE_SWITCH = re.compile(r"\bswitch\s*\([^)]*[dD]ev[tT]ype")
+NUMBERED_NAME = re.compile(r"\b\w*[tT]ype\d+\w*\b")
+ENUMERATOR = re.compile(r"^\s*(Kiv\w+)\s*=\s*(-?\d+)\s*,", re.M)
+# "no model" against the sentinel -1
+NO_MODEL = {("<", "0"), (">=", "0"), ("==", "-1"), ("!=", "-1"), (">", "-1"), ("<=", "-1")}
+MIRROR = {"<": ">", ">": "<", "<=": ">=", ">=": "<=", "==": "==", "!=": "!="}
+
+
+def strip(line):
+    """The code of a line without its // comment and string literals."""
+    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
+    line = re.sub(r"'(?:\\.|[^'\\])'", "''", line)
+    return re.sub(r"//.*$", "", line)
+
+
+def model_names(root):
+    """KivDevType's names of models (not the unknown or the lister's any type)."""
+    path = os.path.join(root, "platform/commonutil/kivdevtype.h")
+    if not os.path.exists(path):
+        for dirpath, _, files in os.walk(os.path.join(root, "platform")):
+            if "kivdevtype.h" in files:
+                path = os.path.join(dirpath, "kivdevtype.h")
+                break
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    names = [name for name, value in ENUMERATOR.findall(text)
+             if int(value) >= 0 and "AllType" not in name]
+    if not names:
+        raise SystemExit("check_live_models: no model names found in " + path)
+    return re.compile(r"\b(?:" + "|".join(map(re.escape, names)) + r")\b")
+
+
+def offending(code, models):
+    for m in COMPARED.finditer(code):
+        if m.group("op"):
+            op, n = m.group("op"), m.group("n")
+        else:
+            op, n = MIRROR[m.group("op2")], m.group("n2")
+        if (op, n) not in NO_MODEL:
+            return True
+    return bool(DEVTYPE_SWITCH.search(code) or NUMBERED_NAME.search(code) or models.search(code))
+
+
+def self_check(models):
+    """The patterns catch what they are meant to, and leave the rest."""
+    caught = ["if (devType == 8 && x)", "geometry.i420 = (type == 10);", "sizeGiven = 9 == devType;",
+              "if (m_devType != 4)", "x = RtState::devType() == 3;", "switch (devType) {",
+              "KitClock::singleShot(Type10FrameDelayMs, this);", "if (t == KivBrenmo)"]
+    left = ["if (type < 0)", "row.devType >= 0 && x", "if (devType == -1)", "switch (type) {",
+            "KivCatalogue::liveFacts(devType).video", "int rowType = 3;", "// devType == 10"]
+    for line in caught:
+        if not offending(strip(line), models):
+            raise SystemExit("check_live_models: does not catch: " + line)
+    for line in left:
+        if offending(strip(line), models):
+            raise SystemExit("check_live_models: wrongly catches: " + line)
+
+
+def offences(root):
+    models = model_names(root)
+    self_check(models)
+    found = []
+    base = os.path.join(root, FOLDER)
+    for dirpath, _, files in os.walk(base):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, root).replace(os.sep, "/")
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for i, line in enumerate(f.read().split("\n")):
+                    code = strip(line)
+                    if code.lstrip().startswith(("*", "/*")):
+                        continue
+                    if offending(code, models):
+                        found.append("%s:%d: %s" % (rel, i + 1, line.strip()))
+    return found
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    found = offences(root)
+    for line in found:
+        print(line)
+    if found:
+        print("the live page names a camera model: ask its row of the device catalogue "
+              "(KivCatalogue::liveFacts) instead", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
