@@ -28,6 +28,9 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(shell);
     initLiveResources();
 
+    // Logging out or shutting down closes the window as the user would (a
+    // signal during start-up is handled once the window is there).
+    SessionEndWatcher sessionEnd;
     // A second start waits a little for a first one that is still ending;
     // while the first runs on, it says so and ends without a window.
     SingleInstanceGuard guard(QStringLiteral("KivDudavez"), SingleInstanceGuard::EndingWaitMs);
@@ -66,8 +69,7 @@ int main(int argc, char *argv[])
                     + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2));
     }
     StartupProbe::watch(&window);
-    // logging out or shutting down closes the window as the user would
-    SessionEndWatcher sessionEnd(&window, [] { QCoreApplication::quit(); }, [&window] { window.finishWorkNow(); });
+    sessionEnd.watch(&window, [] { QCoreApplication::quit(); }, [&window] { window.finishWorkNow(); });
     window.show();
     return app.exec();
 }

@@ -42,10 +42,21 @@ extern "C" void sessionEndHandler(int signalNumber)
 
 SessionEndWatcher::SessionEndWatcher(QWidget *window, std::function<void()> afterClose,
                                      std::function<void()> finishNow, QObject *parent)
+    : SessionEndWatcher(parent)
+{
+    watch(window, std::move(afterClose), std::move(finishNow));
+}
+
+void SessionEndWatcher::watch(QWidget *window, std::function<void()> afterClose, std::function<void()> finishNow)
+{
+    m_window = window;
+    m_afterClose = std::move(afterClose);
+    m_finishNow = std::move(finishNow);
+    m_watching = true;
+}
+
+SessionEndWatcher::SessionEndWatcher(QObject *parent)
     : QObject(parent)
-    , m_window(window)
-    , m_afterClose(std::move(afterClose))
-    , m_finishNow(std::move(finishNow))
 {
     if (g_readEnd >= 0)
         return;
@@ -116,6 +127,7 @@ void SessionEndWatcher::signalArrived()
     DialogProvider::endSession();
     if (m_finishNow)
         m_finishNow();
+    m_finishedWork = m_watching;
     closeWhenIdle();
 }
 
@@ -142,6 +154,16 @@ QString SessionEndWatcher::holder()
 
 void SessionEndWatcher::closeWhenIdle()
 {
+    if (!m_watching) {
+        // start-up: the window is not there yet
+        m_retry->start();
+        return;
+    }
+    if (!m_finishedWork) {
+        m_finishedWork = true;
+        if (m_finishNow)
+            m_finishNow();
+    }
     // a window already closed is not closed twice
     if (!m_window || !m_window->isVisible())
         return;

@@ -38,11 +38,19 @@ class SessionEndWatcher : public QObject
     Q_OBJECT
 
 public:
-    // afterClose runs once the window has accepted the close (the program
-    // ends its event loop there); finishNow at the first signal.
+    // Catches the signals from now on; a signal that comes before watch()
+    // closes the dialogs (a second start's message) and waits for the
+    // window.
+    explicit SessionEndWatcher(QObject *parent = nullptr);
+    // As the above, then watch(window, afterClose, finishNow).
     explicit SessionEndWatcher(QWidget *window, std::function<void()> afterClose = {},
                                std::function<void()> finishNow = {}, QObject *parent = nullptr);
     ~SessionEndWatcher() override;
+
+    // The main window to close; afterClose runs once the window has
+    // accepted the close (the program ends its event loop there), finishNow
+    // at the first signal.
+    void watch(QWidget *window, std::function<void()> afterClose = {}, std::function<void()> finishNow = {});
 
     // Whether the handlers are in place (false when the pipe could not be
     // made, or another watcher exists).
@@ -62,5 +70,7 @@ private:
     QTimer *m_retry = nullptr;
     int m_signals = 0;
     bool m_closing = false;
+    bool m_watching = false;
+    bool m_finishedWork = false;
     QString m_lastHolder;
 };
