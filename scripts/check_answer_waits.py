@@ -9,7 +9,9 @@ program's code to that:
   - no scaled length becomes a deadline (QDeadlineTimer) or the limit of a
     waitForAnswer;
   - no loop polls for an answer with the scaled WaitingBox::sleep (a loop
-    whose header is followed by a sleep, or holds one on the same line);
+    whose header is followed by a sleep, or holds one on the same line),
+    and no sleep is followed at once by a look at a camera's reply
+    (RtCommandReply::accepted, an init record arrived, a photo ready);
     a loop that only paces work of its own says so in a comment with the
     marker "pause:" on the loop's line or the line above.
 
@@ -24,6 +26,7 @@ MARKER = "pause:"
 COMMENT = re.compile(r"//.*$")
 LOOP = re.compile(r"^\s*(?:for|while)\s*\(")
 SLEEP = re.compile(r"\bE?WaitingBox::sleep\s*\(")
+REPLY_LOOK = re.compile(r"accepted\s*\(|[Aa]rrived\s*\(|m_\w*[Rr]eady\b")
 SCALED_DEADLINE = re.compile(r"QDeadlineTimer[^;]*KitClock::scaled|waitForAnswer\s*\([^;]*KitClock::scaled")
 
 
@@ -75,6 +78,10 @@ def main():
                     code = strip(raw)
                     if SCALED_DEADLINE.search(code):
                         problems.append(f"{rel}:{i + 1}: a scaled length as a wait's limit: {raw.strip()}")
+                    if SLEEP.search(code):
+                        after = next((strip(l) for l in lines[i + 1:i + 4] if strip(l).strip()), "")
+                        if REPLY_LOOK.search(after) and MARKER not in raw:
+                            problems.append(f"{rel}:{i + 1}: a scaled sleep awaits a reply: {raw.strip()}")
                     if not LOOP.match(code):
                         continue
                     following = strip(lines[i + 1]) if i + 1 < len(lines) else ""

@@ -102,12 +102,9 @@ private:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         page.onReflushBtnClicked(true);
-        // The handshake waits for the camera's answers as long as the
-        // program does: a shorter wait is one a loaded machine misses.
-        {
-            const KitClock::ScopedTimeScale handshake(1.0);
-            qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
-        }
+        // (the handshake's waits for the camera's answers keep their whole
+        // limits on any clock; its pauses run on the test's)
+        qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
         QVERIFY(page.isConnected());
         TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
     }

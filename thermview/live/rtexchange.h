@@ -18,7 +18,9 @@ public:
     // Limits of the page's exchanges for the camera's reply, in milliseconds.
     static constexpr int MeasureWaitMs = 300;
     static constexpr int ImageModeWaitMs = 500;
-    static constexpr int UnitWaitMs = 50;
+    // (a reply crosses the link's reader thread: 50 ms was less than a busy
+    // desktop guarantees a thread, and the wait ends when the reply is in)
+    static constexpr int UnitWaitMs = 300;
 
     static bool run(const QWidget *page, int waitMs, const std::function<void()> &send);
 };
