@@ -13,6 +13,9 @@
 #include <QFontDatabase>
 #include <QScreen>
 #include <QToolTip>
+#include <QTranslator>
+
+#include <cf.h>
 
 // Icons decode their pictures when first drawn (shell/lazyiconengine.h), so
 // the pages built at start but not shown decode none.
@@ -25,10 +28,20 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(shell);
     initLiveResources();
 
-    // A second start ends at once, without a window and without a message.
-    SingleInstanceGuard guard;
-    if (!guard.isPrimary())
-        return 0;
+    // Logging out or shutting down closes the window as the user would (a
+    // signal during start-up is handled once the window is there).
+    SessionEndWatcher sessionEnd;
+    // A second start waits a little for a first one that is still ending;
+    // while the first runs on, it says so and ends without a window.
+    SingleInstanceGuard guard(QStringLiteral("KivDudavez"), SingleInstanceGuard::EndingWaitMs);
+    if (!guard.isPrimary()) {
+        QTranslator translator;
+        translator.load(QCoreApplication::applicationDirPath() + QStringLiteral("/kivtranslation/main/")
+                        + KivDudavez::languageFileName(*CF::GRTE_language()));
+        QCoreApplication::installTranslator(&translator);
+        guard.tellAlreadyRunning();
+        return 1;
+    }
 
     QApplication::setStyle(new CommonStyle);
     // The file browser reaches the adb-linked camera through adb.
@@ -56,8 +69,7 @@ int main(int argc, char *argv[])
                     + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2));
     }
     StartupProbe::watch(&window);
-    // logging out or shutting down closes the window as the user would
-    SessionEndWatcher sessionEnd(&window, [] { QCoreApplication::quit(); });
+    sessionEnd.watch(&window, [] { QCoreApplication::quit(); }, [&window] { window.finishWorkNow(); });
     window.show();
     return app.exec();
 }

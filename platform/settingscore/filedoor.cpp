@@ -14,7 +14,9 @@
 #include <QStorageInfo>
 #include <QUrl>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -99,9 +101,91 @@ QString trashFor(const QString &path)
     return QString();
 }
 
+// A claim of a trash name is noted in the program's private folder before its
+// info file is made ("trashclaim-<pid>-<serial>": the info file's path and
+// the bytes it is given), and the note goes once the entry is whole or given
+// up. A run killed in between leaves its note; the next trash step of a later
+// run removes the info file a dead run's note names when that file still
+// holds exactly the noted bytes and its entry in "files/" never came, so the
+// trash keeps no entry without its file and the name is free again.
+const QString kClaimNotePrefix = QStringLiteral("trashclaim-");
+
+QString claimNotePath()
+{
+    static std::atomic<int> serial{0};
+    const QString folder = FileDoor::privateFolder();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + kClaimNotePrefix + QString::number(::getpid()) + QLatin1Char('-')
+           + QString::number(++serial);
+}
+
+void writeClaimNote(const QString &note, const QString &infoPath, const QByteArray &info)
+{
+    if (note.isEmpty())
+        return;
+    const int fd = ::open(encoded(note).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return;
+    const QByteArray bytes = encoded(infoPath) + '\n' + info;
+    (void)!::write(fd, bytes.constData(), size_t(bytes.size()));
+    ::close(fd);
+}
+
+void dropClaimNote(const QString &note)
+{
+    if (!note.isEmpty())
+        ::unlink(encoded(note).constData());
+}
+
+QByteArray readSmallFile(const QString &path)
+{
+    QByteArray bytes;
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return bytes;
+    char buffer[4096];
+    ssize_t n = 0;
+    while (bytes.size() < 65536 && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, int(n));
+    ::close(fd);
+    return bytes;
+}
+
+void sweepDeadClaims()
+{
+    const QString folder = FileDoor::privateFolder();
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    const QStringList notes = dir.entryList({kClaimNotePrefix + QStringLiteral("*")}, QDir::Files | QDir::NoSymLinks);
+    for (const QString &name : notes) {
+        const QStringList parts = name.mid(kClaimNotePrefix.size()).split(QLatin1Char('-'));
+        bool ok = false;
+        const qint64 pid = parts.value(0).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue; // a claim still under way, or not a note
+        const QString note = dir.filePath(name);
+        const QByteArray bytes = readSmallFile(note);
+        const int cut = bytes.indexOf('\n');
+        if (cut > 0) {
+            const QString infoPath = QFile::decodeName(bytes.left(cut));
+            const QByteArray info = bytes.mid(cut + 1);
+            const QFileInfo infoFile(infoPath);
+            const QString entry = infoFile.dir().absolutePath() + QStringLiteral("/../files/")
+                                  + infoFile.fileName().chopped(int(qstrlen(".trashinfo")));
+            struct stat st {};
+            if (infoPath.endsWith(QLatin1String(".trashinfo")) && readSmallFile(infoPath) == info
+                && !lstatOf(QDir::cleanPath(entry), &st))
+                ::unlink(encoded(infoPath).constData());
+        }
+        ::unlink(encoded(note).constData());
+    }
+}
+
 // Claims a name in trash for an entry named name: its info file, made new;
-// returns the name claimed, or empty.
-QString claimTrashName(const QString &trash, const QString &name, const QString &restoreAs)
+// returns the name claimed, or empty. The claim is noted in note first.
+QString claimTrashName(const QString &trash, const QString &name, const QString &restoreAs, const QString &note)
 {
     const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(restoreAs, "/")
                             + "\nDeletionDate="
@@ -114,6 +198,7 @@ QString claimTrashName(const QString &trash, const QString &name, const QString 
             candidate = dot < 0 ? QStringLiteral("%1.%2").arg(name).arg(n)
                                 : QStringLiteral("%1.%2%3").arg(name.left(dot)).arg(n).arg(name.mid(dot));
         const QString infoPath = trash + QStringLiteral("/info/") + candidate + QStringLiteral(".trashinfo");
+        writeClaimNote(note, infoPath, info);
         const int fd = ::open(encoded(infoPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -152,9 +237,13 @@ bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
     if (trash.isEmpty())
         return false;
     const QString original = QFileInfo(restoreAs.isEmpty() ? path : restoreAs).absoluteFilePath();
-    const QString claimed = claimTrashName(trash, QFileInfo(original).fileName(), original);
-    if (claimed.isEmpty())
+    sweepDeadClaims();
+    const QString note = claimNotePath();
+    const QString claimed = claimTrashName(trash, QFileInfo(original).fileName(), original, note);
+    if (claimed.isEmpty()) {
+        dropClaimNote(note);
         return false;
+    }
     const QString inTrash = trash + QStringLiteral("/files/") + claimed;
     bool done = false;
     if (mode == TrashMode::Move) {
@@ -175,8 +264,10 @@ bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
     if (!done) {
         qWarning() << "not moved to the trash:" << path;
         dropClaim(trash, claimed);
+        dropClaimNote(note);
         return false;
     }
+    dropClaimNote(note);
     return true;
 }
 
@@ -221,21 +312,18 @@ bool isUsersPrivateFolder(const QString &folder)
 }
 
 // Makes base/name as the user's private folder, or finds it so; when what is
-// there is not, a fresh folder "name-xxxxxx" beside it is made instead.
+// there is not, the one fallback base/name-private is made or found instead
+// (the same at every start, so that a start finds what an earlier one left,
+// and the program's lock, again). Empty when neither is the user's.
 QString privateFolderIn(const QString &base, const QString &name)
 {
     if (base.isEmpty() || !QFileInfo(base).isDir())
         return QString();
-    const QString folder = QDir(base).filePath(name);
-    if (::mkdir(encoded(folder).constData(), 0700) == 0 || errno == EEXIST) {
-        if (isUsersPrivateFolder(folder))
+    for (const QString &candidate : {name, name + QStringLiteral("-private")}) {
+        const QString folder = QDir(base).filePath(candidate);
+        if ((::mkdir(encoded(folder).constData(), 0700) == 0 || errno == EEXIST) && isUsersPrivateFolder(folder))
             return folder;
-    }
-    qWarning() << "the temporary folder is not the user's own, another is used:" << folder;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        QByteArray pattern = encoded(folder + QStringLiteral("-XXXXXX"));
-        if (::mkdtemp(pattern.data()))
-            return QFile::decodeName(pattern);
+        qWarning() << "the temporary folder is not the user's own, passed over:" << folder;
     }
     return QString();
 }

@@ -94,7 +94,8 @@ public:
     // Under $XDG_RUNTIME_DIR when that is the user's, else under the
     // system's temporary folder with the user's id in its name. A folder
     // found there that is a link, not the user's or open to others is left
-    // alone and a fresh one made beside it. Empty when none can be had.
+    // alone and one fixed fallback beside it ("<name>-private") is used
+    // instead, the same at every start. Empty when none can be had.
     static QString privateFolder();
 
     // Removes from folder the plain files whose names isOwnName accepts

@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>SingleInstanceGuard</name>
+    <message>
+        <source>本程序已在运行，请使用已打开的窗口。</source>
+        <translation>Das Programm läuft bereits. Verwenden Sie das geöffnete Fenster.</translation>
+    </message>
+</context>
+<context>
     <name>SuperResolutionFlow</name>
     <message>
         <source>调用GPU运行超分失败，是否改用CPU继续运行</source>

@@ -3,11 +3,15 @@
 #include "qtdialogprovider.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
 DialogProvider *g_current = nullptr;
+bool g_sessionEnding = false;
 
 // The program's own texts of the standard buttons its message boxes use, so
 // that no box depends on whether Qt's catalogue exists for the language
@@ -46,6 +50,42 @@ DialogProvider *DialogProvider::current()
 void DialogProvider::setCurrent(DialogProvider *provider)
 {
     g_current = provider;
+}
+
+void DialogProvider::endSession(bool ending)
+{
+    g_sessionEnding = ending;
+    if (!ending)
+        return;
+    // menus open in their own loops: they go first
+    for (int guard = 0; guard < 16 && QApplication::activePopupWidget(); ++guard)
+        QApplication::activePopupWidget()->close();
+    QList<QPointer<QDialog>> open;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(widget);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (box && waitsAtSessionEnd(*box))
+            continue;
+        open << dialog;
+    }
+    // each ends its exec() as a box closed without a button; the code that
+    // opened it goes on once the event loop returns to it
+    for (const QPointer<QDialog> &dialog : open) {
+        if (dialog)
+            dialog->done(QDialog::Rejected);
+    }
+}
+
+bool DialogProvider::sessionEnding()
+{
+    return g_sessionEnding;
+}
+
+bool DialogProvider::waitsAtSessionEnd(const QMessageBox &box)
+{
+    return box.button(QMessageBox::Save) && box.button(QMessageBox::Discard);
 }
 
 QMessageBox::StandardButton DialogProvider::information(QWidget *parent, const QString &title, const QString &text,

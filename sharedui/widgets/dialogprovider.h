@@ -85,6 +85,19 @@ public:
     // or an empty text when the user chose none.
     virtual QString selectDir(const QString &title, const QString &rootDir, QWidget *parent) = 0;
 
+    // The end of the session (a signal from the desktop or the system):
+    // from endSession() on, the message boxes that only inform, every other
+    // question and every dialog are no longer shown by the real provider
+    // (execMessageBox returns -1 with no button clicked, as for a box closed
+    // by its title bar; execDialog Rejected; the file, folder and input
+    // dialogs return as cancelled), and those open now are closed so. Only
+    // the question about unsaved work still waits for the user: a box that
+    // offers both Save and Discard (waitsAtSessionEnd). endSession(false)
+    // ends that state again (the user kept the program). GUI thread.
+    static void endSession(bool ending = true);
+    static bool sessionEnding();
+    static bool waitsAtSessionEnd(const QMessageBox &box);
+
     // Same arguments and results as QMessageBox's static functions, answered
     // by the current provider.
     static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,

@@ -30,6 +30,13 @@ int KitClock::scaled(int ms)
     return int(value);
 }
 
+QDeadlineTimer KitClock::answerDeadline(int ms)
+{
+    if (ms < 0)
+        return QDeadlineTimer(QDeadlineTimer::Forever);
+    return QDeadlineTimer(qint64(ms), Qt::PreciseTimer);
+}
+
 KitClock::ScopedTimeScale::ScopedTimeScale(double factor)
     : m_previous(KitClock::timeScale())
 {

@@ -2,14 +2,21 @@
 
 #include "sharedui_global.h"
 
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <utility>
 
-// The clock behind every wait and timer of fixed length in the widget kit and
-// its callers: WaitingBox::sleep, single-shot delays (the download dialog's
-// close after the last item, a page's "re-lay out after 10 ms"), the toast's
-// hold time and the kit's slide animations.
+// The clock behind the pauses the program makes on purpose: WaitingBox::sleep,
+// single-shot delays (the download dialog's close after the last item, a
+// page's "re-lay out after 10 ms"), the toast's hold time, the kit's slide
+// animations and the spacing between a camera's commands.
+//
+// A wait for an answer (a camera's reply, a process, a socket, another
+// thread's result) is no pause: it ends when the answer comes and keeps its
+// whole limit whatever the scale. Such waits take their limit from
+// answerDeadline() (or WaitingBox::waitForAnswer), never from scaled(), so
+// that no test can shorten the time the program gives an answer.
 //
 // In the program the scale is 1.0 and every length is real time. Tests shrink
 // the lengths with a scale below 1, or make them instant with 0:
@@ -30,7 +37,12 @@ public:
     static void setTimeScale(double factor);
 
     // ms times the scale, rounded to the nearest millisecond; never negative.
+    // For pauses only.
     static int scaled(int ms);
+
+    // The deadline of a wait for an answer of at most ms milliseconds from
+    // now, on the monotonic clock: never scaled (negative: never expires).
+    static QDeadlineTimer answerDeadline(int ms);
 
     // QTimer::singleShot with a scaled length. The context object bounds the
     // call's lifetime exactly as with QTimer: destroyed first, it never runs.

@@ -5,13 +5,28 @@
 #include <QDialog>
 #include <QInputDialog>
 
+namespace {
+// An input dialog's answer when it was not shown (the session ends).
+template <typename T>
+T notAsked(bool *ok, T value)
+{
+    if (ok)
+        *ok = false;
+    return value;
+}
+} // namespace
+
 int QtDialogProvider::execMessageBox(QMessageBox &box)
 {
+    if (sessionEnding() && !waitsAtSessionEnd(box))
+        return -1;
     return box.exec();
 }
 
 int QtDialogProvider::execDialog(QDialog &dialog)
 {
+    if (sessionEnding())
+        return QDialog::Rejected;
     return dialog.exec();
 }
 
@@ -19,6 +34,8 @@ QString QtDialogProvider::getOpenFileName(QWidget *parent, const QString &captio
                                           const QString &filter, QString *selectedFilter,
                                           QFileDialog::Options options)
 {
+    if (sessionEnding())
+        return QString();
     return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter, options);
 }
 
@@ -26,6 +43,8 @@ QStringList QtDialogProvider::getOpenFileNames(QWidget *parent, const QString &c
                                                const QString &filter, QString *selectedFilter,
                                                QFileDialog::Options options)
 {
+    if (sessionEnding())
+        return QStringList();
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter, options);
 }
 
@@ -33,12 +52,16 @@ QString QtDialogProvider::getSaveFileName(QWidget *parent, const QString &captio
                                           const QString &filter, QString *selectedFilter,
                                           QFileDialog::Options options)
 {
+    if (sessionEnding())
+        return QString();
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, options);
 }
 
 QString QtDialogProvider::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
                                                QFileDialog::Options options)
 {
+    if (sessionEnding())
+        return QString();
     return QFileDialog::getExistingDirectory(parent, caption, dir, options);
 }
 
@@ -46,12 +69,16 @@ QString QtDialogProvider::getText(QWidget *parent, const QString &title, const Q
                                   QLineEdit::EchoMode echo, const QString &text, bool *ok,
                                   Qt::WindowFlags flags, Qt::InputMethodHints hints)
 {
+    if (sessionEnding())
+        return notAsked(ok, text);
     return QInputDialog::getText(parent, title, label, echo, text, ok, flags, hints);
 }
 
 int QtDialogProvider::getInt(QWidget *parent, const QString &title, const QString &label, int value,
                              int minValue, int maxValue, int step, bool *ok, Qt::WindowFlags flags)
 {
+    if (sessionEnding())
+        return notAsked(ok, value);
     return QInputDialog::getInt(parent, title, label, value, minValue, maxValue, step, ok, flags);
 }
 
@@ -59,6 +86,8 @@ double QtDialogProvider::getDouble(QWidget *parent, const QString &title, const 
                                    double minValue, double maxValue, int decimals, bool *ok,
                                    Qt::WindowFlags flags)
 {
+    if (sessionEnding())
+        return notAsked(ok, value);
     return QInputDialog::getDouble(parent, title, label, value, minValue, maxValue, decimals, ok, flags);
 }
 
@@ -66,11 +95,15 @@ QString QtDialogProvider::getItem(QWidget *parent, const QString &title, const Q
                                   const QStringList &items, int current, bool editable, bool *ok,
                                   Qt::WindowFlags flags, Qt::InputMethodHints hints)
 {
+    if (sessionEnding())
+        return notAsked(ok, QString());
     return QInputDialog::getItem(parent, title, label, items, current, editable, ok, flags, hints);
 }
 
 QString QtDialogProvider::selectDir(const QString &title, const QString &rootDir, QWidget *parent)
 {
+    if (sessionEnding())
+        return QString();
     SelectDirDialog dialog(title, rootDir, parent);
     return dialog.exec();
 }

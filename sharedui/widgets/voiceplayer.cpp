@@ -223,7 +223,8 @@ void VoicePlayer::on_playBtn_clicked()
         // A platform without sound output neither plays nor says why: a
         // start that has not begun in time counts as a failure.
         const int attempt = ++m_playAttempt;
-        KitClock::singleShot(StartTimeoutMs, this, [this, attempt] {
+        // (a wait for the player's answer: real time, never scaled)
+        QTimer::singleShot(StartTimeoutMs, this, [this, attempt] {
             if (attempt == m_playAttempt && m_playState == 1 && m_player->state() != QMediaPlayer::PlayingState)
                 playbackFailed(QString());
         });

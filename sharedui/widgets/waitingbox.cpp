@@ -56,6 +56,26 @@ bool WaitingBox::sleep(unsigned int ms)
     return true;
 }
 
+bool WaitingBox::waitForAnswer(const std::function<bool()> &answered, int limitMs)
+{
+    const QDeadlineTimer deadline = KitClock::answerDeadline(limitMs);
+    for (;;) {
+        if (answered())
+            return true;
+        if (deadline.hasExpired())
+            return answered();
+        // A short turn of a local loop: the answer usually comes as a
+        // queued call or a socket's notification inside it.
+        QEventLoop loop;
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+        wake.start(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 10))));
+        loop.exec(QEventLoop::AllEvents);
+    }
+}
+
 void WaitingBox::nextFrame()
 {
     if (++m_frame > 4)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QTimer;
 namespace Ui {
 class MessageBox;
@@ -31,6 +33,14 @@ public:
     // the event loop: the caller's own slots, timers and queued results may
     // run inside the wait. sleep(0) returns at once.
     static bool sleep(unsigned int ms);
+
+    // Processes pending events of all kinds until answered() holds or
+    // limitMs milliseconds have passed, and returns answered(). The limit is
+    // a wait for an answer (KitClock::answerDeadline): it is never scaled,
+    // and the wait ends as soon as the answer is there. answered() is checked
+    // before the first turn and after every event batch (at least every
+    // 10 ms).
+    static bool waitForAnswer(const std::function<bool()> &answered, int limitMs);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

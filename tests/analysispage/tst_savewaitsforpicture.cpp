@@ -123,8 +123,7 @@ void TestSaveWaitsForPicture::delayedPictureIsWaitedFor()
         QVERIFY(view);
         QVERIFY(view->getBgImg().isNull());
         const int asked = dialogs.questions().size();
-        // the program's own wait, in real time
-        const KitClock::ScopedTimeScale realTime(1.0);
+        // the program's own wait, in real time on any clock
         QTimer::singleShot(300, [] { AnalysisWorkerBase::holdPictures(false); });
         clickSave(&page);
         QCOMPARE(dialogs.questions().size(), asked);
@@ -157,11 +156,8 @@ void TestSaveWaitsForPicture::missingPictureRefusesTheSave()
     QVERIFY(view);
     const int asked = dialogs.questions().size();
     dialogs.answerButton(QMessageBox::Ok);
-    {
-        // the limit passes at once
-        const KitClock::ScopedTimeScale instant(0.0);
-        clickSave(&page);
-    }
+    // the program's whole limit passes (no clock of the test shortens it)
+    clickSave(&page);
     QCOMPARE(dialogs.questions().size(), asked + 1);
     QCOMPARE(dialogs.questions().last().text, CameraFileError::saveFailed(path, CameraFileError::noPicture()));
     QCOMPARE(AnalysisPageDriver::bytesOf(path), bytes);

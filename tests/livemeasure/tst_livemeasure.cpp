@@ -125,9 +125,8 @@ private:
         auto page = std::make_unique<RtAnalysis>();
         page->resize(1200, 800);
         page->onReflushBtnClicked(true);
-        // The handshake waits for the camera's answers as long as the
-        // program does: a shorter wait is one a loaded machine misses.
-        const KitClock::ScopedTimeScale handshake(1.0);
+        // (the handshake's waits for the camera's answers keep their whole
+        // limits on any clock; its pauses run on the test's)
         page->deviceButtonGroup()->button(0)->click();
         return page;
     }
@@ -604,9 +603,8 @@ private slots:
         m_sim->setAcknowledgeOk(reply == QLatin1String("ok"));
         m_sim->setSilent(reply == QLatin1String("silent"));
 
-        // The camera's answer must arrive within the wait, which a loaded
-        // machine meets only when it is long: ten times the program's.
-        const KitClock::ScopedTimeScale exchange(10.0);
+        // The exchange waits for the camera's answer as long as the program
+        // does, whatever the test's clock.
         QAbstractSpinBox *box = page->findChild<QAbstractSpinBox *>(input);
         QVERIFY(box);
         if (auto *d = qobject_cast<QDoubleSpinBox *>(box))
@@ -628,7 +626,6 @@ private slots:
         auto page = connectedPage();
         auto *box = child<QDoubleSpinBox>(*page, "aTempV");
         QCOMPARE(box->value(), 79.0); // 26 °C, rounded
-        const KitClock::ScopedTimeScale exchange(10.0); // as above
         box->setValue(78.0);
         const QByteArray sent = "Kiv_cmdsys:measParam+1+" + QString::number(CU::TempconverFk2C(78.0f, TEMP_UNIT_F), 'g', 6).toLatin1();
         QCOMPARE(m_sim->commandCount(sent), 1);
@@ -675,7 +672,6 @@ private slots:
             dialogs.answerCancel();
         else
             dialogs.answerText(choice);
-        const KitClock::ScopedTimeScale exchange(40.0); // the 50 ms wait, made 2 s
         child<QAbstractButton>(*page, "setCUnitBtn")->click();
         QCOMPARE(dialogs.questions().size(), 1);
         QCOMPARE(dialogs.questions().at(0).items, QStringList({"℃", "K", "℉"}));

@@ -199,11 +199,10 @@ private:
 
     // Clicks the device button id; returns when the attempt is over, with
     // whether it connected. The handshake waits for the camera's answers as
-    // long as the program does (the init reply gets 400 ms): a shorter wait
-    // is one a loaded machine misses.
+    // long as the program does (the init reply gets its 400 ms on any
+    // clock); its pauses run on the test's clock.
     bool connectDevice(RtAnalysis &page, int id)
     {
-        const KitClock::ScopedTimeScale handshake(1.0);
         deviceButton(page, id)->click();
         return page.isConnected();
     }
@@ -470,9 +469,8 @@ private slots:
 
         // A palette choice goes to the camera, which answers "ok": the bar
         // and the colour-scale bar take it.
-        // The bar waits its 200 ms for the answer, made 2 s: the answer
-        // crosses the link's thread, which a loaded machine runs late.
-        const KitClock::ScopedTimeScale exchange(10.0);
+        // The bar waits for the answer as long as the program does (its
+        // 200 ms, never scaled).
         QSignalSpy colorSpy(bar, &RtMenuAnalysis::colorSignal);
         bar->paletteMenu()->findChild<QAbstractButton *>(QStringLiteral("blackhot"))->click();
         QCOMPARE(m_sim->commandCount("Kiv_cmdsys:colorChange+4\r\n"), 1);
@@ -611,9 +609,8 @@ private slots:
 
     void pluggedCameraConnectsWithoutAClick()
     {
-        // The connection runs inside the hot-plug entry: give the camera's
-        // answers the time connectDevice gives them.
-        const KitClock::ScopedTimeScale handshake(1.0);
+        // The connection runs inside the hot-plug entry; the camera's
+        // answers get the program's whole limits there too.
         auto sim = std::make_shared<CameraSimulator>(QSize(240, 320), QSize(192, 256), true);
         sim->setInitRecord(initRecord());
         useSimulator(sim, {bulkId(10)});

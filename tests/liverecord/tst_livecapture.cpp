@@ -1,3 +1,4 @@
+#include "live/liverecordcontroller.h"
 #include "live/liveresources.h"
 #include "kivcatalogue.h"
 #include "live/recording/vrecorderwidget.h"
@@ -14,6 +15,7 @@
 
 #include "cf.h"
 #include "cu.h"
+#include "dialogprovider.h"
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "kivdevicetable.h"
@@ -100,12 +102,9 @@ private:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         page.onReflushBtnClicked(true);
-        // The handshake waits for the camera's answers as long as the
-        // program does: a shorter wait is one a loaded machine misses.
-        {
-            const KitClock::ScopedTimeScale handshake(1.0);
-            qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
-        }
+        // (the handshake's waits for the camera's answers keep their whole
+        // limits on any clock; its pauses run on the test's)
+        qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
         QVERIFY(page.isConnected());
         TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
     }
@@ -272,11 +271,14 @@ private slots:
     {
         QTest::addColumn<bool>("mainWindow");
         QTest::addColumn<int>("sessionEnd"); // the signal that ends the session; 0: the window is closed
-        QTest::newRow("program closed") << true << 0;
-        QTest::newRow("live page destroyed") << false << 0;
-        QTest::newRow("session ended: SIGTERM") << true << int(SIGTERM);
-        QTest::newRow("session ended: SIGINT") << true << int(SIGINT);
-        QTest::newRow("session ended: SIGHUP") << true << int(SIGHUP);
+        QTest::addColumn<QString>("openAtSignal"); // what is open when the signal comes
+        QTest::newRow("program closed") << true << 0 << QString();
+        QTest::newRow("live page destroyed") << false << 0 << QString();
+        QTest::newRow("session ended: SIGTERM") << true << int(SIGTERM) << QString();
+        QTest::newRow("session ended: SIGINT") << true << int(SIGINT) << QString();
+        QTest::newRow("session ended: SIGHUP") << true << int(SIGHUP) << QString();
+        QTest::newRow("SIGTERM over the settings dialog") << true << int(SIGTERM) << QStringLiteral("settings");
+        QTest::newRow("SIGTERM over a message box") << true << int(SIGTERM) << QStringLiteral("message box");
     }
 
     void recordingCutOffByClosingIsFinished()
@@ -286,6 +288,7 @@ private slots:
         // the camera model and the note, and the voice note beside it.
         QFETCH(bool, mainWindow);
         QFETCH(int, sessionEnd);
+        QFETCH(QString, openAtSignal);
         NoProcesses noProcesses;
         ProcessRunner::setInstance(&noProcesses);
         const QString voice = m_dir.filePath(QStringLiteral("voice.wav"));
@@ -318,11 +321,41 @@ private slots:
 
         if (mainWindow && sessionEnd) {
             // as the program's start sets it up
-            SessionEndWatcher watcher(window.get());
+            bool ended = false;
+            KivDudavez *w = window.get();
+            SessionEndWatcher watcher(w, [&ended] { ended = true; }, [w] { w->finishWorkNow(); });
             QVERIFY(watcher.isActive());
             QVERIFY(window->isVisible());
-            ::raise(sessionEnd);
+            if (openAtSignal.isEmpty()) {
+                ::raise(sessionEnd);
+            } else {
+                // the real, modal dialogs; the signal comes once one is open
+                DialogProvider::setCurrent(nullptr);
+                QTimer signaller;
+                signaller.setInterval(10);
+                QObject::connect(&signaller, &QTimer::timeout, [&signaller, sessionEnd] {
+                    if (QApplication::activeModalWidget()) {
+                        signaller.stop();
+                        ::raise(sessionEnd);
+                    }
+                });
+                signaller.start();
+                if (openAtSignal == QLatin1String("settings")) {
+                    emit window->tabBar()->settingBtnClicked();
+                } else {
+                    // the page's own message box (no sound input)
+                    auto *record = page->findChild<LiveRecordController *>();
+                    QVERIFY(record);
+                    record->delVoiceRecordError(4);
+                }
+                // the dialog closed by itself, and the recording was ended
+                // while it was open
+                QVERIFY(!video->isChecked());
+                QVERIFY(page->findChildren<VRecorderWidget *>().isEmpty() || !page->findChild<VRecorderWidget *>()->isVisible());
+                DialogProvider::setCurrent(&dialogs);
+            }
             TV_TRY_VERIFY(!window->isVisible(), kWaitMs);
+            QVERIFY(ended);
             window.reset();
         } else if (mainWindow) {
             QVERIFY(window->close());

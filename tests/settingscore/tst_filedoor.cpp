@@ -7,11 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -53,6 +56,7 @@ private slots:
     void opensOnlyRegularFiles_data();
     void opensOnlyRegularFiles();
     void keepInTrashKeepsALinkAsALink();
+    void killedTrashingLeavesNoInfoWithoutFile();
 
 private:
     QTemporaryDir m_home;
@@ -162,8 +166,18 @@ void TstFileDoor::temporaryFolderIsTheUsersOwn()
     if (planted == "none")
         QCOMPARE(folder, usual);
     else
-        QVERIFY2(folder != usual && !folder.startsWith(music.path()), qPrintable(folder));
+        QCOMPARE(folder, usual + "-private");
     QCOMPARE(FileDoor::privateFolder(), folder); // one folder for the whole run
+    // later starts find the same folder again: one folder beside the planted
+    // one, however often the program starts
+    for (int start = 0; start < 3; ++start) {
+        FileDoor::setPrivateFolderBases(QString(""), m_home.path());
+        QVERIFY(!FileDoor::privateFolder().isEmpty());
+        FileDoor::setPrivateFolderBases(QString(""), tmp.path());
+        QCOMPARE(FileDoor::privateFolder(), folder);
+    }
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             planted == "none" ? 1 : 2);
 
     // the program works there: a recording is made and swept at the next start
     const QString recording = folder + "/20240202101010.wav";
@@ -279,5 +293,81 @@ void TstFileDoor::keepInTrashKeepsALinkAsALink()
     QVERIFY(QFile::exists(trash + "/info/IMG_8mic.wav.trashinfo"));
 }
 
-QTEST_GUILESS_MAIN(TstFileDoor)
+// A run killed while it puts files into the trash (at any point of it) leaves
+// no entry whose info has no file, once a later run has trashed again.
+void TstFileDoor::killedTrashingLeavesNoInfoWithoutFile()
+{
+    QTemporaryDir tmp(m_home.filePath("tmp-XXXXXX"));
+    QTemporaryDir album(m_home.filePath("album-XXXXXX"));
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    int kills = 0;
+    for (int run = 0; run < 24; ++run) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", m_home.path());
+        env.insert("TST_FILEDOOR_TRASHER", album.path() + "\n" + tmp.path() + "\n" + QString::number(run));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted(60000));
+        // killed after a few entries, somewhere inside the next one
+        QByteArray said;
+        while (said.count('\n') < 1 + run % 4 && child.state() == QProcess::Running)
+            if (child.waitForReadyRead(60000))
+                said += child.readAllStandardOutput();
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(60000));
+        ++kills;
+    }
+    QCOMPARE(kills, 24);
+
+    // the next trash step of this run
+    FileDoor::setPrivateFolderBases(QString(""), tmp.path());
+    const QString last = album.filePath("last.jpg");
+    QVERIFY(writeBytes(last, "last"));
+    QVERIFY(FileDoor::moveToTrash(last));
+    QCOMPARE(readBytes(trash + "/files/last.jpg"), QByteArray("last"));
+    const QStringList infos = QDir(trash + "/info").entryList({"*.trashinfo"}, QDir::Files);
+    QVERIFY(infos.size() > 24);
+    for (const QString &info : infos) {
+        struct stat st {};
+        QVERIFY2(::lstat(QFile::encodeName(trash + "/files/" + info.chopped(10)).constData(), &st) == 0,
+                 qPrintable(info + " has no file"));
+    }
+    // every file of the album that is gone is in the trash
+    const QStringList left = QDir(album.path()).entryList(QDir::Files);
+    for (const QString &name : left)
+        QVERIFY2(name.startsWith("r"), qPrintable(name));
+    QCOMPARE(QDir(FileDoor::privateFolder()).entryList({"trashclaim-*"}, QDir::Files), QStringList());
+}
+
+namespace {
+// The child of killedTrashingLeavesNoInfoWithoutFile: trashes files of its
+// own, one after another, saying each one done, until it is killed.
+int trashUntilKilled(const QString &arguments)
+{
+    const QStringList parts = arguments.split('\n');
+    QStandardPaths::setTestModeEnabled(true);
+    FileDoor::setPrivateFolderBases(QString(""), parts.value(1));
+    for (int i = 0; i < 100000; ++i) {
+        const QString path = QDir(parts.value(0)).filePath(QStringLiteral("r%1-%2.jpg").arg(parts.value(2)).arg(i));
+        if (!writeBytes(path, "picture") || !FileDoor::moveToTrash(path))
+            return 1;
+        std::printf("%d\n", i);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("TST_FILEDOOR_TRASHER")) {
+        QCoreApplication app(argc, argv);
+        return trashUntilKilled(qEnvironmentVariable("TST_FILEDOOR_TRASHER"));
+    }
+    QCoreApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TstFileDoor test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_filedoor.moc"

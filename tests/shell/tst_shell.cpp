@@ -62,7 +62,8 @@ private slots:
     void maximiseButtonFollowsState();
     void mainWindowLooksRight();
     void styleAndSmallControls();
-    void secondStartExitsAtOnce();
+    void secondStartSaysSo();
+    void startsBesidePlantedFolderShareOne();
     void closingEndsOnlyOurAdb_data();
     void closingEndsOnlyOurAdb();
     void languageSwitchRetranslates();
@@ -668,36 +669,127 @@ void TestShell::styleAndSmallControls()
     QCOMPARE(button.layoutDirection(), Qt::RightToLeft);
 }
 
-void TestShell::secondStartExitsAtOnce()
+namespace {
+
+// The program's environment for a run of its own: offscreen, its home, its
+// configuration and its temporary folders in home.
+QProcessEnvironment programEnvironment(const QString &home, const QString &runtime, const QString &tmp)
 {
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-    env.insert("HOME", runtime.path());
-    env.insert("XDG_CONFIG_HOME", runtime.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("TMPDIR", tmp);
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("XDG_DATA_HOME", home + "/data");
+    return env;
+}
+
+// The process id written in a lock file of QLockFile's.
+qint64 lockHolder(const QString &lockFile)
+{
+    QFile file(lockFile);
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toLongLong() : 0;
+}
+
+// Ends a run of the program as the session's end does; its exit code.
+int endRun(QProcess &run)
+{
+    run.terminate();
+    if (!run.waitForFinished(60000)) {
+        run.kill();
+        run.waitForFinished(60000);
+        return -1;
+    }
+    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+}
+
+} // namespace
+
+// A second start while the first runs says so (on stderr, and in a box that
+// waits for the user) instead of ending silently; one started while the
+// first is ending either waits and opens, or says so as well.
+void TestShell::secondStartSaysSo()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir().mkpath(home.filePath("runtime")) && QDir().mkpath(home.filePath("tmp")));
+    QVERIFY(QFile::setPermissions(home.filePath("runtime"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QProcessEnvironment env = programEnvironment(home.path(), home.filePath("runtime"), home.filePath("tmp"));
+    const QString lock = home.filePath("runtime/KivDudavez/KivDudavez.lock");
 
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-    QVERIFY(first.waitForStarted(10000));
+    QVERIFY(first.waitForStarted(60000));
     // in the program's own folder in the runtime folder
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.path() + "/KivDudavez/KivDudavez.lock"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(lockHolder(lock) == first.processId(), 60000);
 
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-    QVERIFY(second.waitForFinished(20000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(first.state(), QProcess::Running);
-
-    first.terminate();
-    if (!first.waitForFinished(10000)) {
-        first.kill();
-        first.waitForFinished(5000);
+    QVERIFY(second.waitForStarted(60000));
+    QByteArray said;
+    while (!said.contains("already running") && second.state() == QProcess::Running) {
+        second.waitForReadyRead(1000);
+        said += second.readAllStandardError();
     }
+    QVERIFY2(said.contains("already running (process " + QByteArray::number(first.processId())), said.constData());
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(lockHolder(lock), first.processId());
+    // its box waits for the user; the session's end closes it, and the
+    // start ends
+    QCOMPARE(endRun(second), 1);
+
+    // a start while the first is ending
+    first.terminate();
+    QProcess third;
+    third.setProcessEnvironment(env);
+    third.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
+    QVERIFY(third.waitForStarted(60000));
+    QVERIFY(first.waitForFinished(60000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    QByteArray thirdSaid;
+    while (lockHolder(lock) != third.processId() && !thirdSaid.contains("already running")
+           && third.state() == QProcess::Running) {
+        third.waitForReadyRead(200);
+        thirdSaid += third.readAllStandardError();
+    }
+    QVERIFY2(lockHolder(lock) == third.processId() || thirdSaid.contains("already running"), thirdSaid.constData());
+    QCOMPARE(endRun(third), lockHolder(lock) == third.processId() ? 0 : 1);
+}
+
+// Beside a temporary folder someone else planted under the program's name,
+// every start finds the same fallback folder again (and its lock there).
+void TestShell::startsBesidePlantedFolderShareOne()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString tmp = home.filePath("tmp");
+    QVERIFY(QDir().mkpath(tmp));
+    const QString planted = tmp + QStringLiteral("/KivDudavez-%1").arg(::getuid());
+    QVERIFY(QDir().mkdir(planted));
+    QVERIFY(QFile::setPermissions(planted, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                               | QFileDevice::ExeOther));
+    // no runtime folder: the system's temporary folder is the base
+    const QProcessEnvironment env = programEnvironment(home.path(), QString(), tmp);
+    const QString lock = planted + "-private/KivDudavez.lock";
+    for (int start = 0; start < 3; ++start) {
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
+        QVERIFY(run.waitForStarted(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(lockHolder(lock) == run.processId() || run.state() != QProcess::Running, 60000);
+        QCOMPARE(run.state(), QProcess::Running);
+        QCOMPARE(endRun(run), 0);
+    }
+    // (Qt's own runtime folder may be made there too)
+    QCOMPARE(QDir(tmp).entryList({"KivDudavez*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+             (QStringList{QFileInfo(planted).fileName(), QFileInfo(planted).fileName() + "-private"}));
+    QVERIFY(QDir(planted).isEmpty());
 }
 
 namespace {

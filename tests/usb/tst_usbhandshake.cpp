@@ -42,8 +42,9 @@ QList<QByteArray> untilFirstFrame(const QList<QByteArray> &writes)
 
 // The bulk link's handshakes over the camera simulator: the commands in their
 // order, the camera state applied between the init record and the first
-// frame request, and the step a silent or absent camera stops at. The fixed
-// waits run on an instant clock; replies are awaited where a step waits.
+// frame request, and the step a silent or absent camera stops at. The pauses
+// between the steps run on a short or instant clock; the camera's init reply
+// is awaited for the program's whole limit on any clock.
 class TestUsbHandshake : public QObject
 {
     Q_OBJECT
@@ -83,7 +84,7 @@ private slots:
     void connectRunsStepsInOrder()
     {
         QFETCH(int, flag);
-        // Short real waits, so the camera's replies are parsed inside them.
+        // Short pauses between the steps; the replies are awaited in full.
         const KitClock::ScopedTimeScale clock(0.25);
         UsbControl usb;
         int applied = 0;
@@ -117,6 +118,7 @@ private slots:
 
     void silentCameraStopsAtInit()
     {
+        // short pauses; the init reply is awaited its whole 400 ms
         const KitClock::ScopedTimeScale clock(0.1);
         m_sim->setSilent(true);
         UsbControl usb;
@@ -133,6 +135,7 @@ private slots:
 
     void resumeProjectionAsksForStateAgain()
     {
+        // short pauses; the init replies are awaited in full
         const KitClock::ScopedTimeScale clock(0.25);
         UsbControl usb;
         QCOMPARE(int(UsbHandshake::connect(usb, 3, 0, 0, {})), int(UsbHandshake::Connected));

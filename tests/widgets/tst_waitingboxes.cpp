@@ -55,6 +55,8 @@ private slots:
     void clockScalesLengths_data();
     void clockScalesLengths();
     void scopedScaleRestoresPrevious();
+    void answerWaitKeepsItsLimitUnderAnyScale_data();
+    void answerWaitKeepsItsLimitUnderAnyScale();
 
     void waitingBoxCoversParentAndCentresPanel();
     void waitingBoxAnimatesFourFrames();
@@ -115,6 +117,43 @@ void TestWaitingBoxes::scopedScaleRestoresPrevious()
         QCOMPARE(KitClock::timeScale(), 0.25);
     }
     QCOMPARE(KitClock::timeScale(), 1.0);
+}
+
+void TestWaitingBoxes::answerWaitKeepsItsLimitUnderAnyScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("instant") << 0.0;
+    QTest::newRow("quarter") << 0.25;
+    QTest::newRow("real time") << 1.0;
+}
+
+// A wait for an answer is no pause: whatever the scale, its limit stays
+// whole, and an answer that comes later than the scaled limit would have
+// allowed still ends it as an answer.
+void TestWaitingBoxes::answerWaitKeepsItsLimitUnderAnyScale()
+{
+    QFETCH(double, scale);
+    KitClock::ScopedTimeScale guard(scale);
+    const QDeadlineTimer limit = KitClock::answerDeadline(600000);
+    QVERIFY(!limit.isForever());
+    QVERIFY(limit.remainingTime() > 300000);
+    QVERIFY(KitClock::answerDeadline(-1).isForever());
+
+    // an answer already there ends the wait before any event runs
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    QVERIFY(WaitingBox::waitForAnswer([] { return true; }, 600000));
+    QVERIFY(!ran);
+    QCoreApplication::processEvents();
+
+    // the answer comes from another thread after a real pause
+    std::atomic<bool> answered{false};
+    QFuture<void> answer = QtConcurrent::run([&answered] {
+        QThread::msleep(200);
+        answered = true;
+    });
+    QVERIFY(WaitingBox::waitForAnswer([&answered] { return answered.load(); }, 600000));
+    answer.waitForFinished();
 }
 
 void TestWaitingBoxes::waitingBoxCoversParentAndCentresPanel()

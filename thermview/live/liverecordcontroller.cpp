@@ -106,10 +106,9 @@ void LiveRecordController::takePhoto()
         m_p.usb->pauseFrames();
         WaitingBox::sleep(200);
         emit sendPhotoSingle();
-        int step = 0;
-        for (; step < 41 && !m_photoReady; ++step)
-            WaitingBox::sleep(200);
-        taken = m_photoSuccess && m_photoReady && step <= 40;
+        // the camera's photo is awaited until it comes (never scaled)
+        WaitingBox::waitForAnswer([this] { return m_photoReady; }, PhotoWaitMs);
+        taken = m_photoSuccess && m_photoReady;
         if (taken)
             WaitingBox::sleep(200);
         box.close();

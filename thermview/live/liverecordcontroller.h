@@ -55,6 +55,9 @@ public:
 
     LiveRecordController(const Parts &parts, QObject *parent);
 
+    // How long the camera has to send a photo asked for.
+    static constexpr int PhotoWaitMs = 8200;
+
     QString voiceNotePath() const { return m_voicePath; }
     // The last photo written, empty when the last attempt failed.
     QString lastPhotoPath() const { return m_lastPhoto; }

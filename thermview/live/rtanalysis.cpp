@@ -373,6 +373,11 @@ void RtAnalysis::closeDevice()
     m_usb->closeDevice();
 }
 
+void RtAnalysis::finishRecording()
+{
+    m_record->finishRecordingOnClose(this);
+}
+
 bool RtAnalysis::canConnectDevice() const
 {
     return m_usb->isReaderStopped() && m_connection->canConnect();

@@ -63,6 +63,9 @@ public:
     // camera to stop (types other than 9 and 10) and closes the link. A
     // video-class camera goes with the page.
     void closeDevice();
+    // The end of the session: finishes a running recording as closeDevice
+    // does, and leaves the link open.
+    void finishRecording();
     // No bulk link open and no connection attempt running (nor the pause
     // after a failed one).
     bool canConnectDevice() const;

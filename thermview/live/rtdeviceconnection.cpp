@@ -59,6 +59,7 @@ void RtDeviceConnection::refresh(bool disableButton)
     box.show();
     WaitingBox::sleep(500);
 
+    // pause: the buttons go one by one, with a short breath between
     while (!m_devGroup->buttons().isEmpty()) {
         WaitingBox::sleep(10);
         QAbstractButton *button = m_devGroup->buttons().constFirst();

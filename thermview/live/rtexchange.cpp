@@ -11,8 +11,7 @@ bool RtExchange::run(const QWidget *page, int waitMs, const std::function<void()
     box.show();
     RtCommandReply::clear();
     send();
-    WaitingBox::sleep(unsigned(waitMs));
-    const bool kept = RtCommandReply::accepted();
+    const bool kept = WaitingBox::waitForAnswer(RtCommandReply::accepted, waitMs);
     box.close();
     return kept;
 }

@@ -57,8 +57,7 @@ void RtMenuAnalysis::filterSignal(uchar value)
     if (name == QLatin1String("RtMenuPalette")) {
         RtCommandReply::clear();
         emit sendMenuFlagSignal(Cmd::ColorChange, value);
-        WaitingBox::sleep(200);
-        if (RtCommandReply::accepted()) {
+        if (WaitingBox::waitForAnswer(RtCommandReply::accepted, ReplyWaitMs)) {
             RtState::setColorIndex(value);
             emit colorSignal(value);
         } else {
@@ -67,8 +66,7 @@ void RtMenuAnalysis::filterSignal(uchar value)
     } else if (name == QLatin1String("RtMenuScale")) {
         RtCommandReply::clear();
         emit sendMenuFlagSignal(Cmd::ScaleChange, value);
-        WaitingBox::sleep(200);
-        if (RtCommandReply::accepted()) {
+        if (WaitingBox::waitForAnswer(RtCommandReply::accepted, ReplyWaitMs)) {
             RtState::setScaleIndex(value);
             emit scaleSignal(value);
         } else {

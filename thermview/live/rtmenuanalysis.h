@@ -22,6 +22,10 @@ class RtMenuAnalysis : public MenuPopupHostBase
     Q_OBJECT
 
 public:
+    // How long the camera has to accept a palette or scale choice (a wait
+    // for its answer, never scaled).
+    static constexpr int ReplyWaitMs = 200;
+
     explicit RtMenuAnalysis(QWidget *parent = nullptr);
     ~RtMenuAnalysis() override;
 

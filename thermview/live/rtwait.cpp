@@ -17,6 +17,7 @@ QWidget *RtWait::coverWindow(const QWidget *fallback)
 void RtWait::untilSnackbarEnds(Snackbar *snackbar)
 {
     const QPointer<Snackbar> guard(snackbar);
+    // pause: the snackbar's own hold time, on the same clock
     while (guard && !guard->isEnd())
         WaitingBox::sleep(200);
 }

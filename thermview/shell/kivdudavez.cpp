@@ -456,6 +456,12 @@ void KivDudavez::killAdbProcess()
     }
 }
 
+void KivDudavez::finishWorkNow()
+{
+    if (m_livePage)
+        m_livePage->finishRecording();
+}
+
 void KivDudavez::closeEvent(QCloseEvent *event)
 {
     // edits not yet in their files are saved or dropped, or keep the program open

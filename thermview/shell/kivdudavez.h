@@ -65,6 +65,11 @@ public:
     static QString voiceRecordFolder();
     static void sweepLeftovers();
 
+    // The work the end of the session must not cut, ended at once: a live
+    // recording is finished whole (index, trailer, note). For the session
+    // end's watcher (SessionEndWatcher), as the program's start sets it up.
+    void finishWorkNow();
+
     int currentPageIndex() const { return m_currentIndex; }
     QSet<QString> changedFolders() const { return m_changedFolders; }
     bool deviceSwitchFlag() const { return m_deviceSwitch; }

@@ -1,9 +1,11 @@
 #include "sessionendwatcher.h"
 
+#include "dialogprovider.h"
 #include "ewaitingbox.h"
 #include "waitingbox.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -11,6 +13,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,10 +40,23 @@ extern "C" void sessionEndHandler(int signalNumber)
 
 } // namespace
 
-SessionEndWatcher::SessionEndWatcher(QWidget *window, std::function<void()> afterClose, QObject *parent)
+SessionEndWatcher::SessionEndWatcher(QWidget *window, std::function<void()> afterClose,
+                                     std::function<void()> finishNow, QObject *parent)
+    : SessionEndWatcher(parent)
+{
+    watch(window, std::move(afterClose), std::move(finishNow));
+}
+
+void SessionEndWatcher::watch(QWidget *window, std::function<void()> afterClose, std::function<void()> finishNow)
+{
+    m_window = window;
+    m_afterClose = std::move(afterClose);
+    m_finishNow = std::move(finishNow);
+    m_watching = true;
+}
+
+SessionEndWatcher::SessionEndWatcher(QObject *parent)
     : QObject(parent)
-    , m_window(window)
-    , m_afterClose(std::move(afterClose))
 {
     if (g_readEnd >= 0)
         return;
@@ -74,40 +90,107 @@ SessionEndWatcher::~SessionEndWatcher()
     ::close(writeEnd);
     ::close(g_readEnd);
     g_readEnd = -1;
+    if (m_signals > 0)
+        DialogProvider::endSession(false);
+}
+
+void SessionEndWatcher::say(const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
+    std::fflush(stderr);
 }
 
 void SessionEndWatcher::signalArrived()
 {
     char bytes[64];
-    while (::read(g_readEnd, bytes, sizeof bytes) > 0) {
+    int last = 0;
+    ssize_t count = 0;
+    while ((count = ::read(g_readEnd, bytes, sizeof bytes)) > 0) {
+        for (ssize_t i = 0; i < count; ++i) {
+            last = bytes[i];
+            if (++m_signals > 1) {
+                // The user was asked long enough, or the session cannot wait:
+                // what is unsaved stays unsaved; the recording was finished at
+                // the first signal.
+                say(QStringLiteral("second end-of-session signal (%1): ending now, unsaved work is not saved")
+                        .arg(last));
+                ::_exit(128 + last);
+            }
+        }
     }
+    if (m_signals == 0)
+        return;
+    say(QStringLiteral("end of the session (signal %1): closing").arg(last));
+    // Before anything can wait on the user: no dialog is shown any more but
+    // the question about unsaved work, and the work that must not be cut
+    // ends now.
+    DialogProvider::endSession();
+    if (m_finishNow)
+        m_finishNow();
+    m_finishedWork = m_watching;
     closeWhenIdle();
 }
 
-bool SessionEndWatcher::busy()
+QString SessionEndWatcher::holder()
 {
-    // Another event loop on top of the program's own, a modal dialog or a
-    // waiting box on show belongs to something under way (a save, a
-    // question): it ends first.
-    if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget())
-        return true;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
         if ((qobject_cast<WaitingBox *>(widget) || qobject_cast<EWaitingBox *>(widget)) && widget->isVisible())
-            return true;
+            return QStringLiteral("the close waits for a task under way (a save) to finish");
     }
-    return false;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (box && DialogProvider::waitsAtSessionEnd(*box))
+            return QStringLiteral("the close waits for the answer about unsaved work"
+                                  " (a second signal ends the program without saving)");
+        return QStringLiteral("the close waits for the window \"%1\" (%2) to close")
+            .arg(modal->windowTitle(), QString::fromLatin1(modal->metaObject()->className()));
+    }
+    // the loop of a dialog just closed, or of a task's wait, returns first
+    if (QThread::currentThread()->loopLevel() > 1)
+        return QStringLiteral("the close waits for a task under way to return");
+    return QString();
 }
 
 void SessionEndWatcher::closeWhenIdle()
 {
-    // a window already closed is not closed twice
-    if (!m_window || !m_window->isVisible())
-        return;
-    if (busy()) {
+    if (!m_watching) {
+        // start-up: the window is not there yet
         m_retry->start();
         return;
     }
-    if (m_window->close() && m_afterClose)
-        m_afterClose();
+    if (!m_finishedWork) {
+        m_finishedWork = true;
+        if (m_finishNow)
+            m_finishNow();
+    }
+    // a window already closed is not closed twice
+    if (!m_window || !m_window->isVisible())
+        return;
+    const QString holding = holder();
+    if (!holding.isEmpty()) {
+        if (holding != m_lastHolder)
+            say(holding);
+        m_lastHolder = holding;
+        m_retry->start();
+        return;
+    }
+    // the close itself may ask about unsaved work: the retries go on while
+    // it runs, to say so, but never close again from inside it
+    m_retry->start();
+    if (m_closing)
+        return;
+    m_closing = true;
+    const bool closed = m_window->close();
+    m_closing = false;
+    m_retry->stop();
+    if (closed) {
+        if (m_afterClose)
+            m_afterClose();
+        return;
+    }
+    // the user kept the program (unsaved work): it runs on as before
+    say(QStringLiteral("the close was refused; a second signal ends the program without saving"));
+    m_lastHolder.clear();
+    DialogProvider::endSession(false);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -10,18 +11,25 @@ class QTimer;
 class QWidget;
 
 // The end of the session (SIGTERM when the user logs out or the machine
-// shuts down, SIGINT, SIGHUP) closes the main window as the user's own close
-// does, so that a recording is finished whole (index, trailer, voice note)
-// and unsaved edits are asked about, instead of the process ending where it
-// stands.
+// shuts down, SIGINT, SIGHUP) ends the program in bounded time, losing no
+// recording:
+//   1. at the first signal, before anything waits on the user, the work that
+//      must not be cut (finishNow: a recording is finished with its index,
+//      trailer and note) is ended, and the dialog seam stops showing dialogs
+//      (DialogProvider::endSession): message boxes that only inform, other
+//      questions and dialogs such as the settings close by themselves;
+//   2. the main window is then asked to close as the user's close does, once
+//      a save under way (its waiting box on show) has finished and the loops
+//      of the closed dialogs have returned; the close may ask about unsaved
+//      work, and only that question waits for the user;
+//   3. a second signal ends the program at once, without writing what is
+//      unsaved (the recording was finished at the first).
+// What holds the close is said on stderr, once per cause.
 //
-// The signal handler only writes to a pipe; the window is asked to close on
-// the GUI thread, from the event loop of the program itself: while any
-// other event loop runs on top of it, a modal dialog is open or a waiting
-// box is on show (every save shows one), the close waits until that has
-// ended, so a save in progress finishes first.
+// The signal handler only writes to a pipe; everything else runs on the GUI
+// thread, from whatever event loop is running when the pipe wakes it.
 // A close the window refuses (the user keeps unsaved edits) leaves the
-// program running; the next such signal asks again.
+// program running and the dialogs shown again.
 //
 // One watcher per process, made on the GUI thread; it restores the signals'
 // previous handling when destroyed.
@@ -30,23 +38,39 @@ class SessionEndWatcher : public QObject
     Q_OBJECT
 
 public:
-    // afterClose runs once the window has accepted the close (the program
-    // ends its event loop there).
+    // Catches the signals from now on; a signal that comes before watch()
+    // closes the dialogs (a second start's message) and waits for the
+    // window.
+    explicit SessionEndWatcher(QObject *parent = nullptr);
+    // As the above, then watch(window, afterClose, finishNow).
     explicit SessionEndWatcher(QWidget *window, std::function<void()> afterClose = {},
-                               QObject *parent = nullptr);
+                               std::function<void()> finishNow = {}, QObject *parent = nullptr);
     ~SessionEndWatcher() override;
+
+    // The main window to close; afterClose runs once the window has
+    // accepted the close (the program ends its event loop there), finishNow
+    // at the first signal.
+    void watch(QWidget *window, std::function<void()> afterClose = {}, std::function<void()> finishNow = {});
 
     // Whether the handlers are in place (false when the pipe could not be
     // made, or another watcher exists).
     bool isActive() const { return m_notifier != nullptr; }
 
 private:
-    static bool busy();
+    // What keeps the window's close waiting now; empty when nothing does.
+    static QString holder();
     void signalArrived();
     void closeWhenIdle();
+    void say(const QString &text);
 
     QPointer<QWidget> m_window;
     std::function<void()> m_afterClose;
+    std::function<void()> m_finishNow;
     QSocketNotifier *m_notifier = nullptr;
     QTimer *m_retry = nullptr;
+    int m_signals = 0;
+    bool m_closing = false;
+    bool m_watching = false;
+    bool m_finishedWork = false;
+    QString m_lastHolder;
 };

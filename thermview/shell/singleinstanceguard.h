@@ -6,21 +6,35 @@
 
 class QLockFile;
 
-// One running instance per user session: the first program to take the lock
-// file in the user's runtime folder runs; later ones find it held and end.
-// A lock left by a program that died is taken over.
+// One running instance per user: the first program to take the lock file in
+// the user's private temporary folder (FileDoor::privateFolder, one fixed
+// folder that every start finds again) runs; a later one finds it held. A
+// lock left by a program that died is taken over.
 class SingleInstanceGuard
 {
 public:
-    explicit SingleInstanceGuard(const QString &key = QStringLiteral("KivDudavez"));
+    // How long a second start waits for a first one that is still ending.
+    static constexpr int EndingWaitMs = 5000;
+
+    // waitMs: how long to wait for a lock held by another process (a wait
+    // for an answer: real time, never scaled).
+    explicit SingleInstanceGuard(const QString &key = QStringLiteral("KivDudavez"), int waitMs = 0);
     ~SingleInstanceGuard();
 
     // True when this process is the one running instance.
     bool isPrimary() const { return m_primary; }
     QString lockFilePath() const { return m_path; }
+    // The process that holds the lock when this one is not primary (0 when
+    // unknown).
+    qint64 holderPid() const { return m_holderPid; }
+
+    // For a start that is not the primary one: says on stderr and in a
+    // message box that the program is already running.
+    void tellAlreadyRunning() const;
 
 private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     bool m_primary = false;
+    qint64 m_holderPid = 0;
 };

@@ -174,7 +174,7 @@ bool AnalysisSaveFlow::takeFirstPicture()
     // the window and its worker may go while the events run below
     QPointer<AnalysisWindowBase> alive(&m_window);
     QPointer<GraphicsView> shown(view);
-    const QDeadlineTimer deadline(KitClock::scaled(PictureWaitMs));
+    const QDeadlineTimer deadline = KitClock::answerDeadline(PictureWaitMs);
     for (;;) {
         auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.workerObject());
         if (!worker)
@@ -198,7 +198,10 @@ bool AnalysisSaveFlow::takeFirstPicture()
         }
         if (deadline.hasExpired())
             return false;
-        WaitingBox::sleep(20);
+        // the events run for 20 ms of real time between two asks (part of
+        // the wait for the worker's answer, so never shortened into a spin);
+        // it ends early when the window goes
+        WaitingBox::waitForAnswer([&alive, &shown] { return !alive || !shown; }, 20);
         if (!alive || !shown)
             return false;
         if (!view->getBgImg().isNull()) {

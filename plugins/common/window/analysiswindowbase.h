@@ -327,7 +327,7 @@ protected:
     // window takes it the usual way (its setImageDisplay) before returning;
     // a worker that has none to give yet (still busy with the frame) is
     // asked again, the events going on meanwhile, until the picture is
-    // there or AnalysisSaveFlow::PictureWaitMs (scaled by KitClock) have
+    // there or AnalysisSaveFlow::PictureWaitMs (a wait for an answer, never scaled) have
     // passed. Then the tools' readings of that picture are taken in too, as
     // the saved picture and the report carry their values. True when the
     // view holds a picture, and for a window showing a video.

@@ -34,8 +34,7 @@ UsbHandshake::Result UsbHandshake::connect(UsbControl &usb, int type, int index,
     RtCommandReply::clear();
     if (!usb.sendInit())
         return InitFailed;
-    WaitingBox::sleep(400);
-    if (!initRecordArrived())
+    if (!WaitingBox::waitForAnswer(initRecordArrived, InitReplyWaitMs))
         return InitFailed;
     if (applyInit)
         applyInit();
@@ -57,8 +56,7 @@ bool UsbHandshake::resumeProjection(UsbControl &usb, const std::function<void()>
     RtCommandReply::clear();
     if (!usb.sendInit())
         return false;
-    WaitingBox::sleep(400);
-    if (initRecordArrived()) {
+    if (WaitingBox::waitForAnswer(initRecordArrived, InitReplyWaitMs)) {
         if (applyInit)
             applyInit();
         WaitingBox::sleep(200);

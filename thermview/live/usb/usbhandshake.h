@@ -5,8 +5,9 @@
 class UsbControl;
 
 // The fixed-order exchanges that open, re-arm and close a bulk camera's link.
-// Each step waits a fixed time on the kit's clock (WaitingBox::sleep, scaled
-// by KitClock) so the camera can answer; the waits process events, so the
+// The steps are spaced by pauses on the kit's clock (WaitingBox::sleep,
+// scaled by KitClock); the camera's init record is awaited until it comes,
+// for at most InitReplyWaitMs, never scaled. All waits process events, so the
 // link parses its replies, and the caller's timers and slots run, in the
 // middle of them. GUI thread only, like UsbControl.
 //
@@ -17,6 +18,9 @@ class UsbHandshake
 {
 public:
     UsbHandshake() = delete;
+
+    // How long the camera has to answer the init command.
+    static constexpr int InitReplyWaitMs = 400;
 
     // Outcome of connect(); a failed step's number is the code the live page
     // reports the failure with.
