@@ -8,6 +8,7 @@
 
 #include "filebrowser/adbpellamfilerequest.h"
 #include "filebrowser/adbpellamlink.h"
+#include "filebrowser/browseactivity.h"
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/fileobjitem.h"
 #include "filebrowser/fileopscontroller.h"
@@ -223,6 +224,8 @@ private slots:
     void adbThumbnailOfAnySizeIsMadeOffTheGuiThread();
     void scrollingLoadsTilesToTheEnd_data();
     void scrollingLoadsTilesToTheEnd();
+    void keyAtTheLastTilePagesOnWithoutAScroll_data();
+    void keyAtTheLastTilePagesOnWithoutAScroll();
     void endReachedWhileHiddenPagesOnWhenShown_data();
     void endReachedWhileHiddenPagesOnWhenShown();
     void keyHeldPagesThroughThousandsOfFiles_data();
@@ -1750,6 +1753,48 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
     QCOMPARE(bar->value(), bar->maximum());
     if (key != 0)
         QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
+    QDir(album() + "/big").removeRecursively();
+}
+
+void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+    QTest::newRow("End") << int(Qt::Key_End);
+    QTest::newRow("arrow down") << int(Qt::Key_Down);
+}
+
+// The current tile on the last tile and the view at its end, reached while
+// the page was busy with something else that has since ended without a look
+// at the end: the view cannot scroll any further, so a key toward the end
+// is what must bring the next page.
+void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll()
+{
+    QFETCH(int, key);
+    auto page = makePage({});
+    const int count = 3 * page->pageSizeValue() + 3;
+    QCOMPARE(listBigFolder(*page, count).size(), count);
+    QTRY_VERIFY(!page->isBusy());
+    const int first = page->tileCount();
+    QCOMPARE(first, page->pageSizeValue());
+    FileBrowseListWidget *list = page->fileList();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    list->setFocus();
+    {
+        MarkWaiting busy(page->activity());
+        list->setCurrentIndex(list->model()->index(first - 1, 0));
+        list->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    page->activity().clearPagingMissed();
+    QScrollBar *bar = list->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(page->tileCount(), first);
+
+    QTest::keyClick(list, Qt::Key(key));
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(page->tileCount(), first + page->pageSizeValue());
     QDir(album() + "/big").removeRecursively();
 }
 

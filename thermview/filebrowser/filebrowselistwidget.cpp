@@ -5,6 +5,7 @@
 #include "fileobjmodel.h"
 #include "thumbnailloader.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 FileBrowseListWidget::FileBrowseListWidget(QWidget *parent)
@@ -112,4 +113,20 @@ void FileBrowseListWidget::paintEvent(QPaintEvent *event)
     painter.setPen(QColor(0x99, 0x99, 0x99));
     painter.drawText(viewport()->rect().adjusted(40, 40, -40, -40), Qt::AlignCenter | Qt::TextWordWrap,
                      m_placeholder);
+}
+
+void FileBrowseListWidget::keyPressEvent(QKeyEvent *event)
+{
+    QListView::keyPressEvent(event);
+    const int key = event->key();
+    if (key != Qt::Key_Down && key != Qt::Key_PageDown && key != Qt::Key_End)
+        return;
+    const int rows = m_model->rowCount();
+    const QModelIndex current = currentIndex();
+    if (rows == 0 || !current.isValid())
+        return;
+    // tiles inserted since the last layout have no place yet
+    executeDelayedItemsLayout();
+    if (visualRect(current).top() >= visualRect(m_model->index(rows - 1)).top())
+        emit endKeyAtLastRow();
 }

@@ -40,6 +40,11 @@ signals:
     void itemDoubleClicked(FileObjItem *item);
     void itemClicked(FileObjItem *item);
     void SelectionChanged();
+    // Down, Page Down or End was pressed with the current tile on the last
+    // row of the tiles there are (whether or not it moved there with this
+    // press): the place to add the next page, as a view already at its end
+    // sends no scroll.
+    void endKeyAtLastRow();
 
 public slots:
     void emitItemDoubleClicked(const QModelIndex &index);
@@ -48,6 +53,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_placeholder;

@@ -66,6 +66,7 @@ void FolderTiles::init()
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &FolderTiles::scrolled);
     connect(list, &FileBrowseListWidget::itemDoubleClicked, this, &FolderTiles::itemDoubleClicked);
     connect(list, &FileBrowseListWidget::SelectionChanged, this, &FolderTiles::selectionChanged);
+    connect(list, &FileBrowseListWidget::endKeyAtLastRow, this, &FolderTiles::endKeyAtLastRow);
 }
 
 void FolderTiles::clear()
@@ -182,9 +183,24 @@ void FolderTiles::scrolled(int value)
         activity.notePagingMissed();
         return;
     }
-    const int max = ui->listWidget->verticalScrollBar()->maximum();
+    if (value >= ui->listWidget->verticalScrollBar()->maximum() - 150)
+        pageOn();
+}
+
+void FolderTiles::endKeyAtLastRow()
+{
+    if (m_page->activity().isBusy()) {
+        m_page->activity().notePagingMissed();
+        return;
+    }
+    pageOn();
+}
+
+void FolderTiles::pageOn()
+{
+    BrowseActivity &activity = m_page->activity();
     if (!m_page->showsAdbCamera()) {
-        if (value < max - 150 || listedFiles.size() <= itemCount)
+        if (listedFiles.size() <= itemCount)
             return;
         OperationScope scope(activity);
         WaitingBox box(activity.waitingParent());
@@ -204,7 +220,7 @@ void FolderTiles::scrolled(int value)
         activity.notePagingMissed();
         return;
     }
-    if (m_page->adbCamera().morePagesDue(itemCount) && value >= max - 150) {
+    if (m_page->adbCamera().morePagesDue(itemCount)) {
         OperationScope scope(activity);
         m_page->adbCamera().addNextPage();
     }

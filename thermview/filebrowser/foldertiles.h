@@ -39,6 +39,10 @@ public:
     void scrolled(int value);
     // Pages on when the view sits at its end, as a scroll there would.
     void pageOnIfAtEnd();
+    // A key toward the end found the current tile on the last row: the next
+    // page, whether or not the view moved (a view already at its end sends
+    // no scroll).
+    void endKeyAtLastRow();
     // Folders whose contents changed: the place shown is listed again.
     void foldersChanged(const QSet<QString> &dirs);
 
@@ -55,6 +59,8 @@ public:
 
 private:
     void itemDoubleClicked(FileObjItem *item);
+    // Adds the next page of tiles, if there is one. Not while busy.
+    void pageOn();
 
     ImageSys *m_page;
     Ui::ImageSys *ui;
