@@ -95,6 +95,7 @@ private slots:
     void exportButtonsWriteTheReports();
     void reportsAreTheSameFromAnyWindowSize();
     void unsavedAnalysisOffersADatedReportName();
+    void selectedRowIsOrangeOnAPaleBand();
     void valuesWithoutReadingShowDashes();
     void exportsOfferTheNameAndSayWhatWasWritten();
     void textsFollowALanguageChange();
@@ -1007,6 +1008,25 @@ void TestMImgAnalysisWidget::reportsAreTheSameFromAnyWindowSize()
     QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
     QCOMPARE(charts[0].size(), QSize(MImgPdfLayout::ChartPictureSide, MImgPdfLayout::ChartPictureSide));
     QVERIFY(charts[0] == charts[1]);
+}
+
+void TestMImgAnalysisWidget::selectedRowIsOrangeOnAPaleBand()
+{
+    // the selected image's row: its orange text on a pale band, not on the
+    // desktop's highlight
+    MImgAnalysisWidget page;
+    page.resize(1280, 720);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.addImageFiles(writePhotos(3, QStringLiteral("row")), 20);
+    ImgInfoTableWidget *table = page.form()->imgTableWidget;
+    table->setCurrentRow(1);
+    table->selectRow(1);
+    QCoreApplication::processEvents();
+    const QImage shown = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(table->model()->index(1, 0));
+    QCOMPARE(shown.pixelColor(cell.topLeft() + QPoint(2, 2)), ImgInfoTableWidget::selectedRowColor());
+    QVERIFY(qGray(ImgInfoTableWidget::selectedRowColor().rgb()) > 200);
 }
 
 void TestMImgAnalysisWidget::unsavedAnalysisOffersADatedReportName()
