@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 FileBrowseListWidget::FileBrowseListWidget(QWidget *parent)
     : QListView(parent)
@@ -117,13 +118,17 @@ void FileBrowseListWidget::paintEvent(QPaintEvent *event)
 
 void FileBrowseListWidget::keyPressEvent(QKeyEvent *event)
 {
-    QListView::keyPressEvent(event);
     const int key = event->key();
-    if (key != Qt::Key_Down && key != Qt::Key_PageDown && key != Qt::Key_End)
+    const bool towardEnd = key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_End;
+    const QPersistentModelIndex before = currentIndex();
+    const int valueBefore = verticalScrollBar()->value();
+    QListView::keyPressEvent(event);
+    if (!towardEnd)
         return;
     const int rows = m_model->rowCount();
     const QModelIndex current = currentIndex();
-    if (rows == 0 || !current.isValid())
+    // a press that moved the tile or the view was seen by the scroll
+    if (rows == 0 || !current.isValid() || current != before || verticalScrollBar()->value() != valueBefore)
         return;
     // tiles inserted since the last layout have no place yet
     executeDelayedItemsLayout();

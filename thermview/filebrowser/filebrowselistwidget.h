@@ -40,9 +40,9 @@ signals:
     void itemDoubleClicked(FileObjItem *item);
     void itemClicked(FileObjItem *item);
     void SelectionChanged();
-    // Down, Page Down or End was pressed with the current tile on the last
-    // row of the tiles there are (whether or not it moved there with this
-    // press): the place to add the next page, as a view already at its end
+    // Down, Page Down or End was pressed with the current tile already on
+    // the last row of the tiles there are, and neither it nor the view
+    // moved: the place to add the next page, as a view that does not move
     // sends no scroll.
     void endKeyAtLastRow();
 

@@ -189,7 +189,7 @@ void FolderTiles::scrolled(int value)
 
 void FolderTiles::endKeyAtLastRow()
 {
-    if (m_page->activity().isBusy()) {
+    if (m_page->activity().isBusy() || !ui->listWidget->isVisible()) {
         m_page->activity().notePagingMissed();
         return;
     }

@@ -39,9 +39,8 @@ public:
     void scrolled(int value);
     // Pages on when the view sits at its end, as a scroll there would.
     void pageOnIfAtEnd();
-    // A key toward the end found the current tile on the last row: the next
-    // page, whether or not the view moved (a view already at its end sends
-    // no scroll).
+    // A key toward the end found the current tile on the last row and moved
+    // nothing: the next page (a view that does not move sends no scroll).
     void endKeyAtLastRow();
     // Folders whose contents changed: the place shown is listed again.
     void foldersChanged(const QSet<QString> &dirs);
