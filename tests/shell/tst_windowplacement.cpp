@@ -2,11 +2,16 @@
 // available area, with its title bar (the tabs and the window buttons)
 // whole, also on screens smaller than the size the window is laid out for.
 
+#include "analysis/analysiswidget.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 #include "shell/windowfit.h"
 
+#include <camerafilebuilder.h>
 #include <cf.h>
+#include <graphicsview.h>
+#include <imganalysistavelo.h>
+#include <reportexporter.h>
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
 
@@ -25,6 +30,7 @@ private slots:
     void placementStaysOnTheScreen();
     void titleBarIsWholeOnSmallScreens_data();
     void titleBarIsWholeOnSmallScreens();
+    void reportPictureIsTheSameFromAnyWindowSize();
 
 private:
     QTemporaryDir m_home;
@@ -113,6 +119,60 @@ void TestWindowPlacement::titleBarIsWholeOnSmallScreens()
         QVERIFY2(available.contains(global), qPrintable(widget->objectName()));
         QVERIFY2(widget->visibleRegion().boundingRect() == widget->rect(), qPrintable(widget->objectName()));
     }
+}
+
+// The analysis page's report picture (the PDF's and the Word report's) is
+// drawn at the frame's own size: a small window and a large one give the
+// same picture, tools and values included.
+void TestWindowPlacement::reportPictureIsTheSameFromAnyWindowSize()
+{
+    CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();
+    recipe.trailer.transform = {};
+    const QString path = m_home.filePath(QStringLiteral("IMG_0001.jpg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(CameraFileBuilder::file(recipe));
+    }
+    ScriptedDialogProvider dialogs;
+    QImage pictures[2];
+    QSize shown[2];
+    const QSize sizes[2] = {QSize(1024, 640), QSize(1920, 1080)};
+    for (int i = 0; i < 2; ++i) {
+        KivDudavez window;
+        window.resize(sizes[i]);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.tabBar()->selectTabwidget(2);
+        QTRY_COMPARE(window.currentPageIndex(), 2);
+        auto *page = window.findChild<AnalysisWidget *>();
+        QVERIFY(page);
+        page->addImgItem(path);
+        auto *tavelo = window.findChild<ImgAnalySisTavelo *>();
+        QVERIFY(tavelo);
+        QTRY_COMPARE(window.size(), sizes[i]);
+        QTRY_VERIFY_WITH_TIMEOUT(!tavelo->thermalView()->getShowImg().isNull(), 10000);
+        QTest::qWait(50);
+        GraphicsView *view = tavelo->thermalView();
+        shown[i] = view->mapFromScene(view->sceneRect()).boundingRect().size();
+        pictures[i] = ReportExporter::viewPicture(view);
+        QVERIFY(!pictures[i].isNull());
+    }
+    QVERIFY2(shown[0].width() * 3 < shown[1].width() * 2,
+             qPrintable(QStringLiteral("%1 %2").arg(shown[0].width()).arg(shown[1].width())));
+    QCOMPARE(pictures[0].size(), pictures[1].size());
+    if (!qEnvironmentVariableIsEmpty("THERMVIEW_SHOT_DIR")) {
+        pictures[0].save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/report-small.png"));
+        pictures[1].save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/report-large.png"));
+    }
+    int differing = 0;
+    for (int y = 0; y < pictures[0].height(); ++y)
+        for (int x = 0; x < pictures[0].width(); ++x) {
+            const QRgb a = pictures[0].pixel(x, y), b = pictures[1].pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 48 || qAbs(qGreen(a) - qGreen(b)) > 48 || qAbs(qBlue(a) - qBlue(b)) > 48)
+                ++differing;
+        }
+    QVERIFY2(differing == 0, qPrintable(QString::number(differing)));
 }
 
 QTEST_MAIN(TestWindowPlacement)

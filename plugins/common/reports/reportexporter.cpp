@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QFutureInterface>
 #include <QFutureWatcher>
+#include <QGraphicsScene>
 #include <QMainWindow>
 #include <QPainter>
 #include <QStandardPaths>
@@ -222,10 +223,24 @@ QImage ReportExporter::viewPicture(GraphicsView *view)
         return image;
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = PictureOps::converted(image, QImage::Format_RGB32);
+    // The tools, marks and values drawn from the scene straight onto the
+    // picture at its own size, turned or mirrored as the view shows it: not
+    // through the view's scale on the screen, which would make the report
+    // depend on the window's size.
+    QGraphicsScene *scene = view->scene();
+    if (!scene)
+        return image;
+    const QRectF area = view->sceneRect();
+    const QTransform turn = view->transform();
+    const QRectF turned = turn.mapRect(area);
+    if (turned.isEmpty())
+        return image;
+    const QTransform toPicture = turn * QTransform::fromTranslate(-turned.left(), -turned.top())
+                                 * QTransform::fromScale(image.width() / turned.width(), image.height() / turned.height());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect source = view->mapFromScene(view->sceneRect()).boundingRect();
-    view->render(&painter, QRectF(image.rect()), source, Qt::KeepAspectRatio);
+    painter.setWorldTransform(toPicture);
+    scene->render(&painter, area, area, Qt::IgnoreAspectRatio);
     return image;
 }
 
