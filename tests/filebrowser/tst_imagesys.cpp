@@ -224,6 +224,7 @@ private slots:
     void adbThumbnailOfAnySizeIsMadeOffTheGuiThread();
     void scrollingLoadsTilesToTheEnd_data();
     void scrollingLoadsTilesToTheEnd();
+    void emptySidePanelsSayWhy();
     void keyAtTheLastTilePagesOnWithoutAScroll_data();
     void keyAtTheLastTilePagesOnWithoutAScroll();
     void endReachedWhileHiddenPagesOnWhenShown_data();
@@ -1754,6 +1755,32 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
     if (key != 0)
         QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
     QDir(album() + "/big").removeRecursively();
+}
+
+// Without a camera and with an album of no folders, each side panel says
+// why it is empty; a folder made in the album takes the hint's place.
+void TestImageSys::emptySidePanelsSayWhy()
+{
+    QTemporaryDir emptyAlbum;
+    const QString album = *CF::GRTE_folderPath();
+    CF::SRTE_folderPath(emptyAlbum.path());
+    auto page = makePage({});
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->on_usbUpData_clicked();
+    page->reflushLocalDirs();
+    QVERIFY(page->folderTree()->isEmpty());
+    QCOMPARE(page->folderTree()->emptyText(), QStringLiteral("未连接相机"));
+    auto *hint = page->findChild<QLabel *>(QStringLiteral("noFolderHint"));
+    QVERIFY(hint);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。"));
+    QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
+
+    QVERIFY(QDir().mkpath(emptyAlbum.filePath(QStringLiteral("trip"))));
+    page->reflushLocalDirs();
+    QVERIFY(!hint->isVisible());
+    CF::SRTE_folderPath(album);
 }
 
 void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll_data()

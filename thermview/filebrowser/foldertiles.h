@@ -35,6 +35,9 @@ public:
     void clear();
     // The empty list's text: where to start, or that the folder is empty.
     void updatePlaceholder();
+    // The side panels' texts while they are empty: no camera is connected,
+    // the album has no folder.
+    void updateSideHints();
     // The view scrolled to value: the next page when at the end.
     void scrolled(int value);
     // Pages on when the view sits at its end, as a scroll there would.
