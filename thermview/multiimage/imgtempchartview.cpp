@@ -300,6 +300,7 @@ QPicture ImgTempChartView::chartPicture() const
     QPicture picture;
     QPainter painter(&picture);
     const QRect source = viewport()->rect();
+    // view-picture: the chart as the screen shows it, to compare with it
     const_cast<ImgTempChartView *>(this)->render(&painter, QRectF(QPointF(0, 0), QSizeF(source.size())), source);
     painter.end();
     picture.setBoundingRect(QRect(QPoint(0, 0), source.size()));

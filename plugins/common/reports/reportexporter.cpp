@@ -21,6 +21,7 @@
 #include <QFutureInterface>
 #include <QFutureWatcher>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMainWindow>
 #include <QPainter>
 #include <QStandardPaths>
@@ -223,25 +224,27 @@ QImage ReportExporter::viewPicture(GraphicsView *view)
         return image;
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = PictureOps::converted(image, QImage::Format_RGB32);
-    // The tools, marks and values drawn from the scene straight onto the
-    // picture at its own size, turned or mirrored as the view shows it: not
-    // through the view's scale on the screen, which would make the report
-    // depend on the window's size.
-    QGraphicsScene *scene = view->scene();
-    if (!scene)
-        return image;
+    drawViewItems(&image, view);
+    return image;
+}
+
+void ReportExporter::drawViewItems(QImage *picture, const QGraphicsView *view)
+{
+    QGraphicsScene *scene = view ? view->scene() : nullptr;
+    if (!picture || picture->isNull() || !scene)
+        return;
     const QRectF area = view->sceneRect();
     const QTransform turn = view->transform();
     const QRectF turned = turn.mapRect(area);
     if (turned.isEmpty())
-        return image;
+        return;
     const QTransform toPicture = turn * QTransform::fromTranslate(-turned.left(), -turned.top())
-                                 * QTransform::fromScale(image.width() / turned.width(), image.height() / turned.height());
-    QPainter painter(&image);
+                                 * QTransform::fromScale(picture->width() / turned.width(),
+                                                         picture->height() / turned.height());
+    QPainter painter(picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setWorldTransform(toPicture);
     scene->render(&painter, area, area, Qt::IgnoreAspectRatio);
-    return image;
 }
 
 QImage ReportExporter::reportPicture(GraphicsView *view, const ReportFamily &family, int colorIndex,
