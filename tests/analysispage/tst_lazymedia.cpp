@@ -178,7 +178,8 @@ void TestLazyMedia::missingMediaModuleIsSaid()
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QString());
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("curTime"))->text(), QString());
         // the whole message, every line of it, within the bar
-        if (bar->isVisible()) {
+        {
+            QTRY_VERIFY(failure->isVisible());
             QCoreApplication::processEvents();
             QVERIFY2(failure->heightForWidth(failure->width()) <= failure->height(),
                      qPrintable(QStringLiteral("%1 needs %2 of %3").arg(failure->width())
