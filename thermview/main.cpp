@@ -5,13 +5,13 @@
 #include "shell/sessionendwatcher.h"
 #include "shell/singleinstanceguard.h"
 #include "shell/startupprobe.h"
+#include "shell/windowfit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QtPlugin>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QScreen>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -62,12 +62,7 @@ int main(int argc, char *argv[])
 
     KivDudavez window(true, true, true, nullptr);
     // Within the available area of the window's own screen, and centred on it.
-    if (const QScreen *screen = window.screen()) {
-        const QRect area = screen->availableGeometry();
-        window.resize(window.size().boundedTo(area.size()).expandedTo(window.minimumSize()));
-        window.move(area.topLeft()
-                    + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2));
-    }
+    WindowFit::apply(&window, KivDudavez::MinimumWindowSize);
     StartupProbe::watch(&window);
     sessionEnd.watch(&window, [] { QCoreApplication::quit(); }, [&window] { window.finishWorkNow(); });
     window.show();

@@ -5,11 +5,26 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
 DesktopOpener *g_installedOpener = nullptr;
+
+Q_LOGGING_CATEGORY(desktopLog, "thermview.desktop", QtWarningMsg)
+
+// Whether one of the programs Qt opens documents with on this desktop is
+// on the path (xdg-open, or KDE's and GNOME's own); without one Qt only
+// warns on the standard error and fails, which the caller says itself.
+bool hasLauncher()
+{
+    for (const char *program : {"xdg-open", "kfmclient", "gnome-open"})
+        if (!QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
+            return true;
+    return false;
 }
+} // namespace
 
 DesktopOpener::~DesktopOpener() = default;
 
@@ -17,6 +32,10 @@ bool DesktopOpener::openPath(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
+    if (!hasLauncher()) {
+        qCInfo(desktopLog) << "no program to open files with on this desktop:" << path;
+        return false;
+    }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 

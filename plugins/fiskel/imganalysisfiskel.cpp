@@ -1,6 +1,7 @@
 #include "clicklabel.h"
 #include "pictureops.h"
 #include "imganalysisfiskel.h"
+#include "reportexporter.h"
 
 #include "temperaturecurve.h"
 #include "ui_imganalysisfiskel.h"
@@ -289,14 +290,8 @@ QImage ImgAnalysisFiskel::addColorBar(bool)
     if (picture.isNull())
         return picture;
     picture = PictureOps::converted(picture, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRect source = view->mapFromScene(view->sceneRect()).boundingRect();
     // the tools and labels only: the background is already in the picture
-    const QImage background = view->getBgImg();
-    view->setBgImg(QImage());
-    view->render(&painter, QRectF(picture.rect()), source, Qt::KeepAspectRatio);
-    view->setBgImg(background);
+    ReportExporter::drawViewItems(&picture, view);
     return picture;
 }
 

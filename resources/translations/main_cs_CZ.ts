@@ -470,12 +470,20 @@
         <translation>Program nemohl hledat kamery přes adb. Zavřete ostatní programy, které používají adb, nebo spusťte „adb kill-server“ v terminálu, znovu připojte kameru a poté klikněte na tlačítko obnovení vedle „Připojení zařízení“.</translation>
     </message>
     <message>
+        <source>未连接相机</source>
+        <translation>Není připojena žádná kamera</translation>
+    </message>
+    <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>Tato složka neobsahuje žádné snímky ani videa</translation>
     </message>
     <message>
         <source>浏览档案</source>
         <translation>Prohlížeč souborů</translation>
+    </message>
+    <message>
+        <source>相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。</source>
+        <translation>Album zatím neobsahuje žádné složky. Vyberte složku tlačítkem Otevřít na panelu nástrojů.</translation>
     </message>
     <message>
         <source>相机没有响应</source>

@@ -470,12 +470,20 @@
         <translation>Das Programm konnte über adb nicht nach Kameras suchen. Schließen Sie andere Programme, die adb verwenden, oder führen Sie „adb kill-server“ in einem Terminal aus, schließen Sie die Kamera erneut an und klicken Sie dann auf die Aktualisieren-Schaltfläche neben „Geräteverbindung“.</translation>
     </message>
     <message>
+        <source>未连接相机</source>
+        <translation>Keine Kamera verbunden</translation>
+    </message>
+    <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>Dieser Ordner enthält keine Bilder oder Videos</translation>
     </message>
     <message>
         <source>浏览档案</source>
         <translation>Dateibrowser</translation>
+    </message>
+    <message>
+        <source>相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。</source>
+        <translation>Das Album enthält noch keine Ordner. Wählen Sie einen Ordner mit der Schaltfläche „Öffnen“ der Werkzeugleiste.</translation>
     </message>
     <message>
         <source>相机没有响应</source>

@@ -470,12 +470,20 @@
         <translation>The program could not look for cameras through adb. Close other programs that use adb, or run “adb kill-server” in a terminal, reconnect the camera, then click the refresh button beside “Device connection”.</translation>
     </message>
     <message>
+        <source>未连接相机</source>
+        <translation>No camera connected</translation>
+    </message>
+    <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>This folder has no pictures or videos</translation>
     </message>
     <message>
         <source>浏览档案</source>
         <translation>File browser</translation>
+    </message>
+    <message>
+        <source>相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。</source>
+        <translation>The album has no folders yet. Choose a folder with the Open button of the tool bar.</translation>
     </message>
     <message>
         <source>相机没有响应</source>

@@ -470,12 +470,20 @@
         <translation>El programa no pudo buscar cámaras mediante adb. Cierre los demás programas que usan adb o ejecute «adb kill-server» en un terminal, vuelva a conectar la cámara y haga clic en el botón de actualizar junto a «Conexión de dispositivos».</translation>
     </message>
     <message>
+        <source>未连接相机</source>
+        <translation>No hay ninguna cámara conectada</translation>
+    </message>
+    <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>Esta carpeta no contiene imágenes ni vídeos</translation>
     </message>
     <message>
         <source>浏览档案</source>
         <translation>Explorador de archivos</translation>
+    </message>
+    <message>
+        <source>相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。</source>
+        <translation>El álbum aún no tiene carpetas. Elija una carpeta con el botón Abrir de la barra de herramientas.</translation>
     </message>
     <message>
         <source>相机没有响应</source>

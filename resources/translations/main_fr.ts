@@ -470,12 +470,20 @@
         <translation>Le programme n'a pas pu rechercher de caméras via adb. Fermez les autres programmes qui utilisent adb ou exécutez « adb kill-server » dans un terminal, rebranchez la caméra, puis cliquez sur le bouton d'actualisation à côté de « Connexion des appareils ».</translation>
     </message>
     <message>
+        <source>未连接相机</source>
+        <translation>Aucune caméra connectée</translation>
+    </message>
+    <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>Ce dossier ne contient ni images ni vidéos</translation>
     </message>
     <message>
         <source>浏览档案</source>
         <translation>Navigateur de fichiers</translation>
+    </message>
+    <message>
+        <source>相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。</source>
+        <translation>L’album ne contient encore aucun dossier. Choisissez un dossier avec le bouton Ouvrir de la barre d’outils.</translation>
     </message>
     <message>
         <source>相机没有响应</source>

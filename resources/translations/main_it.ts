@@ -470,12 +470,20 @@
         <translation>Il programma non è riuscito a cercare termocamere tramite adb. Chiudere gli altri programmi che usano adb oppure eseguire «adb kill-server» in un terminale, ricollegare la termocamera, quindi fare clic sul pulsante di aggiornamento accanto a «Connessione dispositivi».</translation>
     </message>
     <message>
+        <source>未连接相机</source>
+        <translation>Nessuna termocamera collegata</translation>
+    </message>
+    <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>Questa cartella non contiene immagini né video</translation>
     </message>
     <message>
         <source>浏览档案</source>
         <translation>Esplora file</translation>
+    </message>
+    <message>
+        <source>相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。</source>
+        <translation>L’album non contiene ancora cartelle. Scegliere una cartella con il pulsante Apri della barra degli strumenti.</translation>
     </message>
     <message>
         <source>相机没有响应</source>

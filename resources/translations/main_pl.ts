@@ -470,12 +470,20 @@
         <translation>Program nie mógł wyszukać kamer przez adb. Zamknij inne programy korzystające z adb lub uruchom „adb kill-server” w terminalu, podłącz kamerę ponownie, a następnie kliknij przycisk odświeżania obok „Połączenie urządzeń”.</translation>
     </message>
     <message>
+        <source>未连接相机</source>
+        <translation>Brak podłączonej kamery</translation>
+    </message>
+    <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>Ten folder nie zawiera obrazów ani filmów</translation>
     </message>
     <message>
         <source>浏览档案</source>
         <translation>Przeglądarka plików</translation>
+    </message>
+    <message>
+        <source>相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。</source>
+        <translation>Album nie zawiera jeszcze folderów. Wybierz folder przyciskiem Otwórz na pasku narzędzi.</translation>
     </message>
     <message>
         <source>相机没有响应</source>

@@ -470,12 +470,20 @@
         <translation>Программе не удалось выполнить поиск камер через adb. Закройте другие программы, использующие adb, или выполните «adb kill-server» в терминале, снова подключите камеру, затем нажмите кнопку обновления рядом с «Подключение устройств».</translation>
     </message>
     <message>
+        <source>未连接相机</source>
+        <translation>Камера не подключена</translation>
+    </message>
+    <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>В этой папке нет изображений и видео</translation>
     </message>
     <message>
         <source>浏览档案</source>
         <translation>Обзор файлов</translation>
+    </message>
+    <message>
+        <source>相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。</source>
+        <translation>В альбоме пока нет папок. Выберите папку кнопкой «Открыть» на панели инструментов.</translation>
     </message>
     <message>
         <source>相机没有响应</source>

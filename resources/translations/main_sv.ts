@@ -470,12 +470,20 @@
         <translation>Programmet kunde inte söka efter kameror via adb. Stäng andra program som använder adb eller kör ”adb kill-server” i en terminal, anslut kameran igen och klicka sedan på uppdateringsknappen bredvid ”Enhetsanslutning”.</translation>
     </message>
     <message>
+        <source>未连接相机</source>
+        <translation>Ingen kamera ansluten</translation>
+    </message>
+    <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>Den här mappen innehåller inga bilder eller videor</translation>
     </message>
     <message>
         <source>浏览档案</source>
         <translation>Filbläddrare</translation>
+    </message>
+    <message>
+        <source>相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。</source>
+        <translation>Albumet har inga mappar än. Välj en mapp med knappen Öppna i verktygsfältet.</translation>
     </message>
     <message>
         <source>相机没有响应</source>

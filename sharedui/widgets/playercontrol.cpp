@@ -183,6 +183,12 @@ void PlayerControl::showFailure(const QString &reason)
     m_failure->setText(failureMessage());
     m_failure->setToolTip(reason);
     ui->seekSlider->hide();
+    // the message takes the times' room and the bar's whole height: in the
+    // longer languages it needs three lines of the bar's width
+    ui->curTime->hide();
+    ui->totalTime->hide();
+    m_sliderMargins = ui->verticalLayout->contentsMargins();
+    ui->verticalLayout->setContentsMargins(m_sliderMargins.left(), 0, m_sliderMargins.right(), 0);
     m_failure->show();
 }
 
@@ -194,6 +200,11 @@ QString PlayerControl::failureMessage() const
 
 void PlayerControl::clearFailure()
 {
+    if (!m_failure->isHidden()) {
+        ui->verticalLayout->setContentsMargins(m_sliderMargins);
+        ui->curTime->show();
+        ui->totalTime->show();
+    }
     m_failure->hide();
     m_failure->clear();
     m_failure->setToolTip(QString());

@@ -3,6 +3,7 @@
 #include "sharedui_global.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QWidget>
 
 #include <memory>
@@ -69,6 +70,7 @@ private:
 
     Ui::PlayerControl *ui;
     QLabel *m_failure = nullptr;
+    QMargins m_sliderMargins;   // the slider column's, while a failure takes them
     int m_playState = 0;  // 0 stopped, 1 playing, 2 paused
     std::unique_ptr<MediaPlayerPort> m_player;  // with its video surface; null without the module
     QString m_missingFile;  // the file given while there is no player

@@ -177,6 +177,14 @@ void TestLazyMedia::missingMediaModuleIsSaid()
         QVERIFY(failure && failure->toolTip().isEmpty());
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QString());
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("curTime"))->text(), QString());
+        // the whole message, every line of it, within the bar
+        {
+            QTRY_VERIFY(failure->isVisible());
+            QCoreApplication::processEvents();
+            QVERIFY2(failure->heightForWidth(failure->width()) <= failure->height(),
+                     qPrintable(QStringLiteral("%1 needs %2 of %3").arg(failure->width())
+                                    .arg(failure->heightForWidth(failure->width())).arg(failure->height())));
+        }
     }
 
     // a voice note: pressing play says what is missing

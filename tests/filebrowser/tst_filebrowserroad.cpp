@@ -31,6 +31,11 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <QTranslator>
 #include <QtTest>
 
@@ -56,6 +61,8 @@ private slots:
     void cameraEntryKeepsItsName();
     void keysHeldPageToTheLastTile_data();
     void keysHeldPageToTheLastTile();
+    void keyRepeatPagesThroughThousands_data();
+    void keyRepeatPagesThroughThousands();
 
 private:
     QTemporaryDir m_home;
@@ -324,6 +331,116 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
     if (key == Qt::Key_End)
         QCOMPARE(list->currentIndex().row(), count - 1);
     QDir(folder).removeRecursively();
+}
+
+void TestFileBrowserRoad::keyRepeatPagesThroughThousands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("perSecond");
+    QTest::newRow("Page Down, 5 a second") << int(Qt::Key_PageDown) << 5;
+    QTest::newRow("Page Down, 30 a second") << int(Qt::Key_PageDown) << 30;
+    QTest::newRow("End, 5 a second") << int(Qt::Key_End) << 5;
+    QTest::newRow("End, 30 a second") << int(Qt::Key_End) << 30;
+}
+
+// A folder of 5,000 photos and a key held down as an X display repeats it:
+// one press, then presses marked as repeats at the keyboard's rate, without
+// a release between them and whatever the page is doing; the release comes
+// when the user lets go. Held until the key moves nothing any more, the
+// last tile is on and the view at its end.
+void TestFileBrowserRoad::keyRepeatPagesThroughThousands()
+{
+    QFETCH(int, key);
+    QFETCH(int, perSecond);
+    // the page's pauses as long as in the program: a key repeats while a
+    // page of tiles waits between its tiles
+    KitClock::setTimeScale(1.0);
+    QTemporaryDir system;
+    FakeBlockDevices devices(system.path());
+    devices.addAtaDisk("sda", 8, 0, "ATA", "Samsung SSD", 1);
+    devices.addMount("/dev/sda1", "/");
+    DriveEnumerator::setCurrent(
+        std::make_shared<LinuxDriveEnumerator>(devices.sysfsRoot(), devices.mountsFile(), devices.udevDataRoot()));
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.resize(QGuiApplication::primaryScreen()->availableGeometry().size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
+    QVERIFY(browser);
+    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->isBusy());
+
+    const QString folder = m_home.filePath(QStringLiteral("album/thousands"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray picture = CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(64, 48), 1);
+    const int count = 5000;
+    for (int i = 0; i < count; ++i) {
+        QFile file(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(picture);
+    }
+    window.tabBar()->selectTabwidget(0);
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    browser->reflushLocalDirs();
+    QAbstractButton *thousands = nullptr;
+    for (QAbstractButton *button : browser->pcButtons()->buttons()) {
+        if (button->objectName().endsWith(QStringLiteral("thousands")))
+            thousands = button;
+    }
+    QVERIFY(thousands);
+    thousands->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy(), 60000);
+    QVERIFY(browser->tileCount() < count);
+    FileBrowseListWidget *list = browser->fileList();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+
+    // The keyboard repeats on its own clock, whatever the program is doing:
+    // the presses come from a thread of their own, as a display's events
+    // are read, and pile up while the page is busy. The test looks at what
+    // they did on its own turns, and lets go once forty looks in a row, each
+    // with the page idle, saw nothing move.
+    QScrollBar *bar = list->verticalScrollBar();
+    std::atomic<bool> held{true};
+    std::atomic<int> presses{0};
+    std::thread keyboard([&] {
+        while (held) {
+            QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(),
+                                                            presses > 0));
+            ++presses;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / perSecond));
+        }
+    });
+    int still = 0;
+    int row = -1, tiles = -1, value = -1;
+    while (still < 40 && presses < 4 * count) {
+        QTest::qWait(1000 / perSecond);
+        if (list->currentIndex().row() != row || browser->tileCount() != tiles || bar->value() != value
+            || browser->isBusy()) {
+            row = list->currentIndex().row();
+            tiles = browser->tileCount();
+            value = bar->value();
+            still = 0;
+        } else {
+            ++still;
+        }
+    }
+    held = false;
+    keyboard.join();
+    QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy(), 60000);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    QCOMPARE(browser->tileCount(), count);
+    QCOMPARE(list->fileCount(), count);
+    QCOMPARE(bar->value(), bar->maximum());
+    const QRect last = list->visualRect(list->model()->index(count - 1, 0));
+    QCOMPARE(list->visualRect(list->currentIndex()).top(), last.top());
+    QDir(folder).removeRecursively();
+    KitClock::setTimeScale(0.0);
 }
 
 QTEST_MAIN(TestFileBrowserRoad)

@@ -8,6 +8,7 @@
 
 #include "filebrowser/adbpellamfilerequest.h"
 #include "filebrowser/adbpellamlink.h"
+#include "filebrowser/browseactivity.h"
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/fileobjitem.h"
 #include "filebrowser/fileopscontroller.h"
@@ -225,6 +226,9 @@ private slots:
     void adbThumbnailOfAnySizeIsMadeOffTheGuiThread();
     void scrollingLoadsTilesToTheEnd_data();
     void scrollingLoadsTilesToTheEnd();
+    void emptySidePanelsSayWhy();
+    void keyAtTheLastTilePagesOnWithoutAScroll_data();
+    void keyAtTheLastTilePagesOnWithoutAScroll();
     void endReachedWhileHiddenPagesOnWhenShown_data();
     void endReachedWhileHiddenPagesOnWhenShown();
     void keyHeldPagesThroughThousandsOfFiles_data();
@@ -1796,6 +1800,74 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
     QCOMPARE(bar->value(), bar->maximum());
     if (key != 0)
         QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
+    QDir(album() + "/big").removeRecursively();
+}
+
+// Without a camera and with an album of no folders, each side panel says
+// why it is empty; a folder made in the album takes the hint's place.
+void TestImageSys::emptySidePanelsSayWhy()
+{
+    QTemporaryDir emptyAlbum;
+    const QString album = *CF::GRTE_folderPath();
+    CF::SRTE_folderPath(emptyAlbum.path());
+    auto page = makePage({});
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->on_usbUpData_clicked();
+    page->reflushLocalDirs();
+    QVERIFY(page->folderTree()->isEmpty());
+    QCOMPARE(page->folderTree()->emptyText(), QStringLiteral("未连接相机"));
+    auto *hint = page->findChild<QLabel *>(QStringLiteral("noFolderHint"));
+    QVERIFY(hint);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。"));
+    QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
+
+    QVERIFY(QDir().mkpath(emptyAlbum.filePath(QStringLiteral("trip"))));
+    page->reflushLocalDirs();
+    QVERIFY(!hint->isVisible());
+    CF::SRTE_folderPath(album);
+}
+
+void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+    QTest::newRow("End") << int(Qt::Key_End);
+    QTest::newRow("arrow down") << int(Qt::Key_Down);
+}
+
+// The current tile on the last tile and the view at its end, reached while
+// the page was busy with something else that has since ended without a look
+// at the end: the view cannot scroll any further, so a key toward the end
+// is what must bring the next page.
+void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll()
+{
+    QFETCH(int, key);
+    auto page = makePage({});
+    const int count = 3 * page->pageSizeValue() + 3;
+    QCOMPARE(listBigFolder(*page, count).size(), count);
+    QTRY_VERIFY(!page->isBusy());
+    const int first = page->tileCount();
+    QCOMPARE(first, page->pageSizeValue());
+    FileBrowseListWidget *list = page->fileList();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    list->setFocus();
+    {
+        MarkWaiting busy(page->activity());
+        list->setCurrentIndex(list->model()->index(first - 1, 0));
+        list->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    page->activity().clearPagingMissed();
+    QScrollBar *bar = list->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(page->tileCount(), first);
+
+    QTest::keyClick(list, Qt::Key(key));
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(page->tileCount(), first + page->pageSizeValue());
     QDir(album() + "/big").removeRecursively();
 }
 

@@ -19,6 +19,8 @@
 #include "multiimage/mimganalysiswidget.h"
 #include "multiimage/mimglistwidget.h"
 #include "multiimage/mimgmanager.h"
+#include "multiimage/mimgpdflayout.h"
+#include "multiimage/mimgvocabulary.h"
 #include "multiimage/mimgsortbutton.h"
 
 #include <camerafileerror.h>
@@ -97,6 +99,9 @@ private slots:
     void removeAllEmptiesEverything();
     void reportSnapshotFollowsThePage();
     void exportButtonsWriteTheReports();
+    void reportsAreTheSameFromAnyWindowSize();
+    void unsavedAnalysisOffersADatedReportName();
+    void selectedRowIsOrangeOnAPaleBand();
     void valuesWithoutReadingShowDashes();
     void exportsOfferTheNameAndSayWhatWasWritten();
     void textsFollowALanguageChange();
@@ -1003,9 +1008,121 @@ void TestMImgAnalysisWidget::reportSnapshotFollowsThePage()
     QCOMPARE(src.sortType, 1);
     QVERIFY(!src.chartImage.isNull());
     QVERIFY(src.renderChart);
-    // legend band: 34 targets, (width - 20) / 170 per row
-    const int perRow = qMax(1, (page.form()->graphicsView->width() - 20) / 170);
-    QCOMPARE(src.chartImage.height(), page.form()->graphicsView->height() + (34 / perRow + 1) * 30 + 40);
+    // the report's own sizes, not the view's
+    QCOMPARE(src.chartImage.size(), QSize(MImgPdfLayout::ChartPictureSide, MImgPdfLayout::ChartPictureSide));
+    QStringList shown = mimgChartKeyNames.toList();
+    shown.removeAt(4);
+    const MImgPdfLayout::ChartPlace place =
+        MImgPdfLayout::chartPlace(MImgPdfLayout::pageSize(), MImgPdfLayout::legendHeight(shown));
+    QCOMPARE(src.chartViewSize, MImgPdfLayout::chartRenderSize(place));
+}
+
+void TestMImgAnalysisWidget::reportsAreTheSameFromAnyWindowSize()
+{
+    // A report is laid out for its page: the PDF's first page and the chart
+    // picture (the Word report's and the chart export's) exported from a
+    // small window and from a large one are the same, pixel for pixel.
+    DesktopRecorder desktop;
+    const QStringList photos = writePhotos(12, QStringLiteral("size"));
+    const QSize windows[2] = {QSize(1024, 640), QSize(1920, 1080)};
+    QImage pages[2];
+    QImage charts[2];
+    QSize views[2];
+    for (int i = 0; i < 2; ++i) {
+        gMImgManager.resetAll();
+        MImgAnalysisWidget page;
+        page.resize(windows[i]);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.addImageFiles(photos, 20);
+        QCOMPARE(page.imgCount(), 12);
+        QCoreApplication::processEvents();
+        views[i] = page.form()->graphicsView->size();
+        const QString pdf = path(QStringLiteral("window%1.pdf").arg(i));
+        m_dialogs->answerText(pdf);
+        page.form()->pdfButton->click();
+        QVERIFY(QFileInfo::exists(pdf));
+        const QString raster = path(QStringLiteral("window%1").arg(i));
+        bool ok = false;
+        PdfReadback::run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
+                          QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                          QStringLiteral("-png"), pdf, raster},
+                         &ok);
+        QVERIFY(ok);
+        pages[i] = QImage(raster + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!pages[i].isNull());
+        charts[i] = page.chartImage();
+    }
+    // the two views really differ
+    QVERIFY2(views[0].width() * 3 < views[1].width() * 2, qPrintable(QStringLiteral("%1 %2").arg(views[0].width()).arg(views[1].width())));
+    QCOMPARE(pages[0].size(), pages[1].size());
+    // below the header (whose time of export may differ by a second)
+    const QRect below(0, 150, pages[0].width(), pages[0].height() - 150);
+    QVERIFY(pages[0].copy(below) == pages[1].copy(below));
+    // the whole chart is on the page: it fills its place's width (the last
+    // images' markers are at its right end) and its image axis is there
+    // (its labels in the place's bottom rows)
+    const MImgPdfLayout::ChartPlace place = MImgPdfLayout::chartPlace(
+        MImgPdfLayout::pageSize(), MImgPdfLayout::legendHeight(mimgChartKeyNames.toList()));
+    QVERIFY(!place.nextPage);
+    QVERIFY(place.rect.bottom() < pages[0].height());
+    QVERIFY(place.rect.height() > 300);
+    int inked = 0;
+    for (int y = place.rect.top(); y <= place.rect.bottom(); ++y)
+        for (int x = place.rect.right() - 60; x <= place.rect.right(); ++x)
+            inked += qGray(pages[0].pixel(x, y)) < 200 ? 1 : 0;
+    int axis = 0;
+    for (int y = place.rect.bottom() - 30; y <= place.rect.bottom(); ++y)
+        for (int x = place.rect.left() + 60; x <= place.rect.right(); ++x)
+            axis += qGray(pages[0].pixel(x, y)) < 160 ? 1 : 0;
+    QVERIFY2(axis > 20, qPrintable(QString::number(axis)));
+    if (!qEnvironmentVariableIsEmpty("THERMVIEW_SHOT_DIR")) {
+        pages[0].save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/report-page.png"));
+        charts[0].save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/report-chart.png"));
+    }
+    QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
+    QCOMPARE(charts[0].size(), QSize(MImgPdfLayout::ChartPictureSide, MImgPdfLayout::ChartPictureSide));
+    QVERIFY(charts[0] == charts[1]);
+}
+
+void TestMImgAnalysisWidget::selectedRowIsOrangeOnAPaleBand()
+{
+    // the selected image's row: its orange text on a pale band, not on the
+    // desktop's highlight
+    MImgAnalysisWidget page;
+    page.resize(1280, 720);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.addImageFiles(writePhotos(3, QStringLiteral("row")), 20);
+    ImgInfoTableWidget *table = page.form()->imgTableWidget;
+    table->setCurrentRow(1);
+    table->selectRow(1);
+    QCoreApplication::processEvents();
+    const QImage shown = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(table->model()->index(1, 0));
+    QCOMPARE(shown.pixelColor(cell.topLeft() + QPoint(2, 2)), ImgInfoTableWidget::selectedRowColor());
+    QVERIFY(qGray(ImgInfoTableWidget::selectedRowColor().rgb()) > 200);
+}
+
+void TestMImgAnalysisWidget::unsavedAnalysisOffersADatedReportName()
+{
+    // An analysis never saved offers its reports as "报告" with the date
+    // and time, not under a stand-in name.
+    MImgAnalysisWidget page;
+    page.resize(1280, 720);
+    page.addImageFiles(writePhotos(2, QStringLiteral("dated")), 20);
+    m_dialogs->answerCancel();
+    page.form()->pdfButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    const QString offered = QFileInfo(m_dialogs->questions().at(0).directory).fileName();
+    QVERIFY2(QRegularExpression(QStringLiteral("^报告_\\d{8}_\\d{6}\\.pdf$")).match(offered).hasMatch(),
+             qPrintable(offered));
+    m_dialogs->clear();
+    m_dialogs->answerCancel();
+    page.form()->wordButton->click();
+    const QString word = QFileInfo(m_dialogs->questions().at(0).directory).fileName();
+    QVERIFY2(word.endsWith(QStringLiteral(".docx")) && word.startsWith(QStringLiteral("报告_")), qPrintable(word));
 }
 
 void TestMImgAnalysisWidget::exportButtonsWriteTheReports()

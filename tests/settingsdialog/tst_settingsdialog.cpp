@@ -514,6 +514,12 @@ void TestSettingsDialog::manualSaysItIsEnglishOnly()
     QVERIFY(note);
     QCOMPARE(note->isVisible(), said);
     QCOMPARE(note->text(), QStringLiteral("本手册只有英文版"));
+    // a note of a line or two, the rest of the page the manual's
+    if (said) {
+        QCoreApplication::processEvents();
+        QVERIFY2(note->height() <= note->heightForWidth(note->width()) + 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(note->height()).arg(note->parentWidget()->height())));
+    }
 }
 
 void TestSettingsDialog::documentPagesHideTheOkRow()

@@ -5,7 +5,9 @@
 #include "fileobjmodel.h"
 #include "thumbnailloader.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 FileBrowseListWidget::FileBrowseListWidget(QWidget *parent)
     : QListView(parent)
@@ -112,4 +114,24 @@ void FileBrowseListWidget::paintEvent(QPaintEvent *event)
     painter.setPen(QColor(0x99, 0x99, 0x99));
     painter.drawText(viewport()->rect().adjusted(40, 40, -40, -40), Qt::AlignCenter | Qt::TextWordWrap,
                      m_placeholder);
+}
+
+void FileBrowseListWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool towardEnd = key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_End;
+    const QPersistentModelIndex before = currentIndex();
+    const int valueBefore = verticalScrollBar()->value();
+    QListView::keyPressEvent(event);
+    if (!towardEnd)
+        return;
+    const int rows = m_model->rowCount();
+    const QModelIndex current = currentIndex();
+    // a press that moved the tile or the view was seen by the scroll
+    if (rows == 0 || !current.isValid() || current != before || verticalScrollBar()->value() != valueBefore)
+        return;
+    // tiles inserted since the last layout have no place yet
+    executeDelayedItemsLayout();
+    if (visualRect(current).top() >= visualRect(m_model->index(rows - 1)).top())
+        emit endKeyAtLastRow();
 }

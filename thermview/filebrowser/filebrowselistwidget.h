@@ -40,6 +40,11 @@ signals:
     void itemDoubleClicked(FileObjItem *item);
     void itemClicked(FileObjItem *item);
     void SelectionChanged();
+    // Down, Page Down or End was pressed with the current tile already on
+    // the last row of the tiles there are, and neither it nor the view
+    // moved: the place to add the next page, as a view that does not move
+    // sends no scroll.
+    void endKeyAtLastRow();
 
 public slots:
     void emitItemDoubleClicked(const QModelIndex &index);
@@ -48,6 +53,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_placeholder;

@@ -6,6 +6,7 @@
 #include "cameradrives.h"
 #include "filebrowselistwidget.h"
 #include "fileobjitem.h"
+#include "kivfolderbtntree.h"
 #include "imagesys.h"
 #include "thumbnailloader.h"
 #include "thumbnailmaker.h"
@@ -16,8 +17,10 @@
 #include <dialogprovider.h>
 #include <waitingbox.h>
 
+#include <QButtonGroup>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtConcurrent>
@@ -66,6 +69,7 @@ void FolderTiles::init()
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &FolderTiles::scrolled);
     connect(list, &FileBrowseListWidget::itemDoubleClicked, this, &FolderTiles::itemDoubleClicked);
     connect(list, &FileBrowseListWidget::SelectionChanged, this, &FolderTiles::selectionChanged);
+    connect(list, &FileBrowseListWidget::endKeyAtLastRow, this, &FolderTiles::endKeyAtLastRow);
 }
 
 void FolderTiles::clear()
@@ -165,8 +169,25 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
     activity.notePagingMissed();
 }
 
+void FolderTiles::updateSideHints()
+{
+    ui->folderBtnTree->setEmptyText(tr("未连接相机"));
+    auto *hint = ui->locDirWidget->findChild<QLabel *>(QStringLiteral("noFolderHint"));
+    if (!hint) {
+        hint = new QLabel(ui->locDirWidget);
+        hint->setObjectName(QStringLiteral("noFolderHint"));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setWordWrap(true);
+        hint->setStyleSheet(QStringLiteral("color: #999999; background: transparent;"));
+    }
+    hint->setText(tr("相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。"));
+    hint->setGeometry(16, 16, qMax(0, ui->locDirArea->width() - 32), 80);
+    hint->setVisible(!m_page->pcButtons() || m_page->pcButtons()->buttons().isEmpty());
+}
+
 void FolderTiles::updatePlaceholder()
 {
+    updateSideHints();
     ui->listWidget->setPlaceholderText(m_page->currentFolder().isEmpty() ? tr("请在左侧选择相机或电脑文件夹，查看其中的图片和视频")
                                                             : tr("此文件夹中没有图片或视频"));
 }
@@ -182,9 +203,24 @@ void FolderTiles::scrolled(int value)
         activity.notePagingMissed();
         return;
     }
-    const int max = ui->listWidget->verticalScrollBar()->maximum();
+    if (value >= ui->listWidget->verticalScrollBar()->maximum() - 150)
+        pageOn();
+}
+
+void FolderTiles::endKeyAtLastRow()
+{
+    if (m_page->activity().isBusy() || !ui->listWidget->isVisible()) {
+        m_page->activity().notePagingMissed();
+        return;
+    }
+    pageOn();
+}
+
+void FolderTiles::pageOn()
+{
+    BrowseActivity &activity = m_page->activity();
     if (!m_page->showsAdbCamera()) {
-        if (value < max - 150 || listedFiles.size() <= itemCount)
+        if (listedFiles.size() <= itemCount)
             return;
         OperationScope scope(activity);
         WaitingBox box(activity.waitingParent());
@@ -204,7 +240,7 @@ void FolderTiles::scrolled(int value)
         activity.notePagingMissed();
         return;
     }
-    if (m_page->adbCamera().morePagesDue(itemCount) && value >= max - 150) {
+    if (m_page->adbCamera().morePagesDue(itemCount)) {
         OperationScope scope(activity);
         m_page->adbCamera().addNextPage();
     }

@@ -35,10 +35,16 @@ public:
     void clear();
     // The empty list's text: where to start, or that the folder is empty.
     void updatePlaceholder();
+    // The side panels' texts while they are empty: no camera is connected,
+    // the album has no folder.
+    void updateSideHints();
     // The view scrolled to value: the next page when at the end.
     void scrolled(int value);
     // Pages on when the view sits at its end, as a scroll there would.
     void pageOnIfAtEnd();
+    // A key toward the end found the current tile on the last row and moved
+    // nothing: the next page (a view that does not move sends no scroll).
+    void endKeyAtLastRow();
     // Folders whose contents changed: the place shown is listed again.
     void foldersChanged(const QSet<QString> &dirs);
 
@@ -55,6 +61,8 @@ public:
 
 private:
     void itemDoubleClicked(FileObjItem *item);
+    // Adds the next page of tiles, if there is one. Not while busy.
+    void pageOn();
 
     ImageSys *m_page;
     Ui::ImageSys *ui;

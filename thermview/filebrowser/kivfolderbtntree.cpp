@@ -2,6 +2,7 @@
 
 #include "kivfolderbtnitem.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -23,6 +24,30 @@ KivFolderBtnTree::KivFolderBtnTree(QWidget *parent)
     m_contents->setStyleSheet(QStringLiteral("QWidget{border:none}"));
     m_scrollArea->setWidget(m_contents);
     layout->addWidget(m_scrollArea);
+    m_emptyHint = new QLabel(this);
+    m_emptyHint->setObjectName(QStringLiteral("emptyHint"));
+    m_emptyHint->setAlignment(Qt::AlignCenter);
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->setStyleSheet(QStringLiteral("color: #999999; background: transparent;"));
+    m_emptyHint->hide();
+}
+
+void KivFolderBtnTree::setEmptyText(const QString &text)
+{
+    m_emptyHint->setText(text);
+    updateEmptyHint();
+}
+
+QString KivFolderBtnTree::emptyText() const
+{
+    return m_emptyHint->isVisibleTo(this) ? m_emptyHint->text() : QString();
+}
+
+void KivFolderBtnTree::updateEmptyHint()
+{
+    m_emptyHint->setGeometry(rect().adjusted(16, 16, -16, -16));
+    m_emptyHint->setVisible(m_items.isEmpty() && !m_emptyHint->text().isEmpty());
+    m_emptyHint->raise();
 }
 
 void KivFolderBtnTree::setTotalHeight(int height)
@@ -42,6 +67,7 @@ void KivFolderBtnTree::addGroup(const QString &title, const QStringList &folderN
     m_items.append(item);
     m_groups.append(item->buttonGroup());
     setTotalHeight(m_totalHeight + height);
+    updateEmptyHint();
     connect(item, &KivFolderBtnItem::unfoldChang, this, &KivFolderBtnTree::delUnfoldChang);
     connect(item, &KivFolderBtnItem::unfoldOpen, this, &KivFolderBtnTree::connectDevId);
     connect(item, &KivFolderBtnItem::kivFolderBtnClicked, this, &KivFolderBtnTree::delClickSolt);
@@ -61,6 +87,7 @@ void KivFolderBtnTree::clearGroups()
     m_groups.clear();
     m_count = 0;
     setTotalHeight(0);
+    updateEmptyHint();
 }
 
 void KivFolderBtnTree::collapseGroup(int i)
@@ -117,6 +144,7 @@ void KivFolderBtnTree::delUnfoldChang(int groupId, bool isUnfolded)
 void KivFolderBtnTree::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    updateEmptyHint();
     const int width = m_scrollArea->width();
     int y = 0;
     for (KivFolderBtnItem *group : qAsConst(m_items)) {

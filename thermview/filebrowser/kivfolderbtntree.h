@@ -12,6 +12,7 @@ class QScrollArea;
 // nothing of devices: the page adds a group per camera after each scan (ids
 // 0, 1, 2, ... in the page's order), renames folder buttons once a camera is
 // connected, and lists what the tree reports as chosen.
+class QLabel;
 class KivFolderBtnTree : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     void addGroup(const QString &title, const QStringList &folderNames);
     void clearGroups();
     bool isEmpty() const { return m_items.isEmpty(); }
+    // Shown in the panel while it holds no group.
+    void setEmptyText(const QString &text);
+    QString emptyText() const;
     int groupCount() const { return m_items.size(); }
     void collapseGroup(int i);
     // Opens group i, checks its first button and reports it as chosen.
@@ -45,6 +49,7 @@ protected:
 
 private:
     void setTotalHeight(int height);
+    void updateEmptyHint();
 
     int m_count = 0;
     int m_totalHeight = 0;
@@ -52,4 +57,5 @@ private:
     QList<QButtonGroup *> m_groups;
     QScrollArea *m_scrollArea = nullptr;
     QWidget *m_contents = nullptr;
+    QLabel *m_emptyHint = nullptr;
 };

@@ -69,8 +69,10 @@ void PcFolderButtons::load(QString path)
 {
     path = QDir::fromNativeSeparators(path);
     QDir dir(path);
-    if (!dir.exists())
+    if (!dir.exists()) {
+        m_page->updatePlaceholder();
         return;
+    }
     const QStringList names =
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable | QDir::Writable, QDir::Name);
     for (int i = 0; i < names.size(); ++i) {
@@ -91,6 +93,7 @@ void PcFolderButtons::load(QString path)
         pcGroup->addButton(button, i);
     }
     ui->locDirWidget->setMinimumHeight(names.size() * 42 + 8);
+    m_page->updatePlaceholder();
 }
 
 void PcFolderButtons::reload()

@@ -1,5 +1,7 @@
 #include "liverecordcontroller.h"
 
+#include <reportexporter.h>
+
 #include "cf.h"
 #include "cu.h"
 #include "dialogprovider.h"
@@ -159,11 +161,8 @@ bool LiveRecordController::gatherPhoto(int devType, LivePhotoInput *in, QRect *s
     QImage picture = m_p.view->getBgImg();
     const QRect source = m_p.view->mapFromScene(m_p.view->getSceneRect()).boundingRect();
     *shownRect = source;
-    if (!picture.isNull()) {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_p.view->render(&painter, QRectF(picture.rect()), source, Qt::KeepAspectRatio);
-    }
+    if (!picture.isNull())
+        ReportExporter::drawViewItems(&picture, m_p.view);
     in->displayImage = picture;
 
     int visibleLength = 0;

@@ -579,6 +579,7 @@ void RtAnalysis::recordingTick()
     const QRect source = m_view->mapFromScene(m_view->getSceneRect()).boundingRect();
     {
         QPainter painter(&img);
+        // view-picture: a video frame is the picture as shown, at its size
         m_view->render(&painter, QRectF(img.rect()), source, Qt::KeepAspectRatio);
     }
     emit saveVideo(img);

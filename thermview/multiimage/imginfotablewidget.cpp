@@ -19,6 +19,12 @@ ImgInfoTableWidget::ImgInfoTableWidget(QWidget *parent)
     setShowGrid(false);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->hide();
+    // the selected row's text is the page's orange (ImgInfoDelegate): its
+    // band a pale tint of it, not the desktop's highlight under it
+    QPalette colours = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::Highlight, selectedRowColor());
+    setPalette(colours);
 }
 
 void ImgInfoTableWidget::clearRows()

@@ -2,6 +2,7 @@
 
 #include "imginfotablemodel.h"
 
+#include <QColor>
 #include <QList>
 #include <QStringList>
 #include <QTableView>
@@ -17,6 +18,9 @@ class ImgInfoTableWidget : public QTableView
     Q_OBJECT
 public:
     explicit ImgInfoTableWidget(QWidget *parent = nullptr);
+
+    // The band under the selected row, whose text is orange.
+    static QColor selectedRowColor() { return QColor(255, 236, 224); }
 
     void clearRows();
     void insertRowTexts(int row, const QStringList &texts);

@@ -300,6 +300,7 @@ QPicture ImgTempChartView::chartPicture() const
     QPicture picture;
     QPainter painter(&picture);
     const QRect source = viewport()->rect();
+    // view-picture: the chart as the screen shows it, to compare with it
     const_cast<ImgTempChartView *>(this)->render(&painter, QRectF(QPointF(0, 0), QSizeF(source.size())), source);
     painter.end();
     picture.setBoundingRect(QRect(QPoint(0, 0), source.size()));
@@ -307,6 +308,48 @@ QPicture ImgTempChartView::chartPicture() const
         m_callout->setVisible(calloutShown);
         m_hoverLine->setVisible(lineShown);
     }
+    return picture;
+}
+
+void ImgTempChartView::renderChart(QPainter *painter, const QSize &size) const
+{
+    if (size.isEmpty())
+        return;
+    auto *self = const_cast<ImgTempChartView *>(this);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    painter->save();
+    if (!m_chart) {
+        fillBackground(painter, area);
+        painter->setPen(palette().color(QPalette::WindowText));
+        painter->drawText(area, Qt::AlignCenter | Qt::TextWordWrap, tr("图表组件缺失，无法显示图表"));
+        painter->restore();
+        return;
+    }
+    const bool calloutShown = m_callout->isVisible();
+    const bool lineShown = m_hoverLine->isVisible();
+    self->hideHoverItems();
+    const QSizeF shown = m_chart->size();
+    m_chart->resize(QSizeF(size));
+    ensureLayout();
+    self->arrangeAxes();
+    fillBackground(painter, area);
+    scene()->render(painter, area, area, Qt::IgnoreAspectRatio);
+    // back to the view's own layout
+    m_chart->resize(shown);
+    ensureLayout();
+    self->arrangeAxes();
+    m_callout->setVisible(calloutShown);
+    m_hoverLine->setVisible(lineShown);
+    painter->restore();
+}
+
+QPicture ImgTempChartView::chartPicture(const QSize &size) const
+{
+    QPicture picture;
+    QPainter painter(&picture);
+    renderChart(&painter, size);
+    painter.end();
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
     return picture;
 }
 

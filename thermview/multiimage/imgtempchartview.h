@@ -69,6 +69,14 @@ public:
     // The chart as shown (hover items hidden meanwhile), recorded for
     // drawing into a report page on any thread, and its size.
     QPicture chartPicture() const;
+    // The chart laid out afresh at size, as a view of that size would show
+    // it without its hover items, drawn into painter from its origin; the
+    // view on the screen keeps its own layout. Reports draw the chart so,
+    // at a size of their own, whatever the window's size.
+    void renderChart(QPainter *painter, const QSize &size) const;
+    // renderChart recorded for drawing on any thread; its bounding
+    // rectangle is (0, 0, size).
+    QPicture chartPicture(const QSize &size) const;
 
     QtCharts::QChart *chart() const { return m_chart; }
     QtCharts::QCategoryAxis *imageAxis() const { return m_xAxis; }

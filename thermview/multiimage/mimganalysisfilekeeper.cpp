@@ -13,6 +13,7 @@
 #include <waitingbox.h>
 
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace {
@@ -176,5 +177,9 @@ bool MImgAnalysisFileKeeper::saveTo(const QString &path)
 QString MImgAnalysisFileKeeper::baseName() const
 {
     const QString path = m_data->filePath();
-    return path.isEmpty() ? QStringLiteral("temp") : QFileInfo(path).completeBaseName();
+    // never saved: the word for a report with the moment, so that two
+    // exports of unsaved analyses do not offer one name
+    if (path.isEmpty())
+        return QObject::tr("报告") + QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    return QFileInfo(path).completeBaseName();
 }

@@ -46,8 +46,9 @@ public:
     // to load.
     bool readChosen();
 
-    // The analysis file's name without suffix ("temp" while never saved),
-    // offered as the name of its exports.
+    // The analysis file's name without suffix, offered as the name of its
+    // exports; while never saved, "Report" (translated) with the date and
+    // time ("_yyyyMMdd_hhmmss").
     QString baseName() const;
 
 private:

@@ -49,7 +49,8 @@ public:
     void updateAllViews();
     void updateImgInfoTable();
     void updateCountInfoTable(bool clear);
-    // The chart with a legend band of the shown targets above it.
+    // The chart with a legend band of the shown targets above it, a square
+    // of MImgPdfLayout::ChartPictureSide whatever the window's size.
     QImage chartImage();
     // Everything a report reads, taken now.
     MImgReportSources reportSources();

@@ -7,6 +7,7 @@
 #include "mimganalysisform.h"
 #include "mimganalysiswidget.h"
 #include "mimgmanager.h"
+#include "mimgpdflayout.h"
 #include "mimgvocabulary.h"
 
 #include <camerafileerror.h>
@@ -32,15 +33,15 @@ MImgExportActions::MImgExportActions(MImgAnalysisWidget *page, MImgAnalysisForm 
 
 QImage MImgExportActions::chartImage()
 {
-    ImgTempChartView *view = m_form->graphicsView;
-    view->hideHoverItems();
-    view->ensureLayout();
-    const QPixmap chart = view->grab();
+    // a square of its own size, whatever the window's: the legend's rows on
+    // top, the chart laid out in what is left below them
+    const int side = MImgPdfLayout::ChartPictureSide;
+    const ImgTempChartView *view = m_form->graphicsView;
     const QVector<bool> flags = view->serieShowFlags();
     const int shown = int(std::count(flags.cbegin(), flags.cend(), true));
-    const int perRow = qMax(1, (chart.width() - 20) / 170);
+    const int perRow = qMax(1, (side - 20) / 170);
     const int legendHeight = (shown / perRow + 1) * 30;
-    QImage image(chart.width(), chart.height() + legendHeight + 40, QImage::Format_ARGB32_Premultiplied);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -62,9 +63,12 @@ QImage MImgExportActions::chartImage()
         painter.drawEllipse(QPointF(170 * c + 52, 30 * r + 35), 4, 4);
         ++j;
     }
-    painter.drawPixmap(0, legendHeight + 40, chart);
+    painter.setPen(QPen());
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(QFont());
+    painter.translate(0, legendHeight + 40);
+    view->renderChart(&painter, QSize(side, qMax(1, side - legendHeight - 40)));
     painter.end();
-    view->showHoverItems();
     return image;
 }
 
@@ -83,10 +87,13 @@ MImgReportSources MImgExportActions::reportSources()
     src.chartKeyNames = mimgChartKeyNames;
     src.chartColors = mimgChartColors;
     src.chartImage = chartImage();
-    // The chart recorded as drawing commands, played back into the report
-    // page's rectangle keeping its proportions, anchored at the top left.
-    const QPicture picture = m_form->graphicsView->chartPicture();
-    const QSize size = picture.boundingRect().size();
+    // The chart laid out at the report's own size and recorded as drawing
+    // commands, played back into the report page's rectangle keeping its
+    // proportions, anchored at the top left.
+    MImgPdfLayout::ChartPlace place;
+    place.rect = MImgReports::pdfChartPlace(src);
+    const QSize size = MImgPdfLayout::chartRenderSize(place);
+    const QPicture picture = m_form->graphicsView->chartPicture(size);
     src.chartViewSize = size;
     if (!size.isEmpty()) {
         src.renderChart = [picture, size](QPainter *painter, const QRectF &target) {

@@ -39,6 +39,13 @@ static void initResources()
 namespace {
 
 const char BuiltinLogo[] = ":/img/logo/logo.ico";
+// the legend's names
+QFont legendFont()
+{
+    QFont font(QStringLiteral("PingFang SC"));
+    font.setPixelSize(10);
+    return font;
+}
 constexpr int TitleBand = 40;
 constexpr int RowHeight = 35;
 constexpr int BottomGap = 10;
@@ -76,6 +83,59 @@ QSize pageSize()
     QPdfWriter writer(&sink);
     setUp(&writer);
     return QSize(writer.width(), writer.height());
+}
+
+QVector<QPoint> legendPlaces(const QFontMetrics &metrics, const QStringList &names, int W)
+{
+    QVector<QPoint> places(names.size());
+    int x = 39;
+    int rows = 0;
+    for (int k = 0; k < names.size(); ++k) {
+        const int width = qMax(130, 30 + metrics.horizontalAdvance(names.at(k)) + 10);
+        if (x > 39 && x + qMin(width, W - 49) > W - 10) {
+            x = 39;
+            ++rows;
+        }
+        places[k] = QPoint(x, rows);
+        x += width;
+    }
+    return places;
+}
+
+int legendHeight(const QVector<QPoint> &places)
+{
+    return places.isEmpty() ? 10 : places.last().y() * 26 + 36;
+}
+
+int legendHeight(const QStringList &names)
+{
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink);
+    setUp(&writer);
+    QPainter painter(&writer);
+    painter.setFont(legendFont());
+    const int height = legendHeight(legendPlaces(painter.fontMetrics(), names, writer.width()));
+    painter.end();
+    return height;
+}
+
+ChartPlace chartPlace(const QSize &page, int legendHeight)
+{
+    // a chart squeezed below this would say little: it starts the next page
+    constexpr int SmallestHeight = 240;
+    constexpr int NextPageTop = 50;
+    ChartPlace place;
+    const int top = 152 + legendHeight;
+    const int room = page.height() - BottomGap - top;
+    const int width = page.width() - 2 * ChartLeft;
+    if (room >= SmallestHeight) {
+        place.rect = QRect(ChartLeft, top, width, qMin(int(ChartHeight), room));
+    } else {
+        place.rect = QRect(ChartLeft, NextPageTop, width, ChartHeight);
+        place.nextPage = true;
+    }
+    return place;
 }
 
 } // namespace MImgPdfLayout
@@ -197,24 +257,13 @@ private:
     int statistics(const QVector<int> &shown)
     {
         const int n = shown.size();
-        setFont(10);
-        // The entries flow left to right, each at least a column of 130
-        // wide and as wide as its name needs, and wrap where the page
-        // ends: no name is cut, whatever its language.
-        const QFontMetrics metrics = p.fontMetrics();
-        QVector<QPoint> places(n);   // x of the entry's marker, row
-        int x = 39;
-        int rows = 0;
-        for (int k = 0; k < n; ++k) {
-            const int width = qMax(130, 30 + metrics.horizontalAdvance(targetName(shown.at(k))) + 10);
-            if (x > 39 && x + qMin(width, W - 49) > W - 10) {
-                x = 39;
-                ++rows;
-            }
-            places[k] = QPoint(x, rows);
-            x += width;
-        }
-        const int L = n ? rows * 26 + 36 : 10;
+        p.setFont(legendFont());
+        // no name is cut, whatever its language
+        QStringList names;
+        for (const int j : shown)
+            names << targetName(j);
+        const QVector<QPoint> places = MImgPdfLayout::legendPlaces(p.fontMetrics(), names, W);
+        const int L = MImgPdfLayout::legendHeight(places);
         p.fillRect(QRect(0, 152, W, L), Qt::white);
         p.setRenderHint(QPainter::Antialiasing);
         for (int k = 0; k < n; ++k) {
@@ -230,19 +279,22 @@ private:
         }
         p.setBrush(Qt::white);
 
-        const int chartTop = 152 + L;
-        int chartBand = 0;
+        int y = 152 + L + 10;
         const QSizeF source = chartSourceSize();
         if (!source.isEmpty()) {
-            chartBand = int(source.scaled(QSizeF(W, MImgPdfLayout::ChartHeight), Qt::KeepAspectRatio).height());
-            p.fillRect(QRect(0, chartTop, W, chartBand), Qt::white);
-            chart(QRectF(MImgPdfLayout::ChartLeft, chartTop, W - 2 * MImgPdfLayout::ChartLeft,
-                         MImgPdfLayout::ChartHeight),
-                  source);
+            const MImgPdfLayout::ChartPlace place = MImgPdfLayout::chartPlace(QSize(W, H), L);
+            if (place.nextPage)
+                newPage(18);
+            // the band follows the chart's proportions, as high as its place
+            // at most
+            const int band =
+                int(source.scaled(QSizeF(W, place.rect.height()), Qt::KeepAspectRatio).height());
+            p.fillRect(QRect(0, place.rect.top(), W, band), Qt::white);
+            chart(QRectF(place.rect), source);
+            y = place.rect.top() + band + 10;
         }
 
         c = (W - 34) / 4;
-        int y = chartTop + chartBand + 10;
         // a header that leaves no room for one row below it starts the
         // table on the next page, so that no row runs off a page
         int limit = qMin(n, (H - BottomGap - y - RowHeight) / RowHeight);

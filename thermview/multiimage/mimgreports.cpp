@@ -5,6 +5,7 @@
 #include "filedoor.h"
 
 #include "mimgpdflayout.h"
+#include "mimgvocabulary.h"
 
 #include "atomicfilewriter.h"
 #include "camerafileerror.h"
@@ -71,13 +72,13 @@ SaveFileChooser::Choice chooseReport(QWidget *page, const QString &title, QStrin
 }
 
 // The chart as the PDF task will draw it: renderChart may reach widgets, so
-// it runs here on the GUI thread into a recording that the task replays,
-// scaled to wherever it draws it.
+// it runs here on the GUI thread into a recording of the chart's place on
+// the page, which the task replays, scaled to wherever it draws it.
 std::function<void(QPainter *, const QRectF &)> recordedChart(const MImgReportSources &src)
 {
     if (!src.renderChart)
         return {};
-    const QSize target = MImgPdfLayout::chartTarget(MImgPdfLayout::pageSize());
+    const QSize target = MImgReports::pdfChartPlace(src).size();
     QPicture picture;
     {
         QPainter painter(&picture);
@@ -98,6 +99,20 @@ std::function<void(QPainter *, const QRectF &)> recordedChart(const MImgReportSo
 }
 
 } // namespace
+
+QRect MImgReports::pdfChartPlace(const MImgReportSources &src, bool *nextPage)
+{
+    // the targets' names as the PDF's legend shows them
+    QStringList shown;
+    for (int j = 0; j < MImgManager::SeriesCount && j < src.serieShowFlags.size(); ++j)
+        if (src.serieShowFlags.at(j))
+            shown << (j < src.chartKeyNames.size() ? src.chartKeyNames.at(j) : mimgChartKeyNames.value(j));
+    const MImgPdfLayout::ChartPlace place =
+        MImgPdfLayout::chartPlace(MImgPdfLayout::pageSize(), MImgPdfLayout::legendHeight(shown));
+    if (nextPage)
+        *nextPage = place.nextPage;
+    return place.rect;
+}
 
 void MImgReports::takeSettings(MImgReportSources *src)
 {

@@ -33,7 +33,7 @@ struct MImgReportSources
     QStringList tableHeaders;           // the 52 headers as shown
     QVector<QString> chartKeyNames;     // the 35 series names as shown
     QVector<QColor> chartColors;        // series colours
-    QImage chartImage;                  // the chart as shown, hover items hidden
+    QImage chartImage;                  // the chart picture with its legend (page's chartImage)
     // Draws the chart into a rectangle of a report page; when empty the
     // reports draw chartImage scaled into the rectangle.
     std::function<void(QPainter *, const QRectF &)> renderChart;
@@ -41,8 +41,9 @@ struct MImgReportSources
     // The analysis' name without suffix, offered as the report's name;
     // empty: the dialog offers none.
     QString name;
-    // The size of the chart view's viewport, which renderChart draws; the
-    // report's chart band follows its proportions. Empty: chartImage's size.
+    // The size the chart was laid out at for renderChart (the report's own,
+    // not the window's); the report's chart band follows its proportions.
+    // Empty: chartImage's size.
     QSize chartViewSize;
 
     // The settings and the moment the report states, filled by takeSettings
@@ -73,6 +74,10 @@ public:
     static QString exportWord(QWidget *page, const MImgReportSources &src, QString *reportDir);
     // The chart picture as a JPEG of quality 100, written whole then renamed.
     static bool saveChartJpeg(const QImage &chart, const QString &path);
+
+    // Where the PDF draws src's chart on its page (below the legend of the
+    // targets src shows), whatever the window's size.
+    static QRect pdfChartPlace(const MImgReportSources &src, bool *nextPage = nullptr);
 
     // Copies the report's settings (company, user, logo, unit) and the
     // current time into src. GUI thread.

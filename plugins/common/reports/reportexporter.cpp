@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QFutureInterface>
 #include <QFutureWatcher>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMainWindow>
 #include <QPainter>
 #include <QStandardPaths>
@@ -222,11 +224,27 @@ QImage ReportExporter::viewPicture(GraphicsView *view)
         return image;
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = PictureOps::converted(image, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRect source = view->mapFromScene(view->sceneRect()).boundingRect();
-    view->render(&painter, QRectF(image.rect()), source, Qt::KeepAspectRatio);
+    drawViewItems(&image, view);
     return image;
+}
+
+void ReportExporter::drawViewItems(QImage *picture, const QGraphicsView *view)
+{
+    QGraphicsScene *scene = view ? view->scene() : nullptr;
+    if (!picture || picture->isNull() || !scene)
+        return;
+    const QRectF area = view->sceneRect();
+    const QTransform turn = view->transform();
+    const QRectF turned = turn.mapRect(area);
+    if (turned.isEmpty())
+        return;
+    const QTransform toPicture = turn * QTransform::fromTranslate(-turned.left(), -turned.top())
+                                 * QTransform::fromScale(picture->width() / turned.width(),
+                                                         picture->height() / turned.height());
+    QPainter painter(picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setWorldTransform(toPicture);
+    scene->render(&painter, area, area, Qt::IgnoreAspectRatio);
 }
 
 QImage ReportExporter::reportPicture(GraphicsView *view, const ReportFamily &family, int colorIndex,

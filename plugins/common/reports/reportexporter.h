@@ -17,6 +17,7 @@
 
 class FunScale;
 class GraphicsView;
+class QGraphicsView;
 class ImageInfoRecord;
 class QWidget;
 
@@ -57,8 +58,15 @@ public:
     static void fillResults(ReportData *data, const ToolResults &results, sw_temp_units unit);
 
     // The view's background picture in the view's orientation with the
-    // scene (tools, markers) drawn over it.
+    // scene (tools, markers) drawn over it (drawViewItems).
     static QImage viewPicture(GraphicsView *view);
+    // Draws the view's scene (tools, marks, labels; not the view's own
+    // background) over picture, which shows the whole scene in the view's
+    // orientation, at the picture's own size: never through the view's
+    // scale on the screen, so that what a file, a report or a photo gets
+    // does not depend on the window's size. The one way a picture gets the
+    // view's items.
+    static void drawViewItems(QImage *picture, const QGraphicsView *view);
     // The report picture (ExportPictures::reportPicture) of the view, with
     // the family's strip of the palette and the two readout texts.
     static QImage reportPicture(GraphicsView *view, const ReportFamily &family, int colorIndex,

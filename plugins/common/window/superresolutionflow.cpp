@@ -1,4 +1,5 @@
 #include "superresolutionflow.h"
+#include "reportexporter.h"
 
 #include "pictureops.h"
 #include "dialogprovider.h"
@@ -119,16 +120,8 @@ bool SuperResolutionFlow::enlarge(const Service &service)
     if (result.format() != QImage::Format_RGB888 && result.format() != QImage::Format_RGB32
         && result.format() != QImage::Format_ARGB32_Premultiplied)
         result = PictureOps::converted(result, QImage::Format_RGB32);
-    const QImage background = m_view->getBgImg();
-    m_view->setBgImg(QImage());
     m_view->hideHoverItem();
-    {
-        QPainter painter(&result);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRect source = m_view->mapFromScene(m_view->sceneRect()).boundingRect();
-        m_view->render(&painter, QRectF(result.rect()), source, Qt::KeepAspectRatio);
-    }
-    m_view->setBgImg(background);
+    ReportExporter::drawViewItems(&result, m_view);
     m_superImage = result;
     return true;
 }
