@@ -54,6 +54,50 @@ QString writeHugePhoto(const QString &folder, QByteArray *displayJpeg)
     return path;
 }
 
+// The tile pictures a page's list hands out, and the threads that made them.
+class Tiles
+{
+public:
+    bool watch(AnalysisWidget *page)
+    {
+        page->resize(1280, 720);
+        page->show();
+        if (!QTest::qWaitForWindowExposed(page))
+            return false;
+        auto *list = page->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
+        if (!list)
+            return false;
+        QObject::connect(list, &AnalysisListWidget::tilePictureMade, list,
+                         [this](quint64, const QString &, const QImage &picture) {
+                             QMutexLocker lock(&m_mutex);
+                             m_makers.insert(QThread::currentThread());
+                             m_pictures << picture;
+                         },
+                         Qt::DirectConnection);
+        return true;
+    }
+    int count() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_pictures.size();
+    }
+    QImage first() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_pictures.value(0);
+    }
+    bool madeOn(QThread *thread) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_makers.contains(thread);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QSet<QThread *> m_makers;
+    QList<QImage> m_pictures;
+};
+
 } // namespace
 
 // A photo's tile picture on the analysis page is made by the list's worker,
@@ -79,7 +123,45 @@ private slots:
         KitClock::setTimeScale(0.0);
     }
 
-    void hugeCameraFileIsDecodedOffTheGuiThread()
+    // The page's own add button and file dialog, a photo of the same recipe
+    // as the huge one: its tile picture comes from a worker thread.
+    void tilePictureIsMadeOffTheGuiThread()
+    {
+        const int type = 4;
+        const QSize ir = CU::getKivIRSize(type);
+        CameraFileBuilder::FileRecipe recipe;
+        recipe.displayJpeg =
+            CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(ir.width() / 2, ir.height() / 2, type));
+        recipe.visibleMissing = true;
+        recipe.temperatures = CameraFileBuilder::sampleTemperatures(ir.width(), ir.height());
+        recipe.raw = CameraFileBuilder::sampleRaw(ir.width(), ir.height());
+        recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
+        recipe.trailer.irSize = QByteArray::number(ir.width()) + '*' + QByteArray::number(ir.height());
+        const QString path = m_files + QStringLiteral("/IMG_0004.jpg");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(out.write(CameraFileBuilder::file(recipe)) > 0);
+        out.close();
+
+        Tiles tiles;
+        ScriptedDialogProvider dialogs;
+        dialogs.answerText(path);
+        AnalysisWidget page;
+        QVERIFY(tiles.watch(&page));
+        page.findChild<QToolButton *>(QStringLiteral("addImgButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(tiles.count() > 0, 60000);
+        QCOMPARE(page.objectCount(), 1);
+        QCOMPARE(tiles.count(), 1);
+        QVERIFY(!tiles.madeOn(QThread::currentThread()));
+        QVERIFY(!tiles.madeOn(page.thread()));
+        // The display picture itself, fitted to the tile.
+        const QImage shown = QImage::fromData(recipe.displayJpeg);
+        QCOMPARE(tiles.first().size(), shown.size().scaled(154, 134, Qt::KeepAspectRatio).boundedTo(shown.size()));
+    }
+
+    // A 2 GB camera file is refused by the probe, with a message, before any
+    // picture of it is decoded: no tile picture is made on the GUI thread.
+    void hugeCameraFileCostsTheGuiThreadNoDecode()
     {
         QByteArray display;
         const QString path = writeHugePhoto(m_files, &display);
@@ -87,35 +169,17 @@ private slots:
             QSKIP("no room for a sparse file here");
         QVERIFY(QFileInfo(path).size() > 2000000000);
 
+        Tiles tiles;
         ScriptedDialogProvider dialogs;
         dialogs.answerText(path);
         AnalysisWidget page;
-        page.resize(1280, 720);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        auto *list = page.findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
-        QVERIFY(list);
-        QMutex mutex;
-        QSet<QThread *> makers;
-        QList<QImage> pictures;
-        connect(list, &AnalysisListWidget::tilePictureMade, this,
-                [&](quint64, const QString &, const QImage &picture) {
-                    QMutexLocker lock(&mutex);
-                    makers.insert(QThread::currentThread());
-                    pictures << picture;
-                },
-                Qt::DirectConnection);
-
-        // Through the page's own add button and file dialog.
+        QVERIFY(tiles.watch(&page));
         page.findChild<QToolButton *>(QStringLiteral("addImgButton"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT([&] { QMutexLocker lock(&mutex); return !pictures.isEmpty(); }(), 60000);
-        QMutexLocker lock(&mutex);
-        QCOMPARE(pictures.size(), 1);
-        QVERIFY(!makers.contains(QThread::currentThread()));
-        QVERIFY(!makers.contains(page.thread()));
-        // The display picture itself, fitted to the tile.
-        const QImage shown = QImage::fromData(display);
-        QCOMPARE(pictures.first().size(), shown.size().scaled(154, 134, Qt::KeepAspectRatio).boundedTo(shown.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.questions().size() >= 2, 60000);
+        QCOMPARE(dialogs.questions().at(1).kind, ScriptedDialogProvider::Kind::MessageBox);
+        QCOMPARE(page.objectCount(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!tiles.madeOn(QThread::currentThread()));
     }
 
     void tilePictureReadsOnlyTheDisplayPicture()

@@ -181,7 +181,9 @@ void FolderTiles::updateSideHints()
         hint->setStyleSheet(QStringLiteral("color: #999999; background: transparent;"));
     }
     hint->setText(tr("相册中还没有文件夹。请用工具栏的打开按钮选择文件夹。"));
-    hint->setGeometry(16, 16, qMax(0, ui->locDirArea->width() - 32), 80);
+    // as tall as its lines at this width, in any language
+    const int width = qMax(0, ui->locDirArea->width() - 32);
+    hint->setGeometry(16, 16, width, qMax(hint->heightForWidth(width), hint->fontMetrics().height()));
     hint->setVisible(!m_page->pcButtons() || m_page->pcButtons()->buttons().isEmpty());
 }
 
