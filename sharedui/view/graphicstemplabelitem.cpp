@@ -16,6 +16,7 @@ GraphicsTempLabelItem::GraphicsTempLabelItem(QGraphicsItem *parent)
 void GraphicsTempLabelItem::setText(const QString &text)
 {
     m_text = text;
+    m_width = -1;
     update();
 }
 
@@ -82,9 +83,15 @@ QRectF GraphicsTempLabelItem::boundingRect() const
 
 int GraphicsTempLabelItem::textWidth() const
 {
-    QFont font;
+    // the application's font, which the text is written in
+    const QFont appFont;
+    if (m_width >= 0 && appFont == m_widthFont)
+        return m_width;
+    QFont font = appFont;
     font.setPixelSize(14);
-    return QFontMetrics(font).boundingRect(m_text).width();
+    m_width = QFontMetrics(font).boundingRect(m_text).width();
+    m_widthFont = appFont;
+    return m_width;
 }
 
 bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
