@@ -309,7 +309,9 @@ void ToolLabelPlacer::separateToolLabels()
         for (int e = 0; e < edges.size(); ++e)
             if (e != tool && edges.at(e).kind != ToolOutline::None && LabelGeometry::overlaps(edges.at(e).reach, reach))
                 nearEdges.append(e);
-        const auto clearOfTexts = [&near](const QRectF &r) { return !LabelGeometry::coversAny(r, near); };
+        // every text here has a positive size, where overlapping is
+        // intersecting
+        const auto clearOfTexts = [&near](const QRectF &r) { return !LabelGeometry::overlapsAny(r, near); };
         const auto crossedByOthers = [&](const QRectF &r) {
             return std::any_of(nearEdges.cbegin(), nearEdges.cend(),
                                [&](int e) { return edges.at(e).crosses(r); });
@@ -322,7 +324,7 @@ void ToolLabelPlacer::separateToolLabels()
                     break;
                 for (const QPointF &step : steps) {
                     const QRectF moved = text.translated(step);
-                    if (m_sceneRect.contains(moved) && clearOfTexts(moved)
+                    if (LabelGeometry::contains(m_sceneRect, moved) && clearOfTexts(moved)
                         && !(outlinesToo && crossedByOthers(moved))) {
                         chosen = step;
                         found = true;

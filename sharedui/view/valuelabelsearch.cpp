@@ -278,9 +278,13 @@ void ValueLabelSearch::gatherNear(const ValueLabel &value, Neighbourhood &n) con
         for (const QRectF &t : *list)
             if (LabelGeometry::overlaps(t, pointerReach))
                 n.boxes.append(t);
-    for (const QLineF &pointer : m_pointers)
-        if (LabelGeometry::overlaps(QRectF(pointer.p1(), pointer.p2()).normalized().adjusted(-1, -1, 1, 1), n.reach))
+    for (const QLineF &pointer : m_pointers) {
+        // the pointer's bounds with a unit to spare
+        const QRectF bounds(QPointF(std::min(pointer.x1(), pointer.x2()) - 1, std::min(pointer.y1(), pointer.y2()) - 1),
+                            QPointF(std::max(pointer.x1(), pointer.x2()) + 1, std::max(pointer.y1(), pointer.y2()) + 1));
+        if (LabelGeometry::overlaps(bounds, n.reach))
             n.pointers.append(pointer);
+    }
 }
 
 const ValueLabelSearch::Column &ValueLabelSearch::columnAt(Neighbourhood &n, int group) const
