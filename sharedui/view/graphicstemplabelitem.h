@@ -26,6 +26,7 @@ public:
     QString text() const { return m_text; }
     // How wide the text is written: all of the label's geometry that
     // depends on its text. Measured once per text and application font.
+    // GUI thread only.
     int textWidth() const;
     void setPlacement(int placement, bool flipped);
     int placement() const { return m_placement; }

@@ -316,24 +316,24 @@ void ToolLabelPlacer::separateToolLabels()
             return std::any_of(nearEdges.cbegin(), nearEdges.cend(),
                                [&](int e) { return edges.at(e).crosses(r); });
         };
-        if (!clearOfTexts(text) || crossedByOthers(text)) {
-            QPointF chosen;
-            bool found = false;
-            for (const bool outlinesToo : {true, false}) {
-                if (clearOfTexts(text) && !outlinesToo)
-                    break;
-                for (const QPointF &step : steps) {
-                    const QRectF moved = text.translated(step);
-                    if (LabelGeometry::contains(m_sceneRect, moved) && clearOfTexts(moved)
-                        && !(outlinesToo && crossedByOthers(moved))) {
-                        chosen = step;
-                        found = true;
-                        break;
-                    }
-                }
-                if (found)
-                    break;
+        const bool textClear = clearOfTexts(text);
+        if (!textClear || crossedByOthers(text)) {
+            // the first place clear of texts and outlines, else (for a name
+            // on a text) the first clear of texts, in one walk
+            int clearOfAll = -1;
+            int clearOfTextsOnly = -1;
+            for (int i = 0; i < steps.size() && clearOfAll < 0; ++i) {
+                const QRectF moved = text.translated(steps.at(i));
+                if (!LabelGeometry::contains(m_sceneRect, moved) || !clearOfTexts(moved))
+                    continue;
+                if (!crossedByOthers(moved))
+                    clearOfAll = i;
+                else if (clearOfTextsOnly < 0)
+                    clearOfTextsOnly = i;
             }
+            const int at = clearOfAll >= 0 ? clearOfAll : textClear ? -1 : clearOfTextsOnly;
+            const bool found = at >= 0;
+            const QPointF chosen = found ? steps.at(at) : QPointF();
             if (found) {
                 item->setRect(item->rect().translated(chosen));
                 placed = text.translated(chosen);
