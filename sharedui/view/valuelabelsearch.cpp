@@ -280,8 +280,9 @@ void ValueLabelSearch::gatherNear(const ValueLabel &value, Neighbourhood &n) con
                 n.boxes.append(t);
     for (const QLineF &pointer : m_pointers) {
         // the pointer's bounds with a unit to spare
-        const QRectF bounds(QPointF(std::min(pointer.x1(), pointer.x2()) - 1, std::min(pointer.y1(), pointer.y2()) - 1),
-                            QPointF(std::max(pointer.x1(), pointer.x2()) + 1, std::max(pointer.y1(), pointer.y2()) + 1));
+        const QPointF low(std::min(pointer.x1(), pointer.x2()), std::min(pointer.y1(), pointer.y2()));
+        const QPointF high(std::max(pointer.x1(), pointer.x2()), std::max(pointer.y1(), pointer.y2()));
+        const QRectF bounds(low - QPointF(1, 1), high + QPointF(1, 1));
         if (LabelGeometry::overlaps(bounds, n.reach))
             n.pointers.append(pointer);
     }
