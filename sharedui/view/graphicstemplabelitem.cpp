@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPathStroker>
 
@@ -16,6 +17,7 @@ GraphicsTempLabelItem::GraphicsTempLabelItem(QGraphicsItem *parent)
 void GraphicsTempLabelItem::setText(const QString &text)
 {
     m_text = text;
+    m_width = -1;
     update();
 }
 
@@ -82,9 +84,27 @@ QRectF GraphicsTempLabelItem::boundingRect() const
 
 int GraphicsTempLabelItem::textWidth() const
 {
-    QFont font;
-    font.setPixelSize(14);
-    return QFontMetrics(font).boundingRect(m_text).width();
+    // the application's font, which the text is written in
+    const QFont appFont;
+    if (m_width >= 0 && appFont == m_widthFont)
+        return m_width;
+    // A live picture's values come back to the same few texts: they are
+    // measured once for all labels while the font stays.
+    static QFont measuredIn;
+    static QHash<QString, int> measured;
+    if (!(measuredIn == appFont) || measured.size() > 4096) {
+        measured.clear();
+        measuredIn = appFont;
+    }
+    auto known = measured.constFind(m_text);
+    if (known == measured.constEnd()) {
+        QFont font = appFont;
+        font.setPixelSize(14);
+        known = measured.insert(m_text, QFontMetrics(font).boundingRect(m_text).width());
+    }
+    m_width = known.value();
+    m_widthFont = appFont;
+    return m_width;
 }
 
 bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const

@@ -3,6 +3,7 @@
 #include "sharedui_global.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsObject>
 #include <QLineF>
 #include <QPolygonF>
@@ -24,7 +25,8 @@ public:
     void setText(const QString &text);
     QString text() const { return m_text; }
     // How wide the text is written: all of the label's geometry that
-    // depends on its text.
+    // depends on its text. Measured once per text and application font.
+    // GUI thread only.
     int textWidth() const;
     void setPlacement(int placement, bool flipped);
     int placement() const { return m_placement; }
@@ -56,6 +58,9 @@ private:
     // from the pointer's tip as the room places it to where the tip is
     QPointF m_tipShift;
     QString m_text;
+    // textWidth() of m_text in m_widthFont; -1 when not measured
+    mutable int m_width = -1;
+    mutable QFont m_widthFont;
     QColor m_boxColor = QColor(0, 0, 0, 60);
     int m_placement = 0;
     bool m_flipped = false;

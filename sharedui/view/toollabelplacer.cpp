@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <utility>
 
 ToolLabelPlacer::ToolLabelPlacer(const ViewFrame &frame, const ViewTransformer &transformer, ToolStore &tools,
                                  const GlobalMarkers &markers)
@@ -272,15 +274,22 @@ void ToolLabelPlacer::separateToolLabels()
     // the nearest one off the marks and names.
     QVector<QRectF> placedNames;
     QVector<GraphicsToolNameItem *> placedNameItems;
-    const auto nameStepsFor = [&](const QRectF &text) {
-        return nameSteps(right * ((LabelGeometry::extent(text, right) + 2) / 2),
-                         down * (LabelGeometry::extent(text, down) + 2));
+    // names of one size share their steps
+    std::deque<std::pair<QSizeF, QVector<QPointF>>> stepsBySize;
+    const auto nameStepsFor = [&](const QRectF &text) -> const QVector<QPointF> & {
+        for (const auto &known : stepsBySize)
+            if (known.first.width() == text.width() && known.first.height() == text.height())
+                return known.second;
+        stepsBySize.emplace_back(text.size(), nameSteps(right * ((LabelGeometry::extent(text, right) + 2) / 2),
+                                                        down * (LabelGeometry::extent(text, down) + 2)));
+        return stepsBySize.back().second;
     };
-    const auto crossedByOthers = [&edges](int tool, const QRectF &text) {
-        for (int e = 0; e < edges.size(); ++e)
-            if (e != tool && edges.at(e).crosses(text))
-                return true;
-        return false;
+    // Where a name's places lie: the text and every step from it.
+    const auto stepsReach = [](const QRectF &text, const QVector<QPointF> &steps) {
+        QRectF reach = text;
+        for (const QPointF &step : steps)
+            reach = LabelGeometry::united(reach, text.translated(step));
+        return reach;
     };
     for (int tool = 0; tool < names.size(); ++tool) {
         GraphicsToolNameItem *item = names.at(tool);
@@ -288,28 +297,43 @@ void ToolLabelPlacer::separateToolLabels()
         if (text.isEmpty())
             continue;
         QRectF placed = text;
-        const auto clearOfTexts = [&](const QRectF &r) {
-            return !LabelGeometry::coversAny(r, fixed) && !LabelGeometry::coversAny(r, placedNames);
+        const QVector<QPointF> &steps = nameStepsFor(text);
+        // only what lies near the name's places can be in their way
+        const QRectF reach = stepsReach(text, steps);
+        QVector<QRectF> near;
+        for (const QVector<QRectF> *list : {&qAsConst(fixed), &qAsConst(placedNames)})
+            for (const QRectF &t : *list)
+                if (LabelGeometry::overlaps(t, reach))
+                    near.append(t);
+        QVector<int> nearEdges;
+        for (int e = 0; e < edges.size(); ++e)
+            if (e != tool && edges.at(e).kind != ToolOutline::None && LabelGeometry::overlaps(edges.at(e).reach, reach))
+                nearEdges.append(e);
+        // every text here has a positive size, where overlapping is
+        // intersecting
+        const auto clearOfTexts = [&near](const QRectF &r) { return !LabelGeometry::overlapsAny(r, near); };
+        const auto crossedByOthers = [&](const QRectF &r) {
+            return std::any_of(nearEdges.cbegin(), nearEdges.cend(),
+                               [&](int e) { return edges.at(e).crosses(r); });
         };
-        if (!clearOfTexts(text) || crossedByOthers(tool, text)) {
-            const QVector<QPointF> steps = nameStepsFor(text);
-            QPointF chosen;
-            bool found = false;
-            for (const bool outlinesToo : {true, false}) {
-                if (clearOfTexts(text) && !outlinesToo)
-                    break;
-                for (const QPointF &step : steps) {
-                    const QRectF moved = text.translated(step);
-                    if (m_sceneRect.contains(moved) && clearOfTexts(moved)
-                        && !(outlinesToo && crossedByOthers(tool, moved))) {
-                        chosen = step;
-                        found = true;
-                        break;
-                    }
-                }
-                if (found)
-                    break;
+        const bool textClear = clearOfTexts(text);
+        if (!textClear || crossedByOthers(text)) {
+            // the first place clear of texts and outlines, else (for a name
+            // on a text) the first clear of texts, in one walk
+            int clearOfAll = -1;
+            int clearOfTextsOnly = -1;
+            for (int i = 0; i < steps.size() && clearOfAll < 0; ++i) {
+                const QRectF moved = text.translated(steps.at(i));
+                if (!LabelGeometry::contains(m_sceneRect, moved) || !clearOfTexts(moved))
+                    continue;
+                if (!crossedByOthers(moved))
+                    clearOfAll = i;
+                else if (clearOfTextsOnly < 0)
+                    clearOfTextsOnly = i;
             }
+            const int at = clearOfAll >= 0 ? clearOfAll : textClear ? -1 : clearOfTextsOnly;
+            const bool found = at >= 0;
+            const QPointF chosen = found ? steps.at(at) : QPointF();
             if (found) {
                 item->setRect(item->rect().translated(chosen));
                 placed = text.translated(chosen);
@@ -338,10 +362,8 @@ void ToolLabelPlacer::separateToolLabels()
         const QRectF text = placedNames.at(n);
         if (!LabelGeometry::overlapsAny(text, placedValues) && !underPointer(text))
             continue;
-        const QVector<QPointF> steps = nameStepsFor(text);
-        QRectF neighbourhood = text;
-        for (const QPointF &step : steps)
-            neighbourhood = LabelGeometry::united(neighbourhood, text.translated(step));
+        const QVector<QPointF> &steps = nameStepsFor(text);
+        const QRectF neighbourhood = stepsReach(text, steps);
         QVector<QRectF> taken;
         for (const QVector<QRectF> *list : {&qAsConst(fixed), &placedValues})
             for (const QRectF &t : *list)

@@ -49,6 +49,10 @@ constexpr int kRetriedCovers = 3;
 constexpr int kPointerTries = 48;
 constexpr int kRetries = 2;
 
+// How many of a value's searches the memo keeps: a value whose text width
+// flickers between two, each with up to kRetries + 1 orders a frame.
+constexpr size_t kKeptSearches = 8;
+
 // The step of a value label's place `index`: columns of kRows places
 // away from the mark, the first kBackSteps back over it; in each column
 // the places beside the mark first, then alternately up and down.
@@ -185,11 +189,7 @@ ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVec
         if (!setUpRooms(value, rooms, home, homePointer, n))
             continue;
         gatherNear(value, n);
-        Verdict verdict = firstFreePlace(n);
-        if (!verdict.place.found) {
-            verdict.place = leastCoveredPlace(n);
-            verdict.covered = true;
-        }
+        const Verdict verdict = searchNear(v, n);
         if (!verdict.place.found)
             continue;
         const Found &best = verdict.place;
@@ -278,9 +278,14 @@ void ValueLabelSearch::gatherNear(const ValueLabel &value, Neighbourhood &n) con
         for (const QRectF &t : *list)
             if (LabelGeometry::overlaps(t, pointerReach))
                 n.boxes.append(t);
-    for (const QLineF &pointer : m_pointers)
-        if (LabelGeometry::overlaps(QRectF(pointer.p1(), pointer.p2()).normalized().adjusted(-1, -1, 1, 1), n.reach))
+    for (const QLineF &pointer : m_pointers) {
+        // the pointer's bounds with a unit to spare
+        const QPointF low(std::min(pointer.x1(), pointer.x2()), std::min(pointer.y1(), pointer.y2()));
+        const QPointF high(std::max(pointer.x1(), pointer.x2()), std::max(pointer.y1(), pointer.y2()));
+        const QRectF bounds(low - QPointF(1, 1), high + QPointF(1, 1));
+        if (LabelGeometry::overlaps(bounds, n.reach))
             n.pointers.append(pointer);
+    }
 }
 
 const ValueLabelSearch::Column &ValueLabelSearch::columnAt(Neighbourhood &n, int group) const
@@ -406,6 +411,54 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
                     : butPointers.found   ? butPointers
                                           : butNames;
     return verdict;
+}
+
+ValueLabelSearch::Verdict ValueLabelSearch::searchNear(int v, Neighbourhood &n)
+{
+    PlacementKey key;
+    std::vector<Memo::Search> *kept = nullptr;
+    if (m_memo) {
+        if (m_memo->m_searches.size() != size_t(m_values.size()))
+            m_memo->m_searches.resize(size_t(m_values.size()));
+        kept = &m_memo->m_searches[size_t(v)];
+        keyOf(n, &key);
+        for (auto it = kept->begin(); it != kept->end(); ++it) {
+            if (it->key != key)
+                continue;
+            std::rotate(kept->begin(), it, it + 1);
+            return kept->front().verdict;
+        }
+    }
+    Verdict verdict = firstFreePlace(n);
+    if (!verdict.place.found) {
+        verdict.place = leastCoveredPlace(n);
+        verdict.covered = true;
+    }
+    if (kept) {
+        if (kept->size() >= kKeptSearches)
+            kept->pop_back();
+        kept->insert(kept->begin(), Memo::Search{std::move(key), verdict});
+    }
+    return verdict;
+}
+
+void ValueLabelSearch::keyOf(const Neighbourhood &n, PlacementKey *key) const
+{
+    key->add(m_sceneRect);
+    for (const Room &room : n.rooms) {
+        key->add(room.text);
+        key->add(room.tip);
+        key->add(room.base);
+        key->add(room.away);
+        key->add(room.across);
+    }
+    key->add(n.near.taken);
+    key->add(n.near.names);
+    key->add(double(n.near.edges.size()));
+    for (int tool : n.near.edges)
+        key->add(m_outlines.at(tool));
+    key->add(n.boxes);
+    key->add(n.pointers);
 }
 
 ValueLabelSearch::Found ValueLabelSearch::leastCoveredPlace(const Neighbourhood &n) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "placementkey.h"
 #include "tooloutline.h"
 
 #include <QLineF>
@@ -123,6 +124,13 @@ private:
     // What lies near the places of a group of columns, gathered when the
     // search first gets there.
     const Column &columnAt(Neighbourhood &n, int group) const;
+    // The place firstFreePlace(), else leastCoveredPlace(), gives: kept
+    // from an earlier search of the value with exactly the same
+    // neighbourhood, else searched and kept.
+    Verdict searchNear(int v, Neighbourhood &n);
+    // All a value's search reads of its neighbourhood: its rooms, the
+    // picture and what gatherNear() found.
+    void keyOf(const Neighbourhood &n, PlacementKey *key) const;
     // Walks the places nearest first until visit says stop.
     template<typename Visit>
     void walkPlaces(Neighbourhood &n, const Visit &visit) const;
@@ -164,7 +172,12 @@ private:
 // The last search's input and what it chose: the same values, marks, text
 // widths, outlines and names (a frame whose values are written as wide as
 // before) take the same places again without a search, as the search would
-// give them. Kept by the placer from run to run.
+// give them. Also, for each value, its last few searches of a place away
+// from its usual one, each with all that search read (the value's rooms and
+// what lies near them, PlacementKey): a value whose neighbourhood is exactly
+// as then takes what that search found, which is what searching again would
+// find. So a frame where a few values change width searches again only
+// near those. Kept by the placer from run to run.
 class ValueLabelSearch::Memo
 {
 public:
@@ -203,4 +216,11 @@ private:
     QVector<Choice> m_choices;
     QVector<QRectF> m_placed;
     QVector<QLineF> m_pointers;
+    struct Search
+    {
+        PlacementKey key;
+        Verdict verdict;
+    };
+    // per value, the most recently used first
+    std::vector<std::vector<Search>> m_searches;
 };
