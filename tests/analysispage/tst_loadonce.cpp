@@ -8,6 +8,7 @@
 // page's own look at the file (its probe, the tile's picture) is not
 // counted.
 
+#include "analysis/analysislistwidget.h"
 #include "analysispagedriver.h"
 #include "familyphotos.h"
 
@@ -182,7 +183,16 @@ void TestLoadOnce::windowReadsItsFileOnce()
     stack->removeEventFilter(&made);
 
     QVERIFY2(made.pageOpens >= 0, "the page made no window");
-    QCOMPARE(opens.take(), 1);
+    if (!damaged && adapter) {
+        // the tile's picture is read after the window's one read, off the
+        // GUI thread: wait for it, so that its open is counted, once
+        auto *list = page.page()->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->tilePicturesPending(), 0);
+        QCOMPARE(opens.take(), 2);
+    } else {
+        QCOMPARE(opens.take(), 1);
+    }
     // the page's file dialog, then the window's message for a damaged file
     QCOMPARE(dialogs.questions().size(), damaged ? 2 : 1);
     if (damaged) {

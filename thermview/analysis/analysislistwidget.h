@@ -61,6 +61,8 @@ public:
     AnalysisObjModel *objModel() const { return model; }
     int count() const;
     AnalysisObjItem *item(int row) const;
+    // Tile pictures asked for and not yet placed.
+    int tilePicturesPending() const { return int(m_tickets.size()); }
 
 signals:
     void itemDoubleClicked(AnalysisObjItem *item);

@@ -244,9 +244,9 @@ void AnalysisWidget::addImgItem(QString filePath)
     item->devType = record->devType;
     // Cameras write ".JPG" as well as ".jpg": a picture is told from a video by its suffix in any case.
     const QString suffix = QFileInfo(record->fileName).suffix().toLower();
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp")) {
+    const bool picture = suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp");
+    if (picture) {
         item->icon = AnalysisListWidget::placeholderIcon();
-        ui->analyObjListWidget->loadTileIcon(filePath);
     } else {
         record->videoFrame = VideoBackend::firstFrame(filePath);
         item->icon = AnalysisListWidget::videoTileIcon(record->videoFrame);
@@ -273,6 +273,10 @@ void AnalysisWidget::addImgItem(QString filePath)
     objRecords.push_back(std::move(owned));
     ui->analyObjListWidget->insertItem(n, item);
     ui->analyObjListWidget->setCurrentRow(n);
+    // the tile's picture once the window has read its file: a file the
+    // window refuses costs no decode, and the two never read at once
+    if (picture)
+        ui->analyObjListWidget->loadTileIcon(filePath);
 }
 
 QString AnalysisWidget::uniqueWindowName(const QString &prefix) const
