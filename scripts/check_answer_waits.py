@@ -21,18 +21,14 @@ import os
 import re
 import sys
 
-FOLDERS = ["sharedbase", "sharedui", "platform", "plugins", "thermview", "resboost"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sourcecheck  # noqa: E402
+
 MARKER = "pause:"
-COMMENT = re.compile(r"//.*$")
 LOOP = re.compile(r"^\s*(?:for|while)\s*\(")
 SLEEP = re.compile(r"\bE?WaitingBox::sleep\s*\(")
 REPLY_LOOK = re.compile(r"accepted\s*\(|[Aa]rrived\s*\(|m_\w*[Rr]eady\b")
 SCALED_DEADLINE = re.compile(r"QDeadlineTimer[^;]*KitClock::scaled|waitForAnswer\s*\([^;]*KitClock::scaled")
-
-
-def strip(line):
-    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
-    return COMMENT.sub("", line)
 
 
 def function_body(text, signature):
@@ -52,52 +48,38 @@ def function_body(text, signature):
     return None
 
 
+def offending(source):
+    lines, codes = source.lines, source.codes
+    for i, code in enumerate(codes):
+        if SCALED_DEADLINE.search(code):
+            yield i, "a scaled length as a wait's limit: "
+        if SLEEP.search(code):
+            after = next((c for c in codes[i + 1:i + 4] if c.strip()), "")
+            if REPLY_LOOK.search(after) and MARKER not in lines[i]:
+                yield i, "a scaled sleep awaits a reply: "
+        if not LOOP.match(code):
+            continue
+        following = codes[i + 1] if i + 1 < len(codes) else ""
+        if (SLEEP.search(code) or SLEEP.search(following)) and not sourcecheck.marked(lines, i, MARKER):
+            yield i, "a loop polls with the scaled sleep: "
+
+
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    root = sourcecheck.root_argument()
     problems = []
 
     for path, signature in (("sharedui/widgets/kitclock.cpp", "QDeadlineTimer KitClock::answerDeadline("),
                             ("sharedui/widgets/waitingbox.cpp", "bool WaitingBox::waitForAnswer(")):
-        with open(os.path.join(root, path), encoding="utf-8") as f:
-            body = function_body(f.read(), signature)
+        body = function_body(sourcecheck.read(os.path.join(root, path)), signature)
         if body is None:
             problems.append(f"{path}: {signature} not found")
         elif re.search(r"scaled\s*\(|timeScale\s*\(|g_timeScale", body):
             problems.append(f"{path}: {signature} reads the time scale")
 
-    for folder in FOLDERS:
-        for base, _, files in os.walk(os.path.join(root, folder)):
-            for name in files:
-                if not name.endswith((".cpp", ".h")):
-                    continue
-                path = os.path.join(base, name)
-                rel = os.path.relpath(path, root)
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    lines = f.read().split("\n")
-                for i, raw in enumerate(lines):
-                    code = strip(raw)
-                    if SCALED_DEADLINE.search(code):
-                        problems.append(f"{rel}:{i + 1}: a scaled length as a wait's limit: {raw.strip()}")
-                    if SLEEP.search(code):
-                        after = next((strip(l) for l in lines[i + 1:i + 4] if strip(l).strip()), "")
-                        if REPLY_LOOK.search(after) and MARKER not in raw:
-                            problems.append(f"{rel}:{i + 1}: a scaled sleep awaits a reply: {raw.strip()}")
-                    if not LOOP.match(code):
-                        continue
-                    following = strip(lines[i + 1]) if i + 1 < len(lines) else ""
-                    if not (SLEEP.search(code) or SLEEP.search(following)):
-                        continue
-                    marked = MARKER in raw or (i > 0 and MARKER in lines[i - 1])
-                    if not marked:
-                        problems.append(f"{rel}:{i + 1}: a loop polls with the scaled sleep: {raw.strip()}")
-
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f"{len(problems)} wait(s) for an answer on the scaled clock")
-        return 1
-    print("every wait for an answer keeps its whole limit")
-    return 0
+    # each marker is looked at where its kind of offence asks
+    problems += sourcecheck.line_offences(root, offending)
+    return sourcecheck.report(problems, lambda n: f"{n} wait(s) for an answer on the scaled clock",
+                              passed="every wait for an answer keeps its whole limit")
 
 
 if __name__ == "__main__":

@@ -12,7 +12,9 @@ import os
 import re
 import sys
 
-FOLDERS = ["sharedbase", "sharedui", "platform", "plugins", "thermview", "resboost"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sourcecheck  # noqa: E402
+
 DOOR = {
     "platform/settingscore/filedoor.cpp",
     "platform/settingscore/atomicfilewriter.cpp",
@@ -31,50 +33,22 @@ CALLS = re.compile(
     r"|\.rename\s*\("
     r"|\b\w*[dD]ir\w*\s*(?:\.|->)\s*remove\s*\("  # QDir::remove
 )
-COMMENT = re.compile(r"//.*$")
 
 
-def strip(line):
-    """The code of a line without its // comment and string literals."""
-    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
-    return COMMENT.sub("", line)
+def offending(source):
+    for i, code in enumerate(source.codes):
+        if not sourcecheck.in_block_comment(code) and CALLS.search(code):
+            yield i
 
 
 def offences(root):
-    found = []
-    for folder in FOLDERS:
-        base = os.path.join(root, folder)
-        for dirpath, _, files in os.walk(base):
-            for name in sorted(files):
-                if not name.endswith((".cpp", ".h", ".c", ".cc")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, root).replace(os.sep, "/")
-                if rel in DOOR:
-                    continue
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    lines = f.read().split("\n")
-                for i, line in enumerate(lines):
-                    code = strip(line)
-                    if code.lstrip().startswith(("*", "/*")):
-                        continue
-                    if not CALLS.search(code):
-                        continue
-                    if MARKER in line or (i > 0 and MARKER in lines[i - 1]):
-                        continue
-                    found.append(f"{rel}:{i + 1}: {line.strip()}")
-    return found
+    return sourcecheck.line_offences(root, offending, MARKER, ends=sourcecheck.C_SOURCE, door=DOOR)
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    found = offences(root)
-    for line in found:
-        print(line)
-    if found:
-        print(f"{len(found)} removal(s) or rename(s) outside FileDoor/AtomicFileWriter without a '{MARKER}' reason")
-        return 1
-    return 0
+    found = offences(sourcecheck.root_argument())
+    return sourcecheck.report(found, lambda n: f"{n} removal(s) or rename(s) outside FileDoor/AtomicFileWriter "
+                                               f"without a '{MARKER}' reason")
 
 
 if __name__ == "__main__":

@@ -16,7 +16,9 @@ import os
 import re
 import sys
 
-FOLDERS = ["sharedbase", "sharedui", "platform", "plugins", "thermview", "resboost"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sourcecheck  # noqa: E402
+
 DOOR = {
     "platform/settingscore/filedoor.cpp",
 }
@@ -37,13 +39,6 @@ C_CALLS = re.compile(
 # a declaration or definition of a method named open, and a device opening itself
 NOT_A_CALL = re.compile(r"\b(?:bool|void|int|auto|virtual|static|QPoint)\s+(?:\w+::)*open\s*\("
                         r"|(?<![\w.>:])open\s*\(\s*(?:QIODevice|QFileDevice)::")
-COMMENT = re.compile(r"//.*$")
-
-
-def strip(line):
-    """The code of a line without its // comment and string literals."""
-    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
-    return COMMENT.sub("", line)
 
 
 def qfile_names(code_lines):
@@ -55,52 +50,32 @@ def qfile_names(code_lines):
     return names
 
 
+def offending(source):
+    codes = source.codes
+    files_here = qfile_names(codes)
+    pictures_here = {m.group(1) for code in codes for m in PICTURES.finditer(code)}
+    for i, code in enumerate(codes):
+        if sourcecheck.in_block_comment(code):
+            continue
+        hit = C_CALLS.search(code) and not NOT_A_CALL.search(code)
+        if not hit:
+            m = READ_OPEN.search(code)
+            hit = m and m.group(1) in files_here
+        if not hit:
+            m = PICTURE_LOAD.search(code)
+            hit = m and m.group(1) in pictures_here
+        if hit and "FileDoor::openRegular" not in code:  # what it reads is what the door opened
+            yield i
+
+
 def offences(root):
-    found = []
-    for folder in FOLDERS:
-        base = os.path.join(root, folder)
-        for dirpath, _, files in os.walk(base):
-            for name in sorted(files):
-                if not name.endswith((".cpp", ".h", ".c", ".cc")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, root).replace(os.sep, "/")
-                if rel in DOOR:
-                    continue
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    lines = f.read().split("\n")
-                codes = [strip(line) for line in lines]
-                files_here = qfile_names(codes)
-                pictures_here = {m.group(1) for code in codes for m in PICTURES.finditer(code)}
-                for i, code in enumerate(codes):
-                    if code.lstrip().startswith(("*", "/*")):
-                        continue
-                    hit = C_CALLS.search(code) and not NOT_A_CALL.search(code)
-                    if not hit:
-                        m = READ_OPEN.search(code)
-                        hit = m and m.group(1) in files_here
-                    if not hit:
-                        m = PICTURE_LOAD.search(code)
-                        hit = m and m.group(1) in pictures_here
-                    if not hit:
-                        continue
-                    if "FileDoor::openRegular" in code:
-                        continue  # what it reads is what the door opened
-                    if MARKER in lines[i] or (i > 0 and MARKER in lines[i - 1]):
-                        continue
-                    found.append(f"{rel}:{i + 1}: {lines[i].strip()}")
-    return found
+    return sourcecheck.line_offences(root, offending, MARKER, ends=sourcecheck.C_SOURCE, door=DOOR)
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    found = offences(root)
-    for line in found:
-        print(line)
-    if found:
-        print(f"{len(found)} open(s) of a path outside FileDoor::openRegular without a '{MARKER}' reason")
-        return 1
-    return 0
+    found = offences(sourcecheck.root_argument())
+    return sourcecheck.report(found, lambda n: f"{n} open(s) of a path outside FileDoor::openRegular "
+                                               f"without a '{MARKER}' reason")
 
 
 if __name__ == "__main__":

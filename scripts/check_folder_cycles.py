@@ -13,6 +13,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sourcecheck  # noqa: E402
+
 PROGRAM = "thermview"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -35,9 +38,7 @@ def edges(root):
     folders, owner, sources = folders_and_files(root)
     graph = {f: {} for f in folders}
     for folder, path in sources:
-        with open(path, encoding="utf-8", errors="replace") as f:
-            text = f.read()
-        for target in INCLUDE.findall(text):
+        for target in INCLUDE.findall(sourcecheck.read(path)):
             parts = target.split("/")
             if len(parts) > 1 and parts[0] in graph:
                 to = parts[0]
@@ -70,17 +71,13 @@ def cycles(graph):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    graph = edges(root)
-    found = cycles(graph)
-    for cycle in found:
-        print(" -> ".join(cycle))
-        for a, b in zip(cycle, cycle[1:]):
-            print("    " + graph[a][b])
-    if found:
-        print("the program's folders include each other: move what both need below them", file=sys.stderr)
-        return 1
-    return 0
+    graph = edges(sourcecheck.root_argument())
+    lines = []
+    for cycle in cycles(graph):
+        lines.append(" -> ".join(cycle))
+        lines += ["    " + graph[a][b] for a, b in zip(cycle, cycle[1:])]
+    return sourcecheck.report(lines, "the program's folders include each other: move what both need below them",
+                              stream=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sourcecheck  # noqa: E402
+
 FOLDER = "thermview/live"
 TYPE_NAME = r"(?<![\w])(?:[A-Za-z_][\w:.>-]*?)?[tT]ype(?:\s*\(\s*\))?"
 NUMBER = r"-?\d+"
@@ -32,10 +35,7 @@ MIRROR = {"<": ">", ">": "<", "<=": ">=", ">=": "<=", "==": "==", "!=": "!="}
 
 
 def strip(line):
-    """The code of a line without its // comment and string literals."""
-    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
-    line = re.sub(r"'(?:\\.|[^'\\])'", "''", line)
-    return re.sub(r"//.*$", "", line)
+    return sourcecheck.strip(line, characters=True)
 
 
 def model_names(root):
@@ -55,7 +55,7 @@ def model_names(root):
     return re.compile(r"\b(?:" + "|".join(map(re.escape, names)) + r")\b")
 
 
-def offending(code, models):
+def offending_code(code, models):
     for m in COMPARED.finditer(code):
         if m.group("op"):
             op, n = m.group("op"), m.group("n")
@@ -74,44 +74,30 @@ def self_check(models):
     left = ["if (type < 0)", "row.devType >= 0 && x", "if (devType == -1)", "switch (type) {",
             "KivCatalogue::liveFacts(devType).video", "int rowType = 3;", "// devType == 10"]
     for line in caught:
-        if not offending(strip(line), models):
+        if not offending_code(strip(line), models):
             raise SystemExit("check_live_models: does not catch: " + line)
     for line in left:
-        if offending(strip(line), models):
+        if offending_code(strip(line), models):
             raise SystemExit("check_live_models: wrongly catches: " + line)
 
 
 def offences(root):
     models = model_names(root)
     self_check(models)
-    found = []
-    base = os.path.join(root, FOLDER)
-    for dirpath, _, files in os.walk(base):
-        for name in sorted(files):
-            if not name.endswith((".cpp", ".h")):
-                continue
-            path = os.path.join(dirpath, name)
-            rel = os.path.relpath(path, root).replace(os.sep, "/")
-            with open(path, encoding="utf-8", errors="replace") as f:
-                for i, line in enumerate(f.read().split("\n")):
-                    code = strip(line)
-                    if code.lstrip().startswith(("*", "/*")):
-                        continue
-                    if offending(code, models):
-                        found.append("%s:%d: %s" % (rel, i + 1, line.strip()))
-    return found
+
+    def offending(source):
+        for i, line in enumerate(source.lines):
+            code = strip(line)
+            if not sourcecheck.in_block_comment(code) and offending_code(code, models):
+                yield i
+
+    return sourcecheck.line_offences(root, offending, folders=[FOLDER])
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    found = offences(root)
-    for line in found:
-        print(line)
-    if found:
-        print("the live page names a camera model: ask its row of the device catalogue "
-              "(KivCatalogue::liveFacts) instead", file=sys.stderr)
-        return 1
-    return 0
+    found = offences(sourcecheck.root_argument())
+    return sourcecheck.report(found, "the live page names a camera model: ask its row of the device catalogue "
+                                     "(KivCatalogue::liveFacts) instead", stream=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -18,7 +18,9 @@ import os
 import re
 import sys
 
-FOLDERS = ["sharedbase", "sharedui", "platform", "plugins", "thermview", "resboost"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sourcecheck  # noqa: E402
+
 DOOR = {
     "platform/pictureops/pictureops.cpp",
 }
@@ -37,20 +39,13 @@ CALLS = re.compile(
 # mode, or a call with a width and height and nothing else.
 SCALED = re.compile(r"\.scaled\s*\(")
 TRANSFORMATION = re.compile(r"Qt::(?:Smooth|Fast)Transformation")
-COMMENT = re.compile(r"//.*$")
-
-
-def strip(line):
-    """The code of a line without its // comment and string literals."""
-    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
-    return COMMENT.sub("", line)
 
 
 def statement(lines, i):
     """The code from line i to the end of its statement (a few lines at most)."""
     parts = []
     for line in lines[i:i + 4]:
-        code = strip(line)
+        code = sourcecheck.strip(line)
         parts.append(code)
         if ";" in code or "{" in code:
             break
@@ -72,8 +67,8 @@ def arguments(tail):
 
 
 def offends(lines, i):
-    code = strip(lines[i])
-    if code.lstrip().startswith(("*", "/*")):
+    code = sourcecheck.strip(lines[i])
+    if sourcecheck.in_block_comment(code):
         return False
     if CALLS.search(code):
         return True
@@ -88,38 +83,18 @@ def offends(lines, i):
     return False
 
 
+def offending(source):
+    return (i for i in range(len(source.lines)) if offends(source.lines, i))
+
+
 def offences(root):
-    found = []
-    for folder in FOLDERS:
-        base = os.path.join(root, folder)
-        for dirpath, _, files in os.walk(base):
-            for name in sorted(files):
-                if not name.endswith((".cpp", ".h", ".c", ".cc")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, root).replace(os.sep, "/")
-                if rel in DOOR:
-                    continue
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    lines = f.read().split("\n")
-                for i, line in enumerate(lines):
-                    if not offends(lines, i):
-                        continue
-                    if MARKER in line or (i > 0 and MARKER in lines[i - 1]):
-                        continue
-                    found.append(f"{rel}:{i + 1}: {line.strip()}")
-    return found
+    return sourcecheck.line_offences(root, offending, MARKER, ends=sourcecheck.C_SOURCE, door=DOOR)
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    found = offences(root)
-    for line in found:
-        print(line)
-    if found:
-        print(f"{len(found)} picture conversion(s) or scaling(s) outside PictureOps without a '{MARKER}' reason")
-        return 1
-    return 0
+    found = offences(sourcecheck.root_argument())
+    return sourcecheck.report(found, lambda n: f"{n} picture conversion(s) or scaling(s) outside PictureOps "
+                                               f"without a '{MARKER}' reason")
 
 
 if __name__ == "__main__":

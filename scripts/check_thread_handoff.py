@@ -36,6 +36,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sourcecheck  # noqa: E402
+
 FOLDERS = ["sharedui", "plugins", "thermview"]
 MARKER = "thread-handoff:"
 
@@ -72,20 +75,7 @@ SECTION = re.compile(r"^\s*(signals|Q_SIGNALS|public\s+slots|protected\s+slots|p
                      r"private)\s*:", re.M)
 
 
-def sources(root):
-    for folder in FOLDERS:
-        for dirpath, _, files in os.walk(os.path.join(root, folder)):
-            for name in sorted(files):
-                if name.endswith((".h", ".cpp")):
-                    path = os.path.join(dirpath, name)
-                    yield os.path.relpath(path, root).replace(os.sep, "/"), path
-
-
-def code_of(text):
-    """The text without comments and string literals, lines kept."""
-    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
-    text = re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
-    return re.sub(r"//[^\n]*", "", text)
+code_of = sourcecheck.code_of
 
 
 def class_bodies(code):
@@ -168,8 +158,7 @@ def lambda_offences(rel, text):
             continue
         captures = [c.strip() for c in lam.group(1).split(",") if c.strip()]
         line_no = code.count("\n", 0, open_paren) + 1
-        context = raw_lines[line_no - 1] + (raw_lines[line_no - 2] if line_no > 1 else "")
-        if MARKER in context:
+        if sourcecheck.marked(raw_lines, line_no - 1, MARKER):
             continue
         for capture in captures:
             why = None
@@ -193,9 +182,8 @@ def offences(root):
     classes = {}    # name -> (bases, body, rel, line)
     workers = set(WORKER_ROOTS)
     texts = {}
-    for rel, path in sources(root):
-        with open(path, encoding="utf-8", errors="replace") as f:
-            texts[rel] = f.read()
+    for rel, path in sourcecheck.sources(root, FOLDERS):
+        texts[rel] = sourcecheck.read(path)
     for rel, text in texts.items():
         code = code_of(text)
         for name, bases, body, pos in class_bodies(code):
@@ -274,14 +262,9 @@ def offences(root):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    found = offences(root)
-    for line in found:
-        print(line)
-    if found:
-        print(f"{len(found)} pointer(s) or reference(s) crossing a thread; see scripts/check_thread_handoff.py")
-        return 1
-    return 0
+    found = offences(sourcecheck.root_argument())
+    return sourcecheck.report(found, lambda n: f"{n} pointer(s) or reference(s) crossing a thread; "
+                                               f"see scripts/check_thread_handoff.py")
 
 
 if __name__ == "__main__":

@@ -13,7 +13,9 @@ import os
 import re
 import sys
 
-FOLDERS = ["sharedbase", "sharedui", "platform", "plugins", "thermview", "resboost"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sourcecheck  # noqa: E402
+
 KNOWN = {
     # the live page's recording: the view's tools on its camera's whole units,
     # stored in the trailer's end-inclusive form
@@ -25,36 +27,19 @@ STORE = re.compile(r"\b\w*[sS]lot\w*(?:\[[^\]]*\])?\s*(?:\.|->)\s*rect\s*=(?!=)"
 RULE = "StoredToolCorners::slot("
 
 
+def offending(source):
+    lines = source.lines
+    for i, line in enumerate(lines):
+        if STORE.search(sourcecheck.without_comment(line)) and RULE not in " ".join(lines[i:i + 3]):
+            yield i
+
+
 def offences(root):
-    found = []
-    for folder in FOLDERS:
-        for dirpath, _, files in os.walk(os.path.join(root, folder)):
-            for name in sorted(files):
-                if not name.endswith((".cpp", ".h")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, root).replace(os.sep, "/")
-                if rel in KNOWN:
-                    continue
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    lines = f.read().split("\n")
-                for i, line in enumerate(lines):
-                    code = re.sub(r"//.*$", "", line)
-                    if not STORE.search(code):
-                        continue
-                    statement = " ".join(lines[i:i + 3])
-                    if RULE in statement or MARKER in line or (i > 0 and MARKER in lines[i - 1]):
-                        continue
-                    found.append("%s:%d: %s" % (rel, i + 1, line.strip()))
-    return found
+    return sourcecheck.line_offences(root, offending, MARKER, door=KNOWN)
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else "."
-    found = offences(root)
-    for line in found:
-        print(line)
-    return 1 if found else 0
+    return sourcecheck.report(offences(sys.argv[1] if len(sys.argv) > 1 else "."))
 
 
 if __name__ == "__main__":

@@ -14,7 +14,9 @@ import os
 import re
 import sys
 
-FOLDERS = ["sharedbase", "sharedui", "platform", "plugins", "thermview", "resboost"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sourcecheck  # noqa: E402
+
 DOOR = {"plugins/common/reports/reportexporter.cpp"}
 MARKER = "view-picture:"
 CALLS = re.compile(
@@ -22,48 +24,22 @@ CALLS = re.compile(
     r"|\bthis\s*\)\s*->\s*render\s*\("                       # a view rendering itself
     r"|(?:->|\.)\s*grab\s*\("                                # a widget's grab()
 )
-COMMENT = re.compile(r"//.*$")
 
 
-def strip(line):
-    """The code of a line without its // comment and string literals."""
-    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
-    return COMMENT.sub("", line)
+def offending(source):
+    for i, code in enumerate(source.codes):
+        if not sourcecheck.in_block_comment(code) and CALLS.search(code):
+            yield i
 
 
 def offences(root):
-    found = []
-    for folder in FOLDERS:
-        for dirpath, _, files in os.walk(os.path.join(root, folder)):
-            for name in sorted(files):
-                if not name.endswith((".cpp", ".h")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, root).replace(os.sep, "/")
-                if rel in DOOR:
-                    continue
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    lines = f.read().split("\n")
-                for i, line in enumerate(lines):
-                    code = strip(line)
-                    if code.lstrip().startswith(("*", "/*")) or not CALLS.search(code):
-                        continue
-                    if MARKER in line or (i > 0 and MARKER in lines[i - 1]):
-                        continue
-                    found.append(f"{rel}:{i + 1}: {line.strip()}")
-    return found
+    return sourcecheck.line_offences(root, offending, MARKER, door=DOOR)
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    found = offences(root)
-    for line in found:
-        print(line)
-    if found:
-        print(f"{len(found)} picture(s) made from the screen outside ReportExporter::drawViewItems "
-              f"without a '{MARKER}' reason")
-        return 1
-    return 0
+    found = offences(sourcecheck.root_argument())
+    return sourcecheck.report(found, lambda n: f"{n} picture(s) made from the screen outside "
+                                               f"ReportExporter::drawViewItems without a '{MARKER}' reason")
 
 
 if __name__ == "__main__":

@@ -36,46 +36,9 @@
 namespace {
 
 // A window of the real program on page 2, on one file.
-struct PageSession
+struct PageSession : AnalysisPageSession
 {
-    ScriptedDialogProvider dialogs;
-    KivDudavez window;
-    AnalysisWidget *page = nullptr;
-    AnalysisWindowBase *analysis = nullptr;
-
-    bool open(const QString &path)
-    {
-        window.resize(1366, 768);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        AnalysisPageDriver driver(&window, &dialogs);
-        page = driver.page();
-        if (!page || !driver.addFile(path))
-            return false;
-        analysis = driver.currentWindow();
-        return analysis != nullptr;
-    }
-
-    GraphicsView *view() const { return analysis->findChild<GraphicsView *>(); }
     QListWidget *toolList() const { return analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget")); }
-
-    void click(const char *button)
-    {
-        auto *b = analysis->findChild<QAbstractButton *>(QLatin1String(button));
-        QVERIFY2(b, button);
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    }
-
-    // The loaded file opened anew (the page asks first).
-    bool reload(const QString &path)
-    {
-        dialogs.answerButton(QMessageBox::Yes);
-        window.mainDelImgAnalysis(path);
-        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        analysis = qobject_cast<AnalysisWindowBase *>(stack->currentWidget());
-        return analysis != nullptr;
-    }
 
     // Draws a tool of the kind from one scene point to another with the
     // mouse, as the user does: press, drag, let go on the drawing overlay.

@@ -25,6 +25,7 @@
 #include "../view/valuecover.h"
 #include "familytestfacts.h"
 #include "modelphoto.h"
+#include "testfiles.h"
 
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
@@ -89,23 +90,6 @@ FamilyFile familyFile(const QString &name, const QVector<Tool> &tools = {}, qint
     return {photo.suffix, photo.bytes};
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString noteOf(const QString &path)
-{
-    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav");
-}
-
 QStringList rowNames(const QListWidget *list)
 {
     QStringList names;
@@ -167,47 +151,9 @@ void shoot(QWidget *window, const QString &name)
 
 // The main window on page 2 with one file added through the page's own
 // button and file dialog.
-struct PageSession
+struct PageSession : AnalysisPageSession
 {
-    ScriptedDialogProvider dialogs;
-    KivDudavez window;
-    AnalysisWidget *page = nullptr;
-    AnalysisWindowBase *analysis = nullptr;
-
-    bool open(const QString &path)
-    {
-        window.resize(1366, 768);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        AnalysisPageDriver driver(&window, &dialogs);
-        page = driver.page();
-        if (!page || !driver.addFile(path))
-            return false;
-        analysis = driver.currentWindow();
-        return analysis != nullptr;
-    }
-
-    GraphicsView *view() const { return analysis->findChild<GraphicsView *>(); }
     QListWidget *diffList() const { return analysis->findChild<QListWidget *>(QStringLiteral("diffToolListWidget")); }
-
-    void click(const char *button)
-    {
-        // a press and release, as the user's mouse gives them
-        auto *b = analysis->findChild<QAbstractButton *>(QLatin1String(button));
-        QVERIFY2(b, button);
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    }
-
-    // The loaded file opened anew (the page asks first).
-    bool reload(const QString &path)
-    {
-        dialogs.answerButton(QMessageBox::Yes);
-        window.mainDelImgAnalysis(path);
-        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        analysis = qobject_cast<AnalysisWindowBase *>(stack->currentWidget());
-        return analysis != nullptr;
-    }
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "analysiswindowfamilies.h"
 #include "familytestfacts.h"
+#include "testfiles.h"
 
 #include <analysiswindowbase.h>
 #include <cf.h>
@@ -31,19 +32,6 @@
 
 namespace {
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Only ever called on a regular file (never a link or a pipe).
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 mode_t typeOf(const QString &path)
 {
     struct stat st {};
@@ -55,11 +43,6 @@ QByteArray linkText(const QString &path)
     char text[4096] = {};
     const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text - 1);
     return n > 0 ? QByteArray(text, int(n)) : QByteArray();
-}
-
-QString noteOf(const QString &path)
-{
-    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav");
 }
 
 // What the desktop's trash holds, by the name each entry restores to: a
@@ -85,34 +68,7 @@ QMap<QString, QByteArray> trashContents()
     return found;
 }
 
-// The main window on page 2 with one file added through the page's own
-// add tile and file dialog.
-struct PageSession
-{
-    ScriptedDialogProvider dialogs;
-    KivDudavez window;
-    AnalysisWindowBase *analysis = nullptr;
-
-    bool open(const QString &path)
-    {
-        window.resize(1366, 768);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        AnalysisPageDriver driver(&window, &dialogs);
-        if (!driver.page() || !driver.addFile(path))
-            return false;
-        analysis = driver.currentWindow();
-        return analysis != nullptr;
-    }
-
-    void click(const char *button)
-    {
-        auto *b = analysis->findChild<QAbstractButton *>(QLatin1String(button));
-        QVERIFY2(b, button);
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    }
-};
+using PageSession = AnalysisPageSession;
 
 enum class Link { RelativeElsewhere, AbsoluteElsewhere, SameFolder, Pipe, Dangling };
 

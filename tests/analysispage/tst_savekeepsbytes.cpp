@@ -22,6 +22,7 @@
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
 #include "modelphoto.h"
+#include "testfiles.h"
 
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
@@ -90,18 +91,6 @@ QString describe(const QVector<Run> &runs, qint64 size)
                    .arg(size - run.end)
                    .arg(run.end - run.begin);
     return out.join(QStringLiteral(", "));
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A camera file and the length of the display picture at its front.
@@ -194,25 +183,8 @@ KeptBytesCase keptBytesOf(KivCatalogue::FileReader reader)
 
 // The main window on page 2 with one file added through the page's own
 // add tile and file dialog.
-struct PageSession
+struct PageSession : AnalysisPageSession
 {
-    ScriptedDialogProvider dialogs;
-    KivDudavez window;
-    AnalysisWindowBase *analysis = nullptr;
-
-    bool open(const QString &path)
-    {
-        window.resize(1366, 768);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        AnalysisPageDriver driver(&window, &dialogs);
-        if (!driver.page() || !driver.addFile(path))
-            return false;
-        analysis = driver.currentWindow();
-        return analysis != nullptr;
-    }
-
     void clickSave()
     {
         auto *button = analysis->findChild<QAbstractButton *>(QStringLiteral("saveM"));

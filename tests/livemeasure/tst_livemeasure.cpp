@@ -11,6 +11,7 @@
 #include "live/uvccamerabackend.h"
 
 #include "camerasimulator.h"
+#include "livepagetest.h"
 #include "connectbutton.h"
 
 #include "cf.h"
@@ -37,23 +38,6 @@
 namespace {
 
 constexpr int kWaitMs = 60000;
-
-UsbDeviceId bulkId(int type)
-{
-    const KivDeviceTable table = KivDeviceTable::builtIn();
-    const KivDeviceRow *row = table.rowForType(type);
-    return UsbDeviceId{table.vendorId(row->vendor), row->productId};
-}
-
-class NoCameras : public UvcCameraBackend
-{
-public:
-    QVector<UvcCameraInfo> availableCameras() override { return {}; }
-    void startCamera(const UvcCameraInfo &, QAbstractVideoSurface *) override {}
-    void stopCamera() override {}
-    bool hasCamera() const override { return false; }
-    QString errorString() const override { return {}; }
-};
 
 // Stops a worker's thread at the end of a test, also when a check failed.
 struct ThreadStopper
@@ -141,12 +125,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QStandardPaths::setTestModeEnabled(true);
-        CF::setStoreFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
-        initLiveResources();
-        KivDeviceTable::setCurrent(KivDeviceTable::builtIn());
+        LivePageTest::prepare(m_dir);
         KitClock::setTimeScale(0.05);
-        UvcCameraBackend::setFactory([](QObject *) { return std::make_unique<NoCameras>(); });
     }
 
     void init()
@@ -154,11 +134,9 @@ private slots:
         RtState::resetToDefaults();
         *CF::GRTE_UnitTemp() = QStringLiteral("℃");
         *CF::GRTE_UnitDistence() = QStringLiteral("m");
-        m_sim = std::make_shared<CameraSimulator>();
+        m_sim = LivePageTest::simulator(3);
         m_sim->setInitRecord(initRecord());
         m_sim->setFrameLimit(1);
-        m_sim->setDevices({bulkId(3)});
-        m_sim->setTimeoutScale(5.0);
         UsbTransport::setFactory([this] { return m_sim; });
     }
 

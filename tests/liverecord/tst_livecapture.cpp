@@ -11,6 +11,7 @@
 #include "shell/ttabwidget.h"
 
 #include "camerasimulator.h"
+#include "livepagetest.h"
 #include "connectbutton.h"
 
 #include "cf.h"
@@ -44,23 +45,6 @@
 namespace {
 
 constexpr int kWaitMs = 60000;
-
-UsbDeviceId bulkId(int type)
-{
-    const KivDeviceTable table = KivDeviceTable::builtIn();
-    const KivDeviceRow *row = table.rowForType(type);
-    return UsbDeviceId{table.vendorId(row->vendor), row->productId};
-}
-
-class NoCameras : public UvcCameraBackend
-{
-public:
-    QVector<UvcCameraInfo> availableCameras() override { return {}; }
-    void startCamera(const UvcCameraInfo &, QAbstractVideoSurface *) override {}
-    void stopCamera() override {}
-    bool hasCamera() const override { return false; }
-    QString errorString() const override { return {}; }
-};
 
 // No process of this machine is looked at or ended by the main window's close.
 class NoProcesses : public ProcessRunner
@@ -113,13 +97,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QStandardPaths::setTestModeEnabled(true);
-        CF::setStoreFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        LivePageTest::prepare(m_dir);
         CF::SRTE_folderPath(m_dir.filePath(QStringLiteral("album")));
-        initLiveResources();
-        KivDeviceTable::setCurrent(KivDeviceTable::builtIn());
         KitClock::setTimeScale(0.05);
-        UvcCameraBackend::setFactory([](QObject *) { return std::make_unique<NoCameras>(); });
 
         const int n = 320 * 240;
         m_photo.displayJpeg = UsbPacketBuilder::jpeg(640, 480, 0x336699);
@@ -136,9 +116,7 @@ private slots:
     {
         RtState::resetToDefaults();
         QDir(dcim()).removeRecursively();
-        m_sim = std::make_shared<CameraSimulator>();
-        m_sim->setDevices({bulkId(3)});
-        m_sim->setTimeoutScale(5.0);
+        m_sim = LivePageTest::simulator(3);
         m_sim->setPhoto(m_photo);
         UsbTransport::setFactory([this] { return m_sim; });
     }
@@ -448,7 +426,7 @@ private slots:
         const KivCatalogue::LiveFacts &facts = KivCatalogue::liveFacts(type);
         m_sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
                                                   facts.i420Pictures);
-        m_sim->setDevices({bulkId(type)});
+        m_sim->setDevices({LivePageTest::bulkId(type)});
         m_sim->setTimeoutScale(5.0);
         UsbPacketBuilder::InitRecord init;
         init.rect[0] = 10;
@@ -510,7 +488,7 @@ private slots:
         QFETCH(int, type);
         m_sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
                                                   KivCatalogue::liveFacts(type).i420Pictures);
-        m_sim->setDevices({bulkId(type)});
+        m_sim->setDevices({LivePageTest::bulkId(type)});
         m_sim->setTimeoutScale(5.0);
         QThreadPool *pool = QThreadPool::globalInstance();
         // No pool thread is left from earlier work, and none started now ends

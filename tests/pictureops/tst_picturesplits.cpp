@@ -5,6 +5,7 @@
 #include "live/uvccamerabackend.h"
 
 #include "camerasimulator.h"
+#include "livepagetest.h"
 #include "connectbutton.h"
 #include "splitwaits.h"
 
@@ -27,23 +28,6 @@
 namespace {
 
 constexpr int kWaitMs = 60000;
-
-UsbDeviceId bulkId(int type)
-{
-    const KivDeviceTable table = KivDeviceTable::builtIn();
-    const KivDeviceRow *row = table.rowForType(type);
-    return UsbDeviceId{table.vendorId(row->vendor), row->productId};
-}
-
-class NoCameras : public UvcCameraBackend
-{
-public:
-    QVector<UvcCameraInfo> availableCameras() override { return {}; }
-    void startCamera(const UvcCameraInfo &, QAbstractVideoSurface *) override {}
-    void stopCamera() override {}
-    bool hasCamera() const override { return false; }
-    QString errorString() const override { return {}; }
-};
 
 // A picture whose every pixel differs from its neighbours (made through
 // PictureOps, so that making it waits on nothing).
@@ -76,12 +60,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QStandardPaths::setTestModeEnabled(true);
-        CF::setStoreFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        LivePageTest::prepare(m_dir);
         CF::SRTE_folderPath(m_dir.filePath(QStringLiteral("album")));
-        initLiveResources();
-        KivDeviceTable::setCurrent(KivDeviceTable::builtIn());
-        UvcCameraBackend::setFactory([](QObject *) { return std::make_unique<NoCameras>(); });
     }
 
     void cleanupTestCase()
@@ -115,9 +95,7 @@ private slots:
             photo.temperatures << 15.0f + float(i % 97) * 0.5f;
             photo.raw << quint16(3000 + i % 1000);
         }
-        m_sim = std::make_shared<CameraSimulator>();
-        m_sim->setDevices({bulkId(3)});
-        m_sim->setTimeoutScale(5.0);
+        m_sim = LivePageTest::simulator(3);
         m_sim->setPhoto(photo);
         UsbTransport::setFactory([this] { return m_sim; });
 

@@ -24,6 +24,7 @@
 #include <analysiswindowadapter.h>
 #include <analysiswindowbase.h>
 #include <cf.h>
+#include <graphicsview.h>
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
 
@@ -160,4 +161,48 @@ private:
     KivDudavez *m_window;
     ScriptedDialogProvider *m_dialogs;
     AnalysisWidget *m_page = nullptr;
+};
+
+// The main window on page 2 with one file added through the page's own add
+// tile and file dialog, and the family window the page made for it.
+struct AnalysisPageSession
+{
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    AnalysisWidget *page = nullptr;
+    AnalysisWindowBase *analysis = nullptr;
+
+    bool open(const QString &path)
+    {
+        window.resize(1366, 768);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        AnalysisPageDriver driver(&window, &dialogs);
+        page = driver.page();
+        if (!page || !driver.addFile(path))
+            return false;
+        analysis = driver.currentWindow();
+        return analysis != nullptr;
+    }
+
+    GraphicsView *view() const { return analysis->findChild<GraphicsView *>(); }
+
+    // A button of the window, pressed and released as the user's mouse does.
+    void click(const char *button)
+    {
+        auto *b = analysis->findChild<QAbstractButton *>(QLatin1String(button));
+        QVERIFY2(b, button);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+
+    // The loaded file opened anew (the page asks first).
+    bool reload(const QString &path)
+    {
+        dialogs.answerButton(QMessageBox::Yes);
+        window.mainDelImgAnalysis(path);
+        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        analysis = qobject_cast<AnalysisWindowBase *>(stack->currentWidget());
+        return analysis != nullptr;
+    }
 };

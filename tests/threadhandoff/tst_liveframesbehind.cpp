@@ -15,6 +15,7 @@
 #include "live/uvccamerabackend.h"
 
 #include "camerasimulator.h"
+#include "livepagetest.h"
 
 #include "cf.h"
 #include "framehandoff.h"
@@ -40,23 +41,6 @@ constexpr int kWaitMs = 60000;
 constexpr int kFrameIntervalMs = 40;
 constexpr int kFramesHeld = 50;
 
-UsbDeviceId bulkId(int type)
-{
-    const KivDeviceTable table = KivDeviceTable::builtIn();
-    const KivDeviceRow *row = table.rowForType(type);
-    return UsbDeviceId{table.vendorId(row->vendor), row->productId};
-}
-
-class NoCameras : public UvcCameraBackend
-{
-public:
-    QVector<UvcCameraInfo> availableCameras() override { return {}; }
-    void startCamera(const UvcCameraInfo &, QAbstractVideoSurface *) override {}
-    void stopCamera() override {}
-    bool hasCamera() const override { return false; }
-    QString errorString() const override { return {}; }
-};
-
 // Frame k of the simulator holds k + (i % 1000) / 8 - 20 at pixel i
 // (UsbPacketBuilder::temperatures): the frame's number from pixel 0.
 int frameNumber(float pixel0)
@@ -78,12 +62,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QStandardPaths::setTestModeEnabled(true);
-        CF::setStoreFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
-        initLiveResources();
-        KivDeviceTable::setCurrent(KivDeviceTable::builtIn());
+        LivePageTest::prepare(m_dir);
         KitClock::setTimeScale(0.05);
-        UvcCameraBackend::setFactory([](QObject *) { return std::make_unique<NoCameras>(); });
     }
 
     void init()
@@ -91,9 +71,7 @@ private slots:
         RtState::resetToDefaults();
         *CF::GRTE_UnitTemp() = QStringLiteral("℃");
         *CF::GRTE_UnitDistence() = QStringLiteral("m");
-        m_sim = std::make_shared<CameraSimulator>();
-        m_sim->setDevices({bulkId(3)});
-        m_sim->setTimeoutScale(5.0);
+        m_sim = LivePageTest::simulator(3);
         UsbTransport::setFactory([this] { return m_sim; });
     }
 
