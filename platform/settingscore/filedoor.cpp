@@ -105,8 +105,8 @@ QString trashFor(const QString &path)
 // info file is made ("trashclaim-<pid>-<serial>": the info file's path and
 // the bytes it is given), and the note goes once the entry is whole or given
 // up. A run killed in between leaves its note; the next trash step of a later
-// run removes the info file a dead run's note names when that file still
-// holds exactly the noted bytes and its entry in "files/" never came, so the
+// run removes the info file a dead run's note names when that file holds the
+// noted bytes or a start of them and its entry in "files/" never came, so the
 // trash keeps no entry without its file and the name is free again.
 const QString kClaimNotePrefix = QStringLiteral("trashclaim-");
 
@@ -174,8 +174,11 @@ void sweepDeadClaims()
             const QFileInfo infoFile(infoPath);
             const QString entry = infoFile.dir().absolutePath() + QStringLiteral("/../files/")
                                   + infoFile.fileName().chopped(int(qstrlen(".trashinfo")));
+            // the info file was made new by that claim: a kill between its
+            // making and its one write leaves it empty or cut short, never
+            // other bytes
             struct stat st {};
-            if (infoPath.endsWith(QLatin1String(".trashinfo")) && readSmallFile(infoPath) == info
+            if (infoPath.endsWith(QLatin1String(".trashinfo")) && info.startsWith(readSmallFile(infoPath))
                 && !lstatOf(QDir::cleanPath(entry), &st))
                 ::unlink(encoded(infoPath).constData());
         }
