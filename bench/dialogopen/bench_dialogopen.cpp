@@ -39,6 +39,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtPlugin>
 #include <QToolButton>
 
 #include <algorithm>
@@ -200,6 +201,9 @@ void FirstFileOfFamily(benchmark::State &state, const QString &family)
 }
 
 } // namespace
+
+// the program's icon engine, as the program registers it (thermview/main.cpp)
+Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
 
 int main(int argc, char **argv)
 {
