@@ -34,11 +34,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtPlugin>
 #include <QToolButton>
 
 #include <algorithm>
@@ -146,12 +148,17 @@ int child(const QString &family, bool minimalFirst)
     auto *analysis = window->findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
     EventLoopWait::until([&] { return window->currentPageIndex() == 2; });
     EventLoopWait::settle(500);
-    // The file is chosen in the dialog as soon as it is up.
+    // The file is chosen in the dialog as soon as it is up, and again while
+    // it stays up. Its path is typed into the name box: selectFile leaves
+    // the box as it is once the box has the focus, and until the dialog has
+    // listed the folder nothing is selected, so an accept would find no file.
     QTimer chooser;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            chooser.stop();
-            dialog->selectFile(path);
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            else
+                dialog->selectFile(path);
             static_cast<QDialog *>(dialog)->accept();
         }
     });
@@ -163,6 +170,7 @@ int child(const QString &family, bool minimalFirst)
     QTimer::singleShot(0, add, &QToolButton::click);
     const bool loaded = EventLoopWait::until(
         [&] { return analysis->objectCount() == 1 && analysis->objectRecord(0)->isLoaded; });
+    chooser.stop();
     EventLoopWait::settle(300);
     const double program = probe.stop();
     if (qEnvironmentVariableIsSet("BENCH_GAP_TIMES"))
@@ -200,6 +208,9 @@ void FirstFileOfFamily(benchmark::State &state, const QString &family)
 }
 
 } // namespace
+
+// the program's icon engine, as the program registers it (thermview/main.cpp)
+Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
 
 int main(int argc, char **argv)
 {

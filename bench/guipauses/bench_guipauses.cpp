@@ -51,6 +51,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtPlugin>
 
 #include <functional>
 #include <memory>
@@ -229,6 +230,9 @@ void registerRows()
     }
     benchmark::RegisterBenchmark("AdbRescans", AdbRescans)->Unit(benchmark::kSecond)->Iterations(1);
 }
+
+// the program's icon engine, as the program registers it (thermview/main.cpp)
+Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
 
 int main(int argc, char **argv)
 {
