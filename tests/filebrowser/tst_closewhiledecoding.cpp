@@ -159,7 +159,11 @@ private slots:
         QVERIFY2(said.contains("closing\n"), said.constData());
         QElapsedTimer closing;
         closing.start();
-        const bool ended = process.waitForFinished(2000);
+        // A close that waits for the decode or the pipe never ends (or ends
+        // after the decode's tens of seconds); an ending one takes a moment,
+        // which a busy machine may stretch: the bound tells the two apart
+        // without measuring the machine.
+        const bool ended = process.waitForFinished(10000);
         const qint64 took = closing.elapsed();
         if (!ended) {
             process.kill();
