@@ -32,10 +32,8 @@ qint64 bytesRead()
     return -1;
 }
 
-// A type 4 photo of 2 GB: its visible picture claims 2,000,000,000 bytes and
-// is a hole (sparse), as a hostile or damaged file may be. Empty when this
-// file system cannot hold it.
-QString writeHugePhoto(const QString &folder, QByteArray *displayJpeg)
+// A type 4 photo without a visible picture.
+CameraFileBuilder::FileRecipe typeFourPhoto()
 {
     const int type = 4;
     const QSize ir = CU::getKivIRSize(type);
@@ -47,6 +45,15 @@ QString writeHugePhoto(const QString &folder, QByteArray *displayJpeg)
     recipe.raw = CameraFileBuilder::sampleRaw(ir.width(), ir.height());
     recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
     recipe.trailer.irSize = QByteArray::number(ir.width()) + '*' + QByteArray::number(ir.height());
+    return recipe;
+}
+
+// A type 4 photo of 2 GB: its visible picture claims 2,000,000,000 bytes and
+// is a hole (sparse), as a hostile or damaged file may be. Empty when this
+// file system cannot hold it.
+QString writeHugePhoto(const QString &folder, QByteArray *displayJpeg)
+{
+    const CameraFileBuilder::FileRecipe recipe = typeFourPhoto();
     const QString path = folder + QStringLiteral("/IMG_HUGE.jpg");
     if (!CameraFileBuilder::writeWithHugePicture(path, recipe, 2000000000u))
         return QString();
@@ -127,16 +134,7 @@ private slots:
     // as the huge one: its tile picture comes from a worker thread.
     void tilePictureIsMadeOffTheGuiThread()
     {
-        const int type = 4;
-        const QSize ir = CU::getKivIRSize(type);
-        CameraFileBuilder::FileRecipe recipe;
-        recipe.displayJpeg =
-            CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(ir.width() / 2, ir.height() / 2, type));
-        recipe.visibleMissing = true;
-        recipe.temperatures = CameraFileBuilder::sampleTemperatures(ir.width(), ir.height());
-        recipe.raw = CameraFileBuilder::sampleRaw(ir.width(), ir.height());
-        recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
-        recipe.trailer.irSize = QByteArray::number(ir.width()) + '*' + QByteArray::number(ir.height());
+        const CameraFileBuilder::FileRecipe recipe = typeFourPhoto();
         const QString path = m_files + QStringLiteral("/IMG_0004.jpg");
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
