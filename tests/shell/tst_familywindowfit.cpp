@@ -120,6 +120,8 @@ private slots:
     void emptyPanelsSayHowToFillThem();
     void pictureValuesReadableToolsWhole_data();
     void pictureValuesReadableToolsWhole();
+    void restoredWindowKeepsPictureInPlace_data();
+    void restoredWindowKeepsPictureInPlace();
 
 private:
     // Opens the family's sample on the analysis page of a main window of
@@ -965,6 +967,52 @@ void TestFamilyWindowFit::pictureValuesReadableToolsWhole()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestFamilyWindowFit::restoredWindowKeepsPictureInPlace_data()
+{
+    // a row per registered family, as the tool row's
+    toolRowShowsWholeCards_data();
+}
+
+// A window made larger and brought back (a maximize and a restore, or a
+// resize and back) shows the picture just where it was, at the same scale:
+// no pixel aside, however often.
+void TestFamilyWindowFit::restoredWindowKeepsPictureInPlace()
+{
+    QFETCH(int, family);
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTest::qWait(50);
+    auto *view = analysis->findChild<GraphicsView *>();
+    QVERIFY(view);
+    auto place = [view] {
+        const QRect r = view->mapFromScene(view->sceneRect()).boundingRect();
+        const QTransform t = view->transform();
+        return QStringLiteral("%1,%2 %3x%4 (%5 %6 %7 %8)")
+            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+            .arg(t.m11(), 0, 'g', 17).arg(t.m12(), 0, 'g', 17).arg(t.m21(), 0, 'g', 17).arg(t.m22(), 0, 'g', 17);
+    };
+    const QString before = place();
+    for (int round = 0; round < 3; ++round) {
+        window.resize(1920, 1080);
+        QTRY_COMPARE(window.size(), QSize(1920, 1080));
+        QTest::qWait(50);
+        window.resize(1366, 768);
+        QTRY_COMPARE(window.size(), QSize(1366, 768));
+        QTest::qWait(50);
+        QCOMPARE(place(), before);
+    }
+    window.showMaximized();
+    QTest::qWait(100);
+    window.showNormal();
+    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTest::qWait(50);
+    QCOMPARE(place(), before);
+    window.close();
 }
 
 QTEST_MAIN(TestFamilyWindowFit)
