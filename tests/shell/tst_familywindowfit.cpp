@@ -54,6 +54,7 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -120,6 +121,8 @@ private slots:
     void emptyPanelsSayHowToFillThem();
     void pictureValuesReadableToolsWhole_data();
     void pictureValuesReadableToolsWhole();
+    void narrowWindowFoldsSidePanel_data();
+    void narrowWindowFoldsSidePanel();
     void restoredWindowKeepsPictureInPlace_data();
     void restoredWindowKeepsPictureInPlace();
 
@@ -967,6 +970,46 @@ void TestFamilyWindowFit::pictureValuesReadableToolsWhole()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestFamilyWindowFit::narrowWindowFoldsSidePanel_data()
+{
+    // a row per registered family, as the tool row's
+    toolRowShowsWholeCards_data();
+}
+
+// At 1024 x 640 the side panel starts folded behind its strip, whose button
+// opens it with its readouts and folds it again; at 1366 x 768 the panel is
+// open and there is no strip, and going back to the narrow size folds it.
+void TestFamilyWindowFit::narrowWindowFoldsSidePanel()
+{
+    QFETCH(int, family);
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1024, 640));
+    QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), QSize(1024, 640));
+    auto *strip = analysis->findChild<QToolButton *>(QStringLiteral("sidePanelFold"));
+    QVERIFY(strip);
+    auto *readout = analysis->findChild<QLabel *>(QStringLiteral("messMax"));
+    QVERIFY(readout);
+    QTRY_VERIFY(strip->isVisible());
+    QVERIFY(!readout->isVisible());
+    QVERIFY(!strip->toolTip().isEmpty());
+    strip->click();
+    QTRY_VERIFY(readout->isVisible());
+    QVERIFY(strip->isVisible());
+    strip->click();
+    QTRY_VERIFY(!readout->isVisible());
+    window.resize(1366, 768);
+    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTRY_VERIFY(readout->isVisible());
+    QTRY_VERIFY(!strip->isVisible());
+    window.resize(1024, 640);
+    QTRY_COMPARE(window.size(), QSize(1024, 640));
+    QTRY_VERIFY(!readout->isVisible());
+    QVERIFY(strip->isVisible());
+    window.close();
 }
 
 void TestFamilyWindowFit::restoredWindowKeepsPictureInPlace_data()
