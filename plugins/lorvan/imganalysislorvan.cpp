@@ -104,7 +104,7 @@ void ImgAnalysisLorvan::buildForm()
     // a narrow window folds the side panel, and the head row's buttons close
     // up, before the head row scrolls
     const int spacing = headRow->spacing();
-    const int openWidth = ui->leftToolLorvan->width() + head->minimumWidth();
+    const int openWidth = ui->leftToolLorvan->minimumWidth() + head->minimumWidth();
     QWidget *param = ui->paramlorvan;
     auto *fold = new SidePanelFold(param, [openWidth, param] { return openWidth + param->minimumWidth(); }, this);
     connect(fold, &SidePanelFold::foldedChanged, this, [headRow, spacing, fitHead](bool folded) {
