@@ -11,6 +11,7 @@
 #include "lorvanwindowpolicy.h"
 #include "portraitreportpicture.h"
 #include "reportexporter.h"
+#include "sidepanelfold.h"
 #include "superresolutionflow.h"
 #include "temptoolname.h"
 #include "ui_imganalysislorvan.h"   // the form's widgets and menus
@@ -91,9 +92,25 @@ void ImgAnalysisLorvan::buildForm()
     // buttons over its menus
     for (QWidget *menu : {static_cast<QWidget *>(imgModelLorvanMenu), static_cast<QWidget *>(otherLorvanMenu)})
         menu->setMinimumWidth(qMin(menu->maximumWidth(), qMax(menu->minimumWidth(), menu->width())));
-    ui->headLorvan->setMinimumWidth(ui->horizontalLayout_2->minimumSize().width()
-                                    + ui->transformlorvanWidget->width());
+    QHBoxLayout *headRow = ui->horizontalLayout_2;
+    QWidget *head = ui->headLorvan;
+    QWidget *turn = ui->transformlorvanWidget;
+    const auto fitHead = [headRow, head, turn] {
+        headRow->invalidate();
+        head->setMinimumWidth(headRow->minimumSize().width() + turn->width());
+    };
+    fitHead();
     scrollWhenShort(ui->headLorvan, Qt::Horizontal);
+    // a narrow window folds the side panel, and the head row's buttons close
+    // up, before the head row scrolls
+    const int spacing = headRow->spacing();
+    const int openWidth = ui->leftToolLorvan->minimumWidth() + head->minimumWidth();
+    QWidget *param = ui->paramlorvan;
+    auto *fold = new SidePanelFold(param, [openWidth, param] { return openWidth + param->minimumWidth(); }, this);
+    connect(fold, &SidePanelFold::foldedChanged, this, [headRow, spacing, fitHead](bool folded) {
+        headRow->setSpacing(folded ? 0 : spacing);
+        fitHead();
+    });
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
     ui->funscale->setEndValuesInAutoMode(true);

@@ -2045,6 +2045,13 @@
     </message>
 </context>
 <context>
+    <name>SidePanelFold</name>
+    <message>
+        <source>测温参数</source>
+        <translation>Parámetros de medición</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstanceGuard</name>
     <message>
         <source>本程序已在运行，请使用已打开的窗口。</source>

@@ -37,11 +37,18 @@ void ViewTransformer::applyFitScale()
     }
     if (qFuzzyCompare(fit, m_fitScale))
         return;
-    const qreal change = fit / m_fitScale;
+    // Each entry is its zoom (relative to the fitted size) times the new
+    // fit, the zoom cleared of the rounding the divisions leave: a window
+    // resized and back (a maximize and a restore) has the very transform it
+    // had, not one a rounding off that draws the picture a pixel aside.
+    const qreal old = m_fitScale;
+    const auto refit = [old, fit](qreal v) {
+        const qreal zoom = std::round(v / old * 1e9) / 1e9;
+        return zoom * fit;
+    };
     const QTransform t = m_view.transform();
     m_fitScale = fit;
-    m_view.setTransform(
-        ViewOrientation::withLinear(t, t.m11() * change, t.m12() * change, t.m21() * change, t.m22() * change));
+    m_view.setTransform(ViewOrientation::withLinear(t, refit(t.m11()), refit(t.m12()), refit(t.m21()), refit(t.m22())));
 }
 
 bool ViewTransformer::isQuarterTurned() const

@@ -38,6 +38,7 @@
 #include <scripteddialogprovider.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
@@ -47,13 +48,18 @@
 #include <QTableView>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -113,6 +119,12 @@ private slots:
     void multiImagePageShowsWhole();
     void emptyPanelsSayHowToFillThem_data();
     void emptyPanelsSayHowToFillThem();
+    void pictureValuesReadableToolsWhole_data();
+    void pictureValuesReadableToolsWhole();
+    void narrowWindowFoldsSidePanel_data();
+    void narrowWindowFoldsSidePanel();
+    void restoredWindowKeepsPictureInPlace_data();
+    void restoredWindowKeepsPictureInPlace();
 
 private:
     // Opens the family's sample on the analysis page of a main window of
@@ -869,6 +881,181 @@ void TestFamilyWindowFit::emptyPanelsSayHowToFillThem()
         window.close();
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestFamilyWindowFit::pictureValuesReadableToolsWhole_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const auto &[name, family] : familySamples()) {
+        QVERIFY2(family >= 0, qPrintable(QStringLiteral("no sample file for ") + name));
+        for (const QString &language : {QStringLiteral("de"), QStringLiteral("ru")}) {
+            for (const QSize &size : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080)})
+                QTest::addRow("%s %s %dx%d", qPrintable(name), qPrintable(language), size.width(), size.height())
+                    << family << language << size;
+        }
+    }
+}
+
+// The picture comes before the side columns: at every size the window is
+// laid out for, the picture is shown large enough that the values drawn on
+// it (14 px at the scene's own scale, scaled with the picture) are at least
+// the window's text size, and every button of the window outside its side
+// panel and its lists (the head row, the tool column, the bars under the
+// picture) is wholly on show, nothing laid over it and nothing scrolled
+// away.
+void TestFamilyWindowFit::pictureValuesReadableToolsWhole()
+{
+    QFETCH(int, family);
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, size);
+    QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), size);
+    QTest::qWait(50);
+    if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/room_") + name + ".png");
+    }
+    QStringList wrong;
+    // the values' size on the picture as the view draws them
+    auto *view = analysis->findChild<GraphicsView *>();
+    QVERIFY(view);
+    const QTransform t = view->transform();
+    const qreal scale = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
+    const int valuePx = std::max(1, int(14 * scale));
+    const int textPx = QFontInfo(analysis->font()).pixelSize();
+    const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
+    qInfo("picture %dx%d of scene %gx%g in %dx%d, values %d px, text %d px", shown.width(), shown.height(),
+          view->sceneRect().width(), view->sceneRect().height(), view->viewport()->width(), view->viewport()->height(), valuePx, textPx);
+    // values smaller than the text only in a picture that fills its view's
+    // height: the side columns gave their width first, and more width
+    // would not make it larger
+    const bool heightBound = shown.height() >= view->viewport()->height() - 4;
+    if (valuePx < textPx && !heightBound)
+        wrong << QStringLiteral("the picture is shown %1x%2 (scene %3x%4) in a view of %5x%6: values of %7 px "
+                                    "beside text of %8 px")
+                     .arg(shown.width()).arg(shown.height()).arg(view->sceneRect().width())
+                     .arg(view->sceneRect().height()).arg(view->viewport()->width())
+                     .arg(view->viewport()->height()).arg(valuePx).arg(textPx);
+    // every button of the tool bars wholly on show: the window shows that
+    // button (or a part of it) at each of its corners and its centre
+    for (QAbstractButton *button : analysis->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->rect().isEmpty())
+            continue;
+        bool sideOrList = false;
+        for (QWidget *p = button->parentWidget(); p && p != analysis && !sideOrList; p = p->parentWidget())
+            sideOrList = qobject_cast<QAbstractItemView *>(p) || p->objectName().startsWith(QLatin1String("param"));
+        if (sideOrList)
+            continue;
+        const QRect r = button->rect().adjusted(1, 1, -1, -1);
+        for (const QPoint &at : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+            const QPoint inWindow = button->mapTo(&window, at);
+            QWidget *top = window.rect().contains(inWindow) ? window.childAt(inWindow) : nullptr;
+            if (top != button && !button->isAncestorOf(top)) {
+                wrong << QStringLiteral("%1 (%2): its point %3,%4 shows %5")
+                             .arg(button->objectName(), button->toolTip())
+                             .arg(at.x()).arg(at.y())
+                             .arg(top ? top->objectName() + QLatin1Char(' ') + QLatin1String(top->metaObject()->className())
+                                      : QStringLiteral("nothing"));
+                break;
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestFamilyWindowFit::narrowWindowFoldsSidePanel_data()
+{
+    // a row per registered family, as the tool row's
+    toolRowShowsWholeCards_data();
+}
+
+// At 1024 x 640 the side panel starts folded behind its strip, whose button
+// opens it with its readouts and folds it again; at 1366 x 768 the panel is
+// open and there is no strip, and going back to the narrow size folds it.
+void TestFamilyWindowFit::narrowWindowFoldsSidePanel()
+{
+    QFETCH(int, family);
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1024, 640));
+    QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), QSize(1024, 640));
+    auto *strip = analysis->findChild<QToolButton *>(QStringLiteral("sidePanelFold"));
+    QVERIFY(strip);
+    auto *readout = analysis->findChild<QLabel *>(QStringLiteral("messMax"));
+    QVERIFY(readout);
+    QTRY_VERIFY(strip->isVisible());
+    QVERIFY(!readout->isVisible());
+    QVERIFY(!strip->toolTip().isEmpty());
+    strip->click();
+    QTRY_VERIFY(readout->isVisible());
+    QVERIFY(strip->isVisible());
+    strip->click();
+    QTRY_VERIFY(!readout->isVisible());
+    window.resize(1366, 768);
+    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTRY_VERIFY(readout->isVisible());
+    QTRY_VERIFY(!strip->isVisible());
+    window.resize(1024, 640);
+    QTRY_COMPARE(window.size(), QSize(1024, 640));
+    QTRY_VERIFY(!readout->isVisible());
+    QVERIFY(strip->isVisible());
+    window.close();
+}
+
+void TestFamilyWindowFit::restoredWindowKeepsPictureInPlace_data()
+{
+    // a row per registered family, as the tool row's
+    toolRowShowsWholeCards_data();
+}
+
+// A window made larger and brought back (a maximize and a restore, or a
+// resize and back) shows the picture just where it was, at the same scale:
+// no pixel aside, however often.
+void TestFamilyWindowFit::restoredWindowKeepsPictureInPlace()
+{
+    QFETCH(int, family);
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTest::qWait(50);
+    auto *view = analysis->findChild<GraphicsView *>();
+    QVERIFY(view);
+    auto place = [view] {
+        const QRect r = view->mapFromScene(view->sceneRect()).boundingRect();
+        const QTransform t = view->transform();
+        return QStringLiteral("%1,%2 %3x%4 (%5 %6 %7 %8)")
+            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+            .arg(t.m11(), 0, 'g', 17).arg(t.m12(), 0, 'g', 17).arg(t.m21(), 0, 'g', 17).arg(t.m22(), 0, 'g', 17);
+    };
+    const QString before = place();
+    for (int round = 0; round < 3; ++round) {
+        window.resize(1920, 1080);
+        QTRY_COMPARE(window.size(), QSize(1920, 1080));
+        QTest::qWait(50);
+        window.resize(1366, 768);
+        QTRY_COMPARE(window.size(), QSize(1366, 768));
+        QTest::qWait(50);
+        QCOMPARE(place(), before);
+    }
+    window.showMaximized();
+    QTest::qWait(100);
+    window.showNormal();
+    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTest::qWait(50);
+    QCOMPARE(place(), before);
+    window.close();
 }
 
 QTEST_MAIN(TestFamilyWindowFit)

@@ -6,6 +6,8 @@
 #include "funscale.h"
 #include "menumarkbase.h"
 #include "menupalettescalebase.h"
+#include "sidepanelfold.h"
+#include "toolcolumnflow.h"
 #include "ui_analysisframe.h"
 #include "ui_analysisframeitems.h"
 #include "ui_analysispicture.h"
@@ -211,7 +213,14 @@ void AnalysisWindowFrame::fill(const FrameOwn &own)
         toolExtent = qMax(toolExtent, item->geometry().bottom() + 1);
     frame.leftTool->setMinimumHeight(toolExtent + ToolColumnFoot);
     scrollWhenShort(frame.head, Qt::Horizontal);
-    scrollWhenShort(frame.leftTool, Qt::Vertical);
+    // a low window puts the tool column's lower items in a second column
+    // beside the first rather than below sight
+    if (QScrollArea *column = scrollWhenShort(frame.leftTool, Qt::Vertical))
+        new ToolColumnFlow(frame.leftTool, column, ToolColumnFoot);
+    // a narrow window folds the side panel before the head row scrolls
+    QWidget *head = frame.head;
+    QWidget *param = frame.param;
+    new SidePanelFold(param, [head, param] { return head->minimumWidth() + param->minimumWidth(); }, m_window);
 
     // made after the family's own parts, as its form made it
     buildSidePanel();
