@@ -19,11 +19,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 // Closing the file browser never waits for background work: the program
 // ends at once whatever a worker is decoding, a camera is sending or a
@@ -44,17 +44,6 @@ void say(const char *line)
 {
     std::printf("%s\n", line);
     std::fflush(stdout);
-}
-
-// Whether someone has the named pipe open for reading (a worker blocked in
-// its opening): only then can a writer open it without waiting.
-bool pipeHasReader(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
 }
 
 bool waitFor(const std::function<bool()> &done, int limitMs)
@@ -209,19 +198,22 @@ int adbDownloadChild(const QString &folder)
 }
 
 // The drive scan's listing of the mount folders never answers (a hung
-// network mount): its worker stays blocked on a named pipe in folder. The
-// window closes, as the user closes it, while the page waits for the list.
+// network mount): its worker stays blocked opening a named pipe in folder
+// that nobody ever writes to. The window closes, as the user closes it,
+// while the page waits for the list.
 int blockedListingChild(const QString &folder)
 {
     class HungDrives : public DriveEnumerator
     {
     public:
-        explicit HungDrives(const QString &pipe)
+        HungDrives(const QString &pipe, std::shared_ptr<std::atomic<bool>> entered)
             : m_pipe(pipe)
+            , m_entered(std::move(entered))
         {
         }
         QMap<QString, QString> enumUsbDisks() const override
         {
+            m_entered->store(true);
             QFile hung(m_pipe);
             hung.open(QIODevice::ReadOnly); // file-open: the test's pipe, to be held up
             return {};
@@ -229,21 +221,27 @@ int blockedListingChild(const QString &folder)
 
     private:
         QString m_pipe;
+        std::shared_ptr<std::atomic<bool>> m_entered;
     };
 
     const QString pipe = QDir(folder).filePath(QStringLiteral("mounts"));
     if (mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
         return 2;
+    const auto entered = std::make_shared<std::atomic<bool>>(false);
     auto *page = new ImageSys;
     page->startupTimerObject()->stop();
-    page->setDriveEnumerator(std::make_shared<HungDrives>(pipe));
+    page->setDriveEnumerator(std::make_shared<HungDrives>(pipe, entered));
     page->resize(800, 600);
     page->show();
-    // Once the worker is in the pipe's opening, from inside the page's wait.
+    // Once the worker has begun the listing, from inside the page's wait.
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, page, [page, pipe] {
-        if (!pipeHasReader(pipe))
+    QObject::connect(&watch, &QTimer::timeout, page, [page, entered, &watch] {
+        if (!entered->load())
             return;
+        watch.stop();
+        // Long enough for the worker to reach the opening; one that has not
+        // yet blocks there all the same.
+        QTest::qWait(300);
         say("closing");
         page->close();
         QCoreApplication::quit();
