@@ -66,7 +66,7 @@ public:
     AnalysisObjModel *objModel() const { return model; }
     int count() const;
     AnalysisObjItem *item(int row) const;
-    // Tile pictures asked for and not yet placed.
+    // Tile pictures (a video's with its first frame) asked for and not yet placed.
     int tilePicturesPending() const { return int(m_tickets.size()); }
 
 signals:
