@@ -1,6 +1,7 @@
 #include "detachedpool.h"
 
 #include <QList>
+#include <QThread>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -37,4 +38,15 @@ DetachedPool::~DetachedPool()
 void DetachedPool::start(std::function<void()> job)
 {
     m_pool->start(std::move(job));
+}
+
+QThreadPool *DetachedPool::background()
+{
+    static QThreadPool *const pool = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(qMax(4, QThread::idealThreadCount()));
+        made->setExpiryTimeout(-1);
+        return made;
+    }();
+    return pool;
 }

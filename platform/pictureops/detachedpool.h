@@ -26,6 +26,15 @@ public:
     void start(std::function<void()> job);
     int maxThreadCount() const { return m_pool->maxThreadCount(); }
 
+    // The pool of the program's own background jobs that end with it (folder
+    // and drive listings, runs of adb, cache sweeps), in place of Qt's global
+    // pool, which the application waits for as the program ends: a listing
+    // of a hung network folder would hold the closed program for ever. Never
+    // freed, so nothing waits for its jobs; a job there must therefore reach
+    // only what it holds itself (values, shared pointers), and whoever waits
+    // for its result must be able to stop waiting.
+    static QThreadPool *background();
+
 private:
     QThreadPool *m_pool;   // owned; handed to its workers when they outlive the owner
 };

@@ -81,6 +81,7 @@ public:
             return;
         }
         m_running = true;
+        // pool-door: each caller waits for its picture, and the server ends once idle for IdleEnd
         QThreadPool *pool = QThreadPool::globalInstance();
         pool->setMaxThreadCount(pool->maxThreadCount() + 1);
         pool->start([this] { serve(); }, std::numeric_limits<int>::max());
@@ -96,7 +97,7 @@ private:
             if (m_jobs.empty() && !m_wake.wait_for(lock, IdleEnd, [this] { return !m_jobs.empty(); })) {
                 m_running = false;
                 lock.unlock();
-                QThreadPool *pool = QThreadPool::globalInstance();
+                QThreadPool *pool = QThreadPool::globalInstance(); // pool-door: giving back its thread
                 pool->setMaxThreadCount(pool->maxThreadCount() - 1);
                 return;
             }
@@ -123,7 +124,7 @@ QImage scaledWith(const QImage &image, const QSize &size, Qt::AspectRatioMode mo
     target = target.expandedTo(QSize(1, 1));
     if (target == image.size())
         return image;
-    if (QThreadPool::globalInstance()->contains(QThread::currentThread()))
+    if (QThreadPool::globalInstance()->contains(QThread::currentThread())) // pool-door: a question, no job
         return image.scaled(size, mode, transformation);
     // Both sides own the promise: the worker may still be inside set_value
     // when the caller has its picture and returns.

@@ -22,7 +22,7 @@ void WaitingJob::run(QWidget *widget, const std::function<void()> &job)
     done.reportStarted();
     QFuture<void> future = done.future();
     // thread-handoff: job by reference: this function waits for the task below before it returns
-    QThreadPool::globalInstance()->start([done, &job]() mutable {
+    QThreadPool::globalInstance()->start([done, &job]() mutable { // pool-door: waited for below
         job();
         done.reportFinished();
     });

@@ -1060,6 +1060,8 @@ void TestAnalysisWidget::saveRefreshesTheTile()
     page->addImgItem(photo);
     page->addImgItem(video);
     QTRY_COMPARE(made, 1);
+    // the video's first frame is taken on the list's worker too
+    QTRY_COMPARE(list->tilePicturesPending(), 0);
     QSignalSpy folders(page.get(), &AnalysisWidget::addModifyFileDir);
     const qint64 photoIcon = list->item(0)->icon.cacheKey();
     const qint64 videoIcon = list->item(1)->icon.cacheKey();
@@ -1225,8 +1227,11 @@ void TestAnalysisWidget::videosGetTheirFirstFrame()
     const QString portrait = writeCamera(QStringLiteral("REC_3.mp4"), "KivBrenmo", true, QByteArray(5000, 'v'));
 
     auto page = makePage();
+    auto *list = child<AnalysisListWidget>(page.get(), "analyObjListWidget");
     page->addImgItem(video);
     const AnalysisObjRecord *record = page->objectRecord(0);
+    // taken on the list's worker, and handed to the record and the window as it comes
+    QTRY_COMPARE(list->tilePicturesPending(), 0);
     QCOMPARE(record->videoFrame.size(), QSize(64, 48));
     const QColor centre = record->videoFrame.pixelColor(32, 24);
     QVERIFY2(centre.blue() > 150 && centre.red() < 80, qPrintable(centre.name()));
@@ -1237,6 +1242,7 @@ void TestAnalysisWidget::videosGetTheirFirstFrame()
     // an unreadable video still opens, with the error thumbnail and no frame
     page->addImgItem(damaged);
     QCOMPARE(page->objectCount(), 2);
+    QTRY_COMPARE(list->tilePicturesPending(), 0);
     QVERIFY(page->objectRecord(1)->videoFrame.isNull());
     QCOMPARE(windowOf(*page, 1)->previewGiven, true);
     QVERIFY(windowOf(*page, 1)->preview.isNull());

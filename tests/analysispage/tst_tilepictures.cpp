@@ -1,6 +1,7 @@
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysiswidget.h"
 
+#include "cameradrivebuilder.h"
 #include "camerafilebuilder.h"
 
 #include <cf.h>
@@ -81,6 +82,14 @@ public:
                              m_pictures << picture;
                          },
                          Qt::DirectConnection);
+        QObject::connect(list, &AnalysisListWidget::videoFrameMade, list,
+                         [this](quint64, const QString &, const QImage &frame, const QImage &picture) {
+                             QMutexLocker lock(&m_mutex);
+                             m_makers.insert(QThread::currentThread());
+                             m_frames << frame;
+                             m_pictures << picture;
+                         },
+                         Qt::DirectConnection);
         return true;
     }
     int count() const
@@ -93,6 +102,11 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_pictures.value(0);
     }
+    QImage firstFrame() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_frames.value(0);
+    }
     bool madeOn(QThread *thread) const
     {
         QMutexLocker lock(&m_mutex);
@@ -103,6 +117,7 @@ private:
     mutable QMutex m_mutex;
     QSet<QThread *> m_makers;
     QList<QImage> m_pictures;
+    QList<QImage> m_frames;
 };
 
 } // namespace
@@ -155,6 +170,29 @@ private slots:
         // The display picture itself, fitted to the tile.
         const QImage shown = QImage::fromData(recipe.displayJpeg);
         QCOMPARE(tiles.first().size(), shown.size().scaled(154, 134, Qt::KeepAspectRatio).boundedTo(shown.size()));
+    }
+
+    // A video's first frame, for its tile and its window's preview, is
+    // taken by the list's worker too.
+    void videoFirstFrameIsTakenOffTheGuiThread()
+    {
+        CameraDriveBuilder drive(m_files);
+        const QString path = drive.addVideo(QStringLiteral("VID_0010.mp4"), "KivBrenmo", true);
+        Tiles tiles;
+        ScriptedDialogProvider dialogs;
+        dialogs.answerText(path);
+        AnalysisWidget page;
+        QVERIFY(tiles.watch(&page));
+        page.findChild<QToolButton *>(QStringLiteral("addImgButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(tiles.count() > 0, 60000);
+        QCOMPARE(page.objectCount(), 1);
+        QCOMPARE(tiles.count(), 1);
+        QVERIFY(!tiles.madeOn(QThread::currentThread()));
+        QVERIFY(!tiles.madeOn(page.thread()));
+        QCOMPARE(tiles.firstFrame().size(), QSize(160, 120));
+        // The tile shows it once it has come.
+        auto *list = page.findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->tilePicturesPending(), 0, 60000);
     }
 
     // A 2 GB camera file is refused by the probe, with a message, before any

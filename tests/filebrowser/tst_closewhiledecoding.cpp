@@ -19,15 +19,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 
 #include <sys/stat.h>
 
-// Closing the file browser never waits for a thumbnail being made: the
-// program ends at once whatever a worker is decoding. Each case runs this
-// executable again as a child ("--child <case>") that says "closing" on its
-// standard output as it closes its window with a decode under way, and
-// then ends its main; the test checks when the child process has ended.
+// Closing the file browser never waits for background work: the program
+// ends at once whatever a worker is decoding, a camera is sending or a
+// listing is waiting for. Each case runs this executable again as a child
+// ("--child <case> <folder>") that says "closing" on its standard output as
+// it closes its window with that work under way, and then ends its main; the
+// test checks when the child process has ended, and what it left in the
+// folder it was given.
 namespace {
 
 class NoDrives : public DriveEnumerator
@@ -129,6 +133,126 @@ int silentFileChild()
     return 0;
 }
 
+
+// The adb-linked camera stalls half-way through a file being downloaded into
+// folder, and a rescan's run of adb never answers: the window closes with
+// both under way.
+int adbDownloadChild(const QString &folder)
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 2;
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("share")));
+    CF::setStoreFilePath(home.filePath("settings.ini"));
+    CF::SRTE_folderPath(home.filePath("album"));
+    QDir().mkpath(home.filePath("album"));
+    KitClock::setTimeScale(0.0);
+
+    const QString adb = home.filePath("adb");
+    QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb);
+    QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("FAKEADB_MODE", "port");
+    AdbCameraServer camera;
+    if (!camera.listen())
+        return 3;
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
+    camera.addFile("P.jpg", QByteArray(4 << 20, 'p'));
+
+    auto *page = new ImageSys;
+    page->startupTimerObject()->stop();
+    page->setDriveEnumerator(std::make_shared<NoDrives>());
+    page->resize(800, 600);
+    page->show();
+    auto *link = new AdbPellamLink;
+    KivPellamFileRequest *request = link->request();
+    request->setAdbProgram(adb);
+    AdbLinkConfig config;
+    config.localPort = camera.port();
+    config.connectWaitMs = 10000;
+    config.silenceLimitMs = 600000;
+    config.adbTimeoutMs = 600000; // an adb that never ends is never cut short
+    request->setConfig(config);
+    page->setPellamLink(link);
+    page->on_usbUpData_clicked();
+    if (!waitFor([link] { return link->isThumbnailReady(); }, 60000))
+        return 4;
+
+    camera.stallNextReplyAfter(1 << 20);
+    qint64 received = 0;
+    QObject::connect(request, &KivPellamFileRequest::downloadProgress,
+                     [&received](int, qint64 bytes, qint64) { received = bytes; });
+    if (!request->downloadFiles({{0, QStringLiteral("P.jpg")}}, folder))
+        return 5;
+    if (!waitFor([&received] { return received > 0; }, 60000))
+        return 6;
+    qputenv("FAKEADB_MODE", "devhang");
+    request->refreshSerials();
+    QTest::qWait(300); // for adb to start; one not yet started only makes the case easier
+    say("closing");
+    page->close();
+    delete page;
+    return 0;
+}
+
+// The drive scan's listing of the mount folders never answers (a hung
+// network mount): its worker stays blocked opening a named pipe in folder
+// that nobody ever writes to. The window closes, as the user closes it,
+// while the page waits for the list.
+int blockedListingChild(const QString &folder)
+{
+    class HungDrives : public DriveEnumerator
+    {
+    public:
+        HungDrives(const QString &pipe, std::shared_ptr<std::atomic<bool>> entered)
+            : m_pipe(pipe)
+            , m_entered(std::move(entered))
+        {
+        }
+        QMap<QString, QString> enumUsbDisks() const override
+        {
+            m_entered->store(true);
+            QFile hung(m_pipe);
+            hung.open(QIODevice::ReadOnly); // file-open: the test's pipe, to be held up
+            return {};
+        }
+
+    private:
+        QString m_pipe;
+        std::shared_ptr<std::atomic<bool>> m_entered;
+    };
+
+    const QString pipe = QDir(folder).filePath(QStringLiteral("mounts"));
+    if (mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+        return 2;
+    const auto entered = std::make_shared<std::atomic<bool>>(false);
+    auto *page = new ImageSys;
+    page->startupTimerObject()->stop();
+    page->setDriveEnumerator(std::make_shared<HungDrives>(pipe, entered));
+    page->resize(800, 600);
+    page->show();
+    // Once the worker has begun the listing, from inside the page's wait.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, page, [page, entered, &watch] {
+        if (!entered->load())
+            return;
+        watch.stop();
+        // Long enough for the worker to reach the opening; one that has not
+        // yet blocks there all the same.
+        QTest::qWait(300);
+        say("closing");
+        page->close();
+        QCoreApplication::quit();
+    });
+    watch.start(20);
+    QTimer::singleShot(0, page, [page] { page->on_usbUpData_clicked(); });
+    QCoreApplication::exec();
+    delete page;
+    return 0;
+}
+
 } // namespace
 
 class TestCloseWhileDecoding : public QObject
@@ -141,14 +265,18 @@ private slots:
         QTest::addColumn<QString>("child");
         QTest::newRow("adb camera sending a 60000 x 60000 thumbnail") << QStringLiteral("adb");
         QTest::newRow("thumbnail file that never answers") << QStringLiteral("silent");
+        QTest::newRow("adb download that stalls, adb not answering") << QStringLiteral("download");
+        QTest::newRow("drive listing that never answers") << QStringLiteral("listing");
     }
 
     void programEndsAtOnce()
     {
         QFETCH(QString, child);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), child});
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), child, folder.path()});
         QVERIFY(process.waitForStarted(60000));
         // Building the case may take its time; only the close is measured.
         QByteArray said;
@@ -172,14 +300,28 @@ private slots:
         QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after its window closed").arg(took)));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
+        if (child == QLatin1String("download")) {
+            // The part of the file that came was removed, and nothing
+            // looking like the whole file was left.
+            const QStringList left =
+                QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        }
     }
 };
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
+    if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
-        return qstrcmp(argv[2], "adb") == 0 ? adbCameraChild() : silentFileChild();
+        const QString folder = QString::fromLocal8Bit(argv[3]);
+        if (qstrcmp(argv[2], "adb") == 0)
+            return adbCameraChild();
+        if (qstrcmp(argv[2], "download") == 0)
+            return adbDownloadChild(folder);
+        if (qstrcmp(argv[2], "listing") == 0)
+            return blockedListingChild(folder);
+        return silentFileChild();
     }
     QApplication app(argc, argv);
     TestCloseWhileDecoding test;

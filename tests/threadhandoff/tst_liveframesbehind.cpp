@@ -1,15 +1,18 @@
 // The live page over the camera simulator at 25 frames a second while its
-// GUI thread is held for 50 frames: the link's frames keep coming (the test
-// runs the page's packet parser itself, as the held thread's other work),
-// the temperature worker takes and publishes every one, and none of its
-// deliveries to the view can run. Released, the view reads the newest
-// frame, once, and nothing reads a frame that was freed (the sanitized run
-// reports any such read).
+// GUI thread is held for 50 frames, for every model the page measures: the
+// link's frames keep coming (the test runs the page's packet parser itself,
+// as the held thread's other work, and, for a model whose next frame the
+// page asks for from a timer, which cannot fire while the thread is held,
+// sends that request as the timer would), the temperature worker takes and
+// publishes every one, and none of its deliveries to the view can run.
+// Released, the view reads the newest frame, once, and nothing reads a
+// frame that was freed (the sanitized run reports any such read).
 
 #include "live/liveresources.h"
 #include "live/rtanalysis.h"
 #include "live/rtanalysisthread.h"
 #include "live/usb/rtstate.h"
+#include "live/usb/usbcommand.h"
 #include "live/usb/usbcontrol.h"
 #include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
@@ -18,9 +21,11 @@
 #include "livepagetest.h"
 
 #include "cf.h"
+#include "cu.h"
 #include "framehandoff.h"
 #include "graphicsview.h"
 #include "kitclock.h"
+#include "kivcatalogue.h"
 #include "kivdevicetable.h"
 
 #include <QAbstractButton>
@@ -71,7 +76,6 @@ private slots:
         RtState::resetToDefaults();
         *CF::GRTE_UnitTemp() = QStringLiteral("℃");
         *CF::GRTE_UnitDistence() = QStringLiteral("m");
-        m_sim = LivePageTest::simulator(3);
         UsbTransport::setFactory([this] { return m_sim; });
     }
 
@@ -81,8 +85,25 @@ private slots:
         m_sim.reset();
     }
 
+    void heldGuiShowsTheNewestFrame_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
+            if (CU::isRtAnalysisDevType(info.type))
+                QTest::newRow(info.fileName) << info.type;
+        }
+    }
+
     void heldGuiShowsTheNewestFrame()
     {
+        QFETCH(int, type);
+        // The model's own picture sizes and encoding.
+        m_sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
+                                                  KivCatalogue::liveFacts(type).i420Pictures);
+        m_sim->setDevices({LivePageTest::bulkId(type)});
+        m_sim->setTimeoutScale(5.0);
+        const bool asksByTimer = KivCatalogue::liveFacts(type).nextFrameDelayMs > 0;
+
         RtAnalysis page;
         page.resize(1200, 800);
         page.show();
@@ -124,15 +145,35 @@ private slots:
         view->initMaxMinCenter(8, 0, 16, 0, 0, 0);
         QTRY_VERIFY_WITH_TIMEOUT(shownCount >= 2, kWaitMs);
 
+        // The frames the held thread's parser takes.
+        int parsed = 0;
+        connect(page.usbControl(), &UsbControl::sendImgToShow, this, [&parsed] { ++parsed; },
+                Qt::DirectConnection);
+        // The request the page's timer sends for the next frame, through the
+        // page's own link (a second one in flight is answered in turn).
+        const auto askForFrame = [this] {
+            const QByteArray command = UsbCommand::vFrame();
+            int written = 0;
+            m_sim->bulkWrite(UsbControl::OutEndpoint, reinterpret_cast<const uchar *>(command.constData()),
+                             command.size(), &written, 1000);
+        };
+
         // Held: this thread parses the link's packets only, as the frames
         // come, until the worker has published the last of 50 more frames.
         const int last = m_sim->framesSent() + kFramesHeld;
         m_sim->setFrameLimit(last);
         const quint64 copiedBefore = worker->framesCopied();
+        int asked = parsed;
+        if (asksByTimer)
+            askForFrame();
         QDeadlineTimer patience(kWaitMs);
         while (published.load() < last && !patience.hasExpired()) {
             QThread::msleep(5);
             page.usbControl()->delRevDataSlot();
+            if (asksByTimer && parsed > asked) {
+                asked = parsed;
+                askForFrame();
+            }
         }
         QCOMPARE(published.load(), last);
         QVERIFY(worker->framesCopied() - copiedBefore >= quint64(kFramesHeld) - 1);

@@ -7,6 +7,7 @@
 
 #include "pictureops.h"
 #include "radiometricjpeg.h"
+#include "video/videobackend.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -74,6 +75,8 @@ AnalysisListWidget::AnalysisListWidget(QWidget *parent)
 {
     m_link->list = this;
     connect(this, &AnalysisListWidget::tilePictureMade, this, &AnalysisListWidget::takeTilePicture,
+            Qt::QueuedConnection);
+    connect(this, &AnalysisListWidget::videoFrameMade, this, &AnalysisListWidget::takeVideoFrame,
             Qt::QueuedConnection);
     setItemDelegate(delegate);
     setModel(model);
@@ -184,11 +187,39 @@ void AnalysisListWidget::mousePressEvent(QMouseEvent *event)
     QAbstractItemView::mousePressEvent(event);
 }
 
-void AnalysisListWidget::loadTileIcon(const QString &filePath)
+quint64 AnalysisListWidget::nextTicket(const QString &filePath)
 {
     const quint64 ticket = ++m_lastTicket;
     m_tickets.insert(filePath, ticket);
     m_unplaced.remove(filePath);
+    return ticket;
+}
+
+void AnalysisListWidget::loadVideoFrame(const QString &filePath)
+{
+    const quint64 ticket = nextTicket(filePath);
+    const std::shared_ptr<Link> link = m_link;
+    m_tileWorker.start([link, ticket, filePath] {
+        const QImage frame = VideoBackend::firstFrame(filePath);
+        const QImage picture = videoTilePicture(frame);
+        QMutexLocker lock(&link->mutex);
+        if (link->list)
+            emit link->list->videoFrameMade(ticket, filePath, frame, picture);
+    });
+}
+
+void AnalysisListWidget::takeVideoFrame(quint64 ticket, const QString &filePath, const QImage &frame,
+                                        const QImage &picture)
+{
+    if (m_tickets.value(filePath) != ticket)
+        return;
+    takeTilePicture(ticket, filePath, picture);
+    emit videoFrameReady(filePath, frame);
+}
+
+void AnalysisListWidget::loadTileIcon(const QString &filePath)
+{
+    const quint64 ticket = nextTicket(filePath);
     const std::shared_ptr<Link> link = m_link;
     m_tileWorker.start([link, ticket, filePath] {
         const QImage picture = tilePicture(filePath);
@@ -252,9 +283,8 @@ QImage AnalysisListWidget::tilePicture(const QString &filePath)
     return picture;
 }
 
-QIcon AnalysisListWidget::videoTileIcon(const QImage &frame)
+QImage AnalysisListWidget::videoTilePicture(const QImage &frame)
 {
-    const QImage thumbnail = frame.isNull() ? QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"))
-                                            : PictureOps::smoothScaled(frame, 160, 120, Qt::KeepAspectRatio);
-    return QIcon(PictureOps::pixmap(thumbnail));
+    return frame.isNull() ? QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"))
+                          : PictureOps::smoothScaled(frame, 160, 120, Qt::KeepAspectRatio);
 }

@@ -54,14 +54,19 @@ public:
     // claims a picture beyond any camera's is not decoded at all: the tile
     // shows the error picture instead. Any thread.
     static QImage tilePicture(const QString &filePath);
+    // Has the first frame of the video at filePath taken on the list's
+    // worker, never on the GUI thread: its tiles get the frame's picture
+    // (videoTilePicture), and videoFrameReady hands the frame on. Tickets
+    // as for loadTileIcon.
+    void loadVideoFrame(const QString &filePath);
     // The tile's picture of a video: its first frame (frame), or the error
-    // picture where it has none.
-    static QIcon videoTileIcon(const QImage &frame);
+    // picture where it has none. Any thread.
+    static QImage videoTilePicture(const QImage &frame);
 
     AnalysisObjModel *objModel() const { return model; }
     int count() const;
     AnalysisObjItem *item(int row) const;
-    // Tile pictures asked for and not yet placed.
+    // Tile pictures (a video's with its first frame) asked for and not yet placed.
     int tilePicturesPending() const { return int(m_tickets.size()); }
 
 signals:
@@ -71,6 +76,11 @@ signals:
     // From the worker thread (queued to the list): the picture of filePath
     // made for request number ticket.
     void tilePictureMade(quint64 ticket, const QString &filePath, const QImage &picture);
+    // From the worker thread (queued to the list): a video's first frame
+    // (null when it has none) and its tile picture, for request ticket.
+    void videoFrameMade(quint64 ticket, const QString &filePath, const QImage &frame, const QImage &picture);
+    // The first frame of the video at filePath came (null: it has none).
+    void videoFrameReady(const QString &filePath, const QImage &frame);
 
 public slots:
     void emitItemDoubleClicked(const QModelIndex &index);
@@ -91,6 +101,8 @@ private:
     };
 
     void takeTilePicture(quint64 ticket, const QString &filePath, const QImage &picture);
+    void takeVideoFrame(quint64 ticket, const QString &filePath, const QImage &frame, const QImage &picture);
+    quint64 nextTicket(const QString &filePath);
 
     AnalysisObjModel *model;
     AnalysisObjDelegate *delegate;

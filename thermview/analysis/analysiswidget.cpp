@@ -11,7 +11,6 @@
 #include "analysisviewers.h"
 #include "analysisvoicepanel.h"
 #include "eventsbetweensteps.h"
-#include "video/videobackend.h"
 #include "vimgview.h"
 
 #include <analysisfileinfo.h>
@@ -70,6 +69,16 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     ui->analyObjListWidget->insertItem(0, addTile);
 
     connect(ui->analyObjListWidget, &AnalysisListWidget::itemClicked, this, &AnalysisWidget::delListItemClicked);
+    connect(ui->analyObjListWidget, &AnalysisListWidget::videoFrameReady, this,
+            [this](const QString &path, const QImage &frame) {
+        for (const auto &record : objRecords) {
+            if (record->filePath != path)
+                continue;
+            record->videoFrame = frame;
+            if (record->window && record->window->wantsVideoPreview(record->fileName))
+                record->window->setBreviaryImg(frame);
+        }
+    });
     connect(ui->addImgButton, &QToolButton::clicked, this, &AnalysisWidget::addAnalyObjItem);
     connect(ui->rmImgButton, &QToolButton::clicked, this, &AnalysisWidget::remAnalyObjItem);
     connect(ui->analyObjListWidget, &AnalysisListWidget::currentRowChanged, this,
@@ -245,12 +254,7 @@ void AnalysisWidget::addImgItem(QString filePath)
     // Cameras write ".JPG" as well as ".jpg": a picture is told from a video by its suffix in any case.
     const QString suffix = QFileInfo(record->fileName).suffix().toLower();
     const bool picture = suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp");
-    if (picture) {
-        item->icon = AnalysisListWidget::placeholderIcon();
-    } else {
-        record->videoFrame = VideoBackend::firstFrame(filePath);
-        item->icon = AnalysisListWidget::videoTileIcon(record->videoFrame);
-    }
+    item->icon = AnalysisListWidget::placeholderIcon(); // the picture or first frame comes from the list's worker
     item->infoText = objectInfoText(*record);
     runEventsBetweenSteps();
 
@@ -277,6 +281,8 @@ void AnalysisWidget::addImgItem(QString filePath)
     // window refuses costs no decode, and the two never read at once
     if (picture)
         ui->analyObjListWidget->loadTileIcon(filePath);
+    else
+        ui->analyObjListWidget->loadVideoFrame(filePath);
 }
 
 QString AnalysisWidget::uniqueWindowName(const QString &prefix) const

@@ -10,6 +10,8 @@
 #include "pellamlink.h"
 #include "thumbnailcache.h"
 
+#include "detachedpool.h"
+
 #include <cf.h>
 #include <cu.h>
 #include <dialogprovider.h>
@@ -161,9 +163,10 @@ bool AdbCameraSource::listFirstPage(int qr)
         // The last listing's thumbnails go before the new page is asked for;
         // a folder of many is emptied off the GUI thread.
         const QString folder = m_cacheFolder;
-        QFuture<int> removal = QtConcurrent::run([folder] { return ThumbnailCache::removeAdbThumbnails(folder); });
-        while (!removal.isFinished())
-            activity.sleep(5);
+        QFuture<int> removal = QtConcurrent::run(DetachedPool::background(),
+                                                 [folder] { return ThumbnailCache::removeAdbThumbnails(folder); });
+        if (!activity.sleepUntil([&removal] { return removal.isFinished(); }, 5))
+            return true;
     }
     if (qr < 1) {
         adbQrCode.clear();

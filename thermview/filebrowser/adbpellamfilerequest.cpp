@@ -3,10 +3,15 @@
 #include "adbforwarder.h"
 #include "adbrequest.h"
 
+#include "detachedpool.h"
+
 #include <runtimemodule.h>
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
 #include <QtConcurrent>
@@ -74,7 +79,7 @@ void KivPellamFileRequest::refreshSerials()
     }
     AdbForwarder forwarder(m_config);
     forwarder.setProgram(m_adbProgram);
-    m_serialsWatcher.setFuture(QtConcurrent::run([forwarder] {
+    m_serialsWatcher.setFuture(QtConcurrent::run(DetachedPool::background(), [forwarder] {
         SerialScan scan;
         scan.serials = forwarder.serials(&scan.outcome);
         return scan;
@@ -95,7 +100,7 @@ bool KivPellamFileRequest::adbForward(const QString &serial)
     QFutureWatcher<Forwarded> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<Forwarded>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([forwarder, serial] {
+    watcher.setFuture(QtConcurrent::run(DetachedPool::background(), [forwarder, serial] {
         Forwarded result;
         result.ok = forwarder.forward(serial, &result.outcome);
         return result;
@@ -103,30 +108,54 @@ bool KivPellamFileRequest::adbForward(const QString &serial)
     QPointer<KivPellamFileRequest> self(this);
     if (!watcher.isFinished())
         loop.exec();
-    const Forwarded result = watcher.result();
-    if (!self)
+    // The loop also ends as the program ends: adb is then left to its run.
+    if (!self || !watcher.isFinished())
         return false;
+    const Forwarded result = watcher.result();
     setAdbOutcome(result.outcome);
     return result.ok;
 }
 
+namespace {
+
+// Socket threads that did not end in time, with their clients: held from a
+// pointer that is never freed, so they stay whole until the process ends.
+void abandonSocketThread(QThread *thread)
+{
+    static QMutex mutex;
+    static auto *abandoned = new QList<QThread *>;
+    QMutexLocker lock(&mutex);
+    abandoned->append(thread);
+}
+
+} // namespace
+
 KivPellamFileRequest::~KivPellamFileRequest()
 {
     m_watchdog.stop();
-    m_serialsWatcher.waitForFinished();
+    // A scan of adb still running holds only its own copies; its report,
+    // queued to this object, goes with it.
     // A blocking call still waiting further down the stack must not wait on.
     if (m_loop)
         m_loop->quit();
     if (m_client && m_thread && m_thread->isRunning()) {
         // The socket is closed and freed on its own thread (a thread that
         // ends deletes what was handed to deleteLater); an unfinished
-        // download removes its temporary file on the way.
+        // download removes its temporary file on the way. The client's
+        // reports are queued to this object, so none reaches it once gone.
         m_client->object()->deleteLater();
         m_client = nullptr;
     }
     if (m_thread) {
         m_thread->quit();
-        m_thread->wait();
+        // A thread held up (a write to a disk that does not answer) is left
+        // to end with the process, its client with it: the download's
+        // temporary file then keeps its marked name and its lock, and the
+        // next download of that file sweeps it (AdbFileDownload).
+        if (!m_thread->wait(SocketThreadEndMs)) {
+            abandonSocketThread(m_thread);
+            m_thread = nullptr;
+        }
     }
     delete m_client;
     delete m_thread;

@@ -40,7 +40,11 @@ class KivPellamFileRequest : public QObject
     Q_OBJECT
 public:
     explicit KivPellamFileRequest(QObject *parent = nullptr);
+    // Never waits for adb; waits for the socket thread at most
+    // SocketThreadEndMs (its client closes the socket and removes an
+    // unfinished download's file), then leaves it to end with the process.
     ~KivPellamFileRequest() override;
+    static constexpr unsigned long SocketThreadEndMs = 1000;
 
     // Takes effect for the next connection; the host only before the first.
     void setConfig(const AdbLinkConfig &config);

@@ -4,6 +4,7 @@
 #include <waitingbox.h>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +18,18 @@ void BrowseActivity::sleep(unsigned int ms)
 {
     MarkWaiting waiting(*this);
     WaitingBox::sleep(ms);
+}
+
+bool BrowseActivity::sleepUntil(const std::function<bool()> &done, unsigned int stepMs)
+{
+    const QPointer<QWidget> window = m_page->window();
+    const bool shown = window && window->isVisible();
+    while (!done()) {
+        if (shown && (!window || !window->isVisible()))
+            return false;
+        sleep(stepMs);
+    }
+    return true;
 }
 
 QWidget *BrowseActivity::waitingParent() const

@@ -13,6 +13,8 @@
 
 #include "driveenumerator.h"
 
+#include "detachedpool.h"
+
 #include <cu.h>
 #include <settinginfo.h>
 #include <waitingbox.h>
@@ -117,9 +119,10 @@ void CameraDrives::scan()
     m_page->adbCamera().findCameras(&serials, &adbFailure, &adbFound);
     const std::shared_ptr<const DriveEnumerator> enumerator = m_enumerator;
     QFuture<QMap<QString, QString>> task =
-        QtConcurrent::run([enumerator] { return enumerator->enumUsbDisks(); });
-    while (!task.isFinished())
-        activity.sleep(200);
+        QtConcurrent::run(DetachedPool::background(), [enumerator] { return enumerator->enumUsbDisks(); });
+    // A mount folder that never answers keeps its job, not the closing program.
+    if (!activity.sleepUntil([&task] { return task.isFinished(); }, 200))
+        return;
     const QMap<QString, QString> drives = task.result();
 
     ui->folderBtnTree->clearGroups();

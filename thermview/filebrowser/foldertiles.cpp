@@ -13,6 +13,8 @@
 
 #include "scrollbar.h"
 
+#include "detachedpool.h"
+
 #include <cu.h>
 #include <dialogprovider.h>
 #include <waitingbox.h>
@@ -147,14 +149,18 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
         box.close();
         return;
     }
-    QFuture<QList<KivFileInfo>> task = QtConcurrent::run([path, filters, type, qr, qrValue] {
+    QFuture<QList<KivFileInfo>> task = QtConcurrent::run(DetachedPool::background(), [path, filters, type, qr, qrValue] {
         QList<KivFileInfo> files = DudavezLister::listDudavezFiles(path, filters, type);
         if (qr >= 1)
             files = DudavezLister::filterByQr(files, qrValue);
         return files;
     });
-    while (!task.isFinished())
-        activity.sleep(200);
+    // A folder that never answers (a hung network share) keeps its job, not
+    // the closing program.
+    if (!activity.sleepUntil([&task] { return task.isFinished(); }, 200)) {
+        box.close();
+        return;
+    }
     listedFiles = task.result();
 
     for (int i = 0; i < m_pageSize && i < listedFiles.size(); ++i) {

@@ -58,7 +58,16 @@ MImgAnalysisWidget::MImgAnalysisWidget(QWidget *parent)
     m_elider->add(ui->lastPtimelabelN);
     m_file = new MImgAnalysisFileKeeper(this, ui);
     m_exports = new MImgExportActions(this, ui, m_file);
-    m_thumbnails = new MImgThumbnailCache;
+    m_thumbnails = new MImgThumbnailCache(this);
+    m_thumbnails->setObjectName(QStringLiteral("imgThumbnails"));
+    // A picture made on the cache's worker goes to its tiles when it comes.
+    connect(m_thumbnails, &MImgThumbnailCache::pictureReady, this, [this](const QString &path, const QIcon &icon) {
+        for (int row = 0; row < ui->imgListWidget->itemCount(); ++row) {
+            if (MimgListItem *item = ui->imgListWidget->itemAt(row); item && item->path == path)
+                item->icon = icon;
+        }
+        ui->imgListWidget->viewport()->update();
+    });
 
     m_selectButton = new DororButton(this);
     m_selectButton->setObjectName(QStringLiteral("selectAllButton"));

@@ -8,7 +8,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutexLocker>
 #include <QPixmap>
+
+MImgThumbnailCache::MImgThumbnailCache(QObject *parent)
+    : QObject(parent)
+    , m_link(std::make_shared<Link>())
+    , m_worker(1)
+{
+    m_link->cache = this;
+    connect(this, &MImgThumbnailCache::pictureMade, this, &MImgThumbnailCache::takePicture, Qt::QueuedConnection);
+}
+
+MImgThumbnailCache::~MImgThumbnailCache()
+{
+    // A picture still being made is dropped where it ends, never waited for.
+    QMutexLocker lock(&m_link->mutex);
+    m_link->cache = nullptr;
+}
 
 QVector<QIcon> MImgThumbnailCache::icons(const QStringList &paths, bool *changed)
 {
@@ -20,6 +37,14 @@ QVector<QIcon> MImgThumbnailCache::icons(const QStringList &paths, bool *changed
     for (auto it = m_thumbnails.begin(); it != m_thumbnails.end();)
         it = paths.contains(it.key()) ? std::next(it) : m_thumbnails.erase(it);
     return result;
+}
+
+int MImgThumbnailCache::picturesPending() const
+{
+    int pending = 0;
+    for (const Thumbnail &entry : m_thumbnails)
+        pending += entry.ticket != 0 ? 1 : 0;
+    return pending;
 }
 
 QIcon MImgThumbnailCache::icon(const QString &path, bool *changed)
@@ -34,18 +59,39 @@ QIcon MImgThumbnailCache::icon(const QString &path, bool *changed)
     *changed = true;
     entry.size = info.size();
     entry.modified = info.lastModified();
+    entry.icon = QIcon();
+    const quint64 ticket = ++m_lastTicket;
+    entry.ticket = ticket;
+    const std::shared_ptr<Link> link = m_link;
+    m_worker.start([link, ticket, path] {
+        const QImage picture = tilePicture(path);
+        QMutexLocker lock(&link->mutex);
+        if (link->cache)
+            emit link->cache->pictureMade(ticket, path, picture);
+    });
+    return entry.icon;
+}
+
+void MImgThumbnailCache::takePicture(quint64 ticket, const QString &path, const QImage &picture)
+{
+    auto entry = m_thumbnails.find(path);
+    if (entry == m_thumbnails.end() || entry->ticket != ticket)
+        return;
+    entry->ticket = 0;
+    entry->icon = picture.isNull() ? QIcon() : QIcon(PictureOps::pixmap(picture));
+    emit pictureReady(path, entry->icon);
+}
+
+QImage MImgThumbnailCache::tilePicture(const QString &path)
+{
     // a file the list holds may since have become a pipe or a link to one
     QFile file;
-    if (!FileDoor::openRegular(file, path)) {
-        entry.icon = QIcon();
-        return entry.icon;
-    }
+    if (!FileDoor::openRegular(file, path))
+        return QImage();
     QImageReader reader(&file);
     const QSize full = reader.size();
     const QSize tile(MimgDelegate::TileWidth - 4, MimgDelegate::TileHeight - 4);
     if (full.isValid() && (full.width() > tile.width() || full.height() > tile.height()))
         reader.setScaledSize(full.scaled(tile, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
-    entry.icon = image.isNull() ? QIcon() : QIcon(PictureOps::pixmap(image));
-    return entry.icon;
+    return reader.read();
 }

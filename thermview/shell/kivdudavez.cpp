@@ -58,7 +58,7 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     // Idle workers of the shared pool (file loads, folder listings) wait for
     // the next job without a deadline: a worker that expired would wake the
     // untouched program just to end itself.
-    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1); // pool-door: no job
     // Nor is it woken minutes on end by Qt's pixmap cache trimming itself.
     new IdlePixmapCacheTrim(this);
     CF::SaveInfoINIT(this);

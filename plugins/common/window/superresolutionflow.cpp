@@ -105,6 +105,7 @@ bool SuperResolutionFlow::enlarge(const Service &service)
     QScopedPointer<EWaitingBox> box(cover ? new EWaitingBox(cover) : nullptr);
     if (box)
         connect(&watcher, &QFutureWatcher<void>::finished, box.data(), &EWaitingBox::cancelExec);
+    // pool-door: a computation on the picture alone, waited for below
     // thread-handoff: enlarged by reference: waitForFinished below comes before it goes
     watcher.setFuture(QtConcurrent::run([service, picture, &enlarged] { enlarged = service(picture); }));
     if (box)
