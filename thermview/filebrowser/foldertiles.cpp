@@ -13,6 +13,7 @@
 
 #include "scrollbar.h"
 
+#include <camerafileerror.h>
 #include <cu.h>
 #include <dialogprovider.h>
 #include <waitingbox.h>
@@ -147,15 +148,22 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
         box.close();
         return;
     }
-    QFuture<QList<KivFileInfo>> task = QtConcurrent::run([path, filters, type, qr, qrValue] {
-        QList<KivFileInfo> files = DudavezLister::listDudavezFiles(path, filters, type);
+    struct Listing
+    {
+        QList<KivFileInfo> files;
+        QStringList refused;
+    };
+    QFuture<Listing> task = QtConcurrent::run([path, filters, type, qr, qrValue] {
+        Listing listing;
+        listing.files = DudavezLister::listDudavezFiles(path, filters, type, &listing.refused);
         if (qr >= 1)
-            files = DudavezLister::filterByQr(files, qrValue);
-        return files;
+            listing.files = DudavezLister::filterByQr(listing.files, qrValue);
+        return listing;
     });
     while (!task.isFinished())
         activity.sleep(200);
-    listedFiles = task.result();
+    const Listing listing = task.result();
+    listedFiles = listing.files;
 
     for (int i = 0; i < m_pageSize && i < listedFiles.size(); ++i) {
         const KivFileInfo &entry = listedFiles.at(i);
@@ -167,6 +175,24 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
     // A page that fits the view without scrolling sends no scroll that
     // would page on: the end is looked at again once the listing is done.
     activity.notePagingMissed();
+    tellRefused(path, listing.refused);
+}
+
+void FolderTiles::tellRefused(const QString &folder, const QStringList &refused)
+{
+    const QString shown = cleanFolder(folder);
+    if (shown != m_refusedFolder) {
+        m_refusedFolder = shown;
+        m_toldRefused.clear();
+    }
+    QStringList lines;
+    for (const QString &path : refused) {
+        if (!m_toldRefused.contains(path))
+            lines << CameraFileError::aboutFile(path, CameraFileError::cannotOpen());
+        m_toldRefused.insert(path);
+    }
+    if (!lines.isEmpty())
+        DialogProvider::warning(m_page, tr("错误"), lines.join(QLatin1Char('\n')));
 }
 
 void FolderTiles::updateSideHints()
