@@ -1,6 +1,7 @@
 #include "live/liverecordcontroller.h"
 #include "live/liveresources.h"
 #include "kivcatalogue.h"
+#include "live/recording/videorecord.h"
 #include "live/recording/vrecorderwidget.h"
 #include "live/rtanalysis.h"
 #include "live/usb/rtstate.h"
@@ -453,8 +454,11 @@ private slots:
         video->click();
         QVERIFY(video->isChecked());
         TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
-        const int sent = m_sim->framesSent();
-        TV_TRY_VERIFY(m_sim->framesSent() >= sent + 5, kWaitMs);
+        // a few frames handed to the encoder (each one tells the recording's length)
+        auto *recording = page->findChild<VideoRecord *>();
+        QVERIFY(recording);
+        QSignalSpy encoded(recording, &VideoRecord::onDurationChanged);
+        TV_TRY_VERIFY(encoded.count() >= 3, kWaitMs);
 
         endSession(window, *page, SIGTERM, openAtSignal, dialogs);
         ProcessRunner::setInstance(nullptr);
