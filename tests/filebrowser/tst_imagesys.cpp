@@ -573,7 +573,11 @@ void TestImageSys::pipesAndDevicesAreNotListed()
     ScriptedDialogProvider dialogs;
     dialogs.answerButton(QMessageBox::Ok);
     page->reflushLocalDirs();
-    page->listFolder(folder + "/", 0, 11);
+    // the album's folder button, as the user clicks it
+    auto *button = page->findChild<QAbstractButton *>(QStringLiteral("DataBaSepipes"));
+    QVERIFY(button);
+    button->click();
+    QVERIFY(page->isPcMode());
     QCOMPARE(tileNames(*page), QStringList{"IMG_1.jpg"});
     QCOMPARE(page->listed().size(), 1);
     if (refused.isEmpty()) {
@@ -583,9 +587,11 @@ void TestImageSys::pipesAndDevicesAreNotListed()
         QCOMPARE(dialogs.questions().at(0).icon, QMessageBox::Warning);
         QCOMPARE(dialogs.questions().at(0).text.split(QLatin1Char('\n')), refused);
     }
-    // the folder listed again: nothing new to say
-    page->listFolder(folder + "/", 0, 11);
-    QCOMPARE(tileNames(*page), QStringList{"IMG_1.jpg"});
+    // the folder listed again, as a change in it has it: the new file
+    // listed, nothing new to say
+    QVERIFY(QFile::copy(folder + "/IMG_1.jpg", folder + "/IMG_2.jpg"));
+    page->CurrentIndex({folder + "/"});
+    QCOMPARE(page->tileCount(), 2);
     QCOMPARE(dialogs.questions().size(), refused.isEmpty() ? 0 : 1);
     QVERIFY2(!fifo.wasOpened(), "the named pipe was opened");
     for (const auto &pipe : pipes)
