@@ -488,8 +488,9 @@ private slots:
             QVERIFY2(!box.type.isEmpty(), inner);
         }
         QVERIFY(box.end - box.body >= 12);
+        // every frame handed to the encoder, the ones held in it at the end too
         const quint32 frames = qFromBigEndian<quint32>(b.constData() + box.body + 8);
-        QVERIFY2(frames >= 1, "no frame indexed");
+        QCOMPARE(int(frames), encoded.count());
         const QImage first = VideoBackend::firstFrame(file);
         QVERIFY2(!first.isNull(), "no frame read");
     }
