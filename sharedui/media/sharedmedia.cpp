@@ -73,7 +73,8 @@ public:
         const QFileInfo info(path);
         const bool refused = !path.isEmpty() && info.exists() && !info.isDir() && !FileDoor::isRegularFile(path);
         const bool given = !path.isEmpty() && !refused;
-        m_player->setMedia(given ? QMediaContent(QUrl::fromLocalFile(path)) : QMediaContent()); // file-open: what FileDoor::isRegularFile let through
+        // file-open: only what FileDoor::isRegularFile let through
+        m_player->setMedia(given ? QMediaContent(QUrl::fromLocalFile(path)) : QMediaContent());
         return !refused;
     }
 
