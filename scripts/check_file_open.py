@@ -6,7 +6,11 @@ files only and never waits on a named pipe or a device.
 Caught: a QFile opened for reading (QIODevice::ReadOnly or ReadWrite), the
 C calls open() and fopen(), std::ifstream, a QImageReader made from a path
 (one made from a device the door opened is fine) and a QImage or QPixmap
-loaded from a path. A call that must stay outside
+loaded from a path, media handed to a player (QMediaPlayer::setMedia or a
+QMediaContent made from a path or address: the media framework opens it by
+name; only what FileDoor::isRegularFile let through may be handed over, said
+with the marker) and a QPdfDocument loaded from a path (one loaded from a
+device the door opened is fine). A call that must stay outside
 (a device node or a system file the program opens on purpose) says why on
 its own line or the line above, in a comment with the marker "file-open:".
 
@@ -30,6 +34,13 @@ READ_OPEN = re.compile(r"\b(\w+)\s*(?:\.|->)\s*open\s*\(\s*(?:QIODevice|QFile|QF
 # names declared as QImage or QPixmap, whose load(path) opens the path
 PICTURES = re.compile(r"\b(?:QImage|QPixmap)\s+(\w+)\s*[;({=]")
 PICTURE_LOAD = re.compile(r"\b(\w+)\s*(?:\.|->)\s*load\s*\(\s*(?!&)")
+# names declared as QPdfDocument, whose load(path) opens the path
+PDF_DOCUMENTS = re.compile(r"\bQPdfDocument\s*\*?\s*(\w+)\s*[;({=]")
+# media for a player: setMedia with anything but empty media, and media made
+# from a path or an address
+MEDIA = re.compile(r"\bsetMedia\s*\(\s*(?!\)|QMediaContent\s*\(\s*\)\s*\))"
+                   r"|\bQMediaContent\s*(?:\w+\s*)?[({]\s*(?![)}])"
+                   r"|\bQPdfDocument\s*::\s*load\s*\(")
 C_CALLS = re.compile(
     r"(?<![\w.>:])(?:::)?(?:open|openat|fopen|open64)\s*\(\s*[^)\s]"
     r"|\bstd::ifstream\b|\bstd::fstream\b"
@@ -54,6 +65,7 @@ def offending(source):
     codes = source.codes
     files_here = qfile_names(codes)
     pictures_here = {m.group(1) for code in codes for m in PICTURES.finditer(code)}
+    pictures_here |= {m.group(1) for code in codes for m in PDF_DOCUMENTS.finditer(code)}
     for i, code in enumerate(codes):
         if sourcecheck.in_block_comment(code):
             continue
@@ -64,6 +76,8 @@ def offending(source):
         if not hit:
             m = PICTURE_LOAD.search(code)
             hit = m and m.group(1) in pictures_here
+        if not hit:
+            hit = MEDIA.search(code)
         if hit and "FileDoor::openRegular" not in code:  # what it reads is what the door opened
             yield i
 

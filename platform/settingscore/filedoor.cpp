@@ -350,6 +350,15 @@ int FileDoor::openRegular(const QString &path, Link link)
         errno = ENOENT;
         return -1;
     }
+    // What is no regular file by its name is refused without being opened:
+    // opening a named pipe, even without waiting, would let a writer that
+    // waits on it go on, and opening a device can act on it. What the name
+    // names may still change before the open, which the fstat below checks.
+    struct stat named {};
+    if (::stat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (link == Link::Refuse)
         flags |= O_NOFOLLOW;

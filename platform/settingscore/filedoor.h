@@ -35,8 +35,9 @@ public:
     enum class Link { Follow, Refuse };
 
     // Opens path for reading when it is a regular file (or, with
-    // Link::Follow, a link to one): open(2) without waiting (O_NONBLOCK,
-    // and O_NOFOLLOW with Link::Refuse), then fstat for a regular file.
+    // Link::Follow, a link to one): what stat names no regular file is
+    // refused unopened; else open(2) without waiting (O_NONBLOCK, and
+    // O_NOFOLLOW with Link::Refuse), then fstat for a regular file.
     // Returns the descriptor (close-on-exec, blocking again for reads), or
     // -1 with errno set (EINVAL for a pipe, a device, a socket or a folder).
     static int openRegular(const QString &path, Link link = Link::Follow);

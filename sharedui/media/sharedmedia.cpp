@@ -1,11 +1,13 @@
 // The media module's ports over Qt Multimedia (see widgets/mediaports.h).
 
 #include "mediaports.h"
+#include "filedoor.h"
 #include "videosurface.h"
 
 #include <QAudioDeviceInfo>
 #include <QAudioEncoderSettings>
 #include <QAudioRecorder>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
@@ -62,10 +64,18 @@ public:
 
     QMediaPlayer *player() const override { return m_player; }
 
-    void setFile(const QString &path) override
+    bool setFile(const QString &path) override
     {
-        if (m_player)
-            m_player->setMedia(path.isEmpty() ? QMediaContent() : QMediaContent(QUrl::fromLocalFile(path)));
+        if (!m_player)
+            return false;
+        // a missing file or a folder is the player's to report; a named
+        // pipe, a device or a socket (or a link to one) never reaches it
+        const QFileInfo info(path);
+        const bool refused = !path.isEmpty() && info.exists() && !info.isDir() && !FileDoor::isRegularFile(path);
+        const bool given = !path.isEmpty() && !refused;
+        // file-open: only what FileDoor::isRegularFile let through
+        m_player->setMedia(given ? QMediaContent(QUrl::fromLocalFile(path)) : QMediaContent());
+        return !refused;
     }
 
     bool hasMedia() const override { return m_player && !m_player->media().isNull(); }

@@ -46,8 +46,13 @@ public:
     // The player itself (handed out as it is: the kit casts nothing of Qt
     // Multimedia, whose type information it does not link).
     virtual QMediaPlayer *player() const = 0;
-    // Loads the file; an empty path leaves the player without media.
-    virtual void setFile(const QString &path) = 0;
+    // Loads the file; an empty path leaves the player without media. A named
+    // pipe, a device or a socket (or a link to one) is never handed to the
+    // player: it is left without media and false returned at once, for the
+    // framework opens what it is given by name, and a pipe without a writer
+    // would hold it for ever. A missing file or a folder is handed over, for
+    // the player to report.
+    virtual bool setFile(const QString &path) = 0;
     virtual bool hasMedia() const = 0;
     // The local file of the media loaded; empty without media.
     virtual QString mediaFile() const = 0;

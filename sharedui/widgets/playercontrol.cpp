@@ -80,12 +80,13 @@ void PlayerControl::setVideoFile(QString path)
     ui->seekSlider->setValue(0);
     ui->curTime->clear();
     ui->totalTime->clear();
-    if (port()) {
-        m_player->setFile(path);
-    } else {
-        m_missingFile = path;
-        showFailure(QString());
-    }
+    m_missingFile.clear();
+    if (port() && m_player->setFile(path))
+        return;
+    // no player, or a path that is no regular file (a named pipe, a device,
+    // a link to either, or gone): the player is never handed it
+    m_missingFile = path;
+    showFailure(QString());
 }
 
 void PlayerControl::setStopThis()
@@ -170,9 +171,9 @@ QString PlayerControl::failureText() const
 
 void PlayerControl::showFailure(const QString &reason)
 {
-    if (m_player ? !m_player->hasMedia() : m_missingFile.isEmpty())
+    const QString file = m_player && m_player->hasMedia() ? m_player->mediaFile() : m_missingFile;
+    if (file.isEmpty())
         return;
-    const QString file = m_player ? m_player->mediaFile() : m_missingFile;
     // the status and the error signal report one failure: keep the reason
     if (!m_failure->isHidden()) {
         if (!reason.isEmpty())

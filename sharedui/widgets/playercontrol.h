@@ -35,7 +35,9 @@ public:
     // The media player, made on the first call (the first file given makes
     // it); null when the media module cannot be loaded.
     QMediaPlayer *mediaPlayer();
-    // Loads the file; playback starts when the user presses play.
+    // Loads the file; playback starts when the user presses play. A path
+    // that is no regular file (a named pipe, a device, a link to either) is
+    // never handed to the player: the failure is shown at once.
     void setVideoFile(QString path);
     // Stops playback and drops the media; hosts call it when they leave a video.
     void setStopThis();
@@ -73,6 +75,6 @@ private:
     QMargins m_sliderMargins;   // the slider column's, while a failure takes them
     int m_playState = 0;  // 0 stopped, 1 playing, 2 paused
     std::unique_ptr<MediaPlayerPort> m_player;  // with its video surface; null without the module
-    QString m_missingFile;  // the file given while there is no player
+    QString m_missingFile;  // the file given that no player took (none, or not a regular file)
     qint64 m_duration = 0;  // whole seconds
 };

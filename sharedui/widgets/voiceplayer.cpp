@@ -213,7 +213,12 @@ void VoicePlayer::on_playBtn_clicked()
         return;
     }
     if (!m_player->hasMedia()) {
-        m_player->setFile(m_voicePath);
+        // a note that is no regular file (a named pipe, a device, a link to
+        // either, or gone) is never handed to the player: said at once
+        if (!m_player->setFile(m_voicePath)) {
+            playbackFailed(QString());
+            return;
+        }
         m_player->setPosition(m_lastSeek);
     }
     if (m_playState == 0 || m_playState == 2) {

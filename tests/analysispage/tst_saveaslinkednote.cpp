@@ -85,6 +85,8 @@ private slots:
     void init();
     void saveAsOntoALinkedNote_data();
     void saveAsOntoALinkedNote();
+    void saveAsOntoADanglingPicture_data();
+    void saveAsOntoADanglingPicture();
 
 private:
     QTemporaryDir m_home;
@@ -230,6 +232,72 @@ void TestSaveAsLinkedNote::saveAsOntoALinkedNote()
         QCOMPARE(readBytes(noteOf(source)), ownNote);
     for (const QString &name : QDir(m_album).entryList(QDir::Files | QDir::Hidden | QDir::System))
         QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+// The target picture itself is a dangling link (its note none, or a
+// dangling link as well): the question names it as it names every file it
+// replaces, and the link goes to the trash as a link.
+void TestSaveAsLinkedNote::saveAsOntoADanglingPicture_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("danglingNote");
+    for (const QString &family : analysisWindowFamilyNames()) {
+        if (!familyTestFacts(family))
+            continue;
+        for (bool note : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1, note %2").arg(family, note ? "a dangling link" : "none")))
+                << family << note;
+    }
+}
+
+void TestSaveAsLinkedNote::saveAsOntoADanglingPicture()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, danglingNote);
+    const FamilyTestFacts *facts = familyTestFacts(family);
+    QVERIFY(facts);
+    const QString source = m_album + "/IMG_0002" + facts->suffix();
+    QVERIFY(writeBytes(source, facts->file({}, 0)));
+    const QString target = m_album + "/IMG_0001" + facts->suffix();
+    const QByteArray pictureText = QFile::encodeName(m_music + "/gone" + facts->suffix());
+    QCOMPARE(::symlink(pictureText.constData(), QFile::encodeName(target).constData()), 0);
+    const QString note = noteOf(target);
+    const QByteArray noteText = QFile::encodeName(m_music + "/gone.wav");
+    if (danglingNote)
+        QCOMPARE(::symlink(noteText.constData(), QFile::encodeName(note).constData()), 0);
+    const QMap<QString, QByteArray> trashBefore = trashContents();
+
+    PageSession s;
+    QVERIFY(s.open(source));
+    s.dialogs.answerText(target);
+    s.dialogs.answerButton(QMessageBox::Yes); // replace what is there
+    s.click("toSaveM");
+    QCOMPARE(s.dialogs.questions().size(), 3);
+    QStringList named = s.dialogs.questions().at(2).text.split(QLatin1Char('\n')).mid(1);
+    named.sort();
+    QStringList expected{QFileInfo(target).fileName()};
+    if (danglingNote)
+        expected << QFileInfo(note).fileName();
+    expected.sort();
+    QCOMPARE(named, expected);
+
+    // the new picture in the link's place; what the links named never made
+    QCOMPARE(typeOf(target), mode_t(S_IFREG));
+    QVERIFY(!readBytes(target).isEmpty());
+    QCOMPARE(typeOf(QFile::decodeName(pictureText)), mode_t(0));
+    QCOMPARE(typeOf(QFile::decodeName(noteText)), mode_t(0));
+    QCOMPARE(typeOf(note), mode_t(0));
+    QMap<QString, QByteArray> trashed = trashContents();
+    for (auto it = trashBefore.cbegin(); it != trashBefore.cend(); ++it)
+        trashed.remove(it.key());
+    QStringList trashedNames{target};
+    if (danglingNote)
+        trashedNames << note;
+    trashedNames.sort();
+    QCOMPARE(trashed.keys(), trashedNames);
+    QCOMPARE(trashed.value(target), "link:" + pictureText);
+    if (danglingNote)
+        QCOMPARE(trashed.value(note), "link:" + noteText);
 }
 
 QTEST_MAIN(TestSaveAsLinkedNote)

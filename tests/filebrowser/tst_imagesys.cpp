@@ -25,9 +25,11 @@
 
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
+#include "pipewatch.h"
 #include "pngbuilder.h"
 
 #include <atomicfilewriter.h>
+#include <camerafileerror.h>
 #include <cf.h>
 #include <cu.h>
 #include <driveenumerator.h>
@@ -525,7 +527,9 @@ void TestImageSys::pagingOnScroll()
 // A folder holding a named pipe without a writer, a device or a link to
 // either, named like camera files, lists the camera files beside them and
 // nothing else: listing never opens such a path (a blocking open would wait
-// for ever, and with it the page), and a tile is never made for one.
+// for ever, and with it the page), and a tile is never made for one. The
+// page says which it cannot open, once while the folder is shown; a link
+// that names nothing is passed over without a word.
 void TestImageSys::pipesAndDevicesAreNotListed_data()
 {
     QTest::addColumn<QString>("kind");
@@ -546,23 +550,52 @@ void TestImageSys::pipesAndDevicesAreNotListed()
     QVERIFY(good.open(QIODevice::WriteOnly));
     QCOMPARE(good.write(bytes), qint64(bytes.size()));
     good.close();
-    const QString fifo = elsewhere.filePath("pipe");
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    PipeWatch fifo(elsewhere.filePath("pipe"));
+    QVERIFY(fifo.isValid());
+    std::vector<std::unique_ptr<PipeWatch>> pipes;
+    QStringList refused;
     for (const QString &name : {QStringLiteral("IMG_7.jpg"), QStringLiteral("REC_7.mp4"), QStringLiteral("IR_7.bmp")}) {
         const QString path = folder + "/" + name;
-        if (kind == "named pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == "link to a named pipe")
-            QVERIFY(QFile::link(fifo, path));
-        else if (kind == "link to a device")
+        if (kind == "named pipe") {
+            pipes.push_back(std::make_unique<PipeWatch>(path));
+            QVERIFY(pipes.back()->isValid());
+        } else if (kind == "link to a named pipe") {
+            QVERIFY(QFile::link(fifo.path(), path));
+        } else if (kind == "link to a device") {
             QVERIFY(QFile::link("/dev/zero", path));
-        else
+        } else {
             QVERIFY(QFile::link(elsewhere.filePath("gone.jpg"), path));
+        }
+        if (kind != "dangling link")
+            refused << CameraFileError::aboutFile(path, CameraFileError::cannotOpen());
     }
+    refused.sort();
+    ScriptedDialogProvider dialogs;
+    dialogs.answerButton(QMessageBox::Ok);
     page->reflushLocalDirs();
-    page->listFolder(folder + "/", 0, 11);
+    // the album's folder button, as the user clicks it
+    auto *button = page->findChild<QAbstractButton *>(QStringLiteral("DataBaSepipes"));
+    QVERIFY(button);
+    button->click();
+    QVERIFY(page->isPcMode());
     QCOMPARE(tileNames(*page), QStringList{"IMG_1.jpg"});
     QCOMPARE(page->listed().size(), 1);
+    if (refused.isEmpty()) {
+        QCOMPARE(dialogs.questions().size(), 0);
+    } else {
+        QCOMPARE(dialogs.questions().size(), 1);
+        QCOMPARE(dialogs.questions().at(0).icon, QMessageBox::Warning);
+        QCOMPARE(dialogs.questions().at(0).text.split(QLatin1Char('\n')), refused);
+    }
+    // the folder listed again, as a change in it has it: the new file
+    // listed, nothing new to say
+    QVERIFY(QFile::copy(folder + "/IMG_1.jpg", folder + "/IMG_2.jpg"));
+    page->CurrentIndex({folder + "/"});
+    QCOMPARE(page->tileCount(), 2);
+    QCOMPARE(dialogs.questions().size(), refused.isEmpty() ? 0 : 1);
+    QVERIFY2(!fifo.wasOpened(), "the named pipe was opened");
+    for (const auto &pipe : pipes)
+        QVERIFY2(!pipe->wasOpened(), qPrintable(pipe->path()));
     QDir(folder).removeRecursively();
 }
 

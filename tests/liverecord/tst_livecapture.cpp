@@ -1,6 +1,7 @@
 #include "live/liverecordcontroller.h"
 #include "live/liveresources.h"
 #include "kivcatalogue.h"
+#include "live/recording/videorecord.h"
 #include "live/recording/vrecorderwidget.h"
 #include "live/rtanalysis.h"
 #include "live/usb/rtstate.h"
@@ -9,6 +10,7 @@
 #include "shell/kivdudavez.h"
 #include "shell/sessionendwatcher.h"
 #include "shell/ttabwidget.h"
+#include "video/videobackend.h"
 
 #include "camerasimulator.h"
 #include "livepagetest.h"
@@ -60,6 +62,49 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The boxes of an MP4 container in bytes [from, to): each as its type and
+// its body's range. Empty when the sizes do not add up to exactly that range.
+struct Mp4Box
+{
+    QByteArray type;
+    qint64 body = 0;
+    qint64 end = 0;
+};
+
+QList<Mp4Box> mp4Boxes(const QByteArray &b, qint64 from, qint64 to)
+{
+    QList<Mp4Box> boxes;
+    qint64 at = from;
+    while (at < to) {
+        if (to - at < 8)
+            return {};
+        quint64 size = qFromBigEndian<quint32>(b.constData() + at);
+        qint64 body = at + 8;
+        if (size == 1) {
+            if (to - at < 16)
+                return {};
+            size = qFromBigEndian<quint64>(b.constData() + at + 8);
+            body = at + 16;
+        } else if (size == 0) {
+            size = quint64(to - at);
+        }
+        if (size < quint64(body - at) || size > quint64(to - at))
+            return {};
+        boxes.append({b.mid(int(at) + 4, 4), body, at + qint64(size)});
+        at += qint64(size);
+    }
+    return boxes;
+}
+
+// The first box of the type given among boxes, or one with an empty type.
+Mp4Box findBox(const QList<Mp4Box> &boxes, const char *type)
+{
+    for (const Mp4Box &box : boxes)
+        if (box.type == type)
+            return box;
+    return {};
+}
+
 } // namespace
 
 // The live page's photo and video buttons against the camera simulator: the
@@ -91,6 +136,53 @@ private:
         qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
         QVERIFY(page.isConnected());
         TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
+    }
+
+    // Ends the session with the signal given while the main window records
+    // on its live page, as the program's start sets it up, over the real
+    // modal dialog named (none, "settings" or "message box"): the dialog
+    // closes by itself, the recording ends while it is open, and the window
+    // closes within the wait's bound. The window is gone afterwards.
+    void endSession(std::unique_ptr<KivDudavez> &window, RtAnalysis &page, int sessionEnd,
+                    const QString &openAtSignal, ScriptedDialogProvider &dialogs)
+    {
+        bool ended = false;
+        KivDudavez *w = window.get();
+        SessionEndWatcher watcher(w, [&ended] { ended = true; }, [w] { w->finishWorkNow(); });
+        QVERIFY(watcher.isActive());
+        QVERIFY(window->isVisible());
+        auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
+        if (openAtSignal.isEmpty()) {
+            ::raise(sessionEnd);
+        } else {
+            // the real, modal dialogs; the signal comes once one is open
+            DialogProvider::setCurrent(nullptr);
+            QTimer signaller;
+            signaller.setInterval(10);
+            QObject::connect(&signaller, &QTimer::timeout, [&signaller, sessionEnd] {
+                if (QApplication::activeModalWidget()) {
+                    signaller.stop();
+                    ::raise(sessionEnd);
+                }
+            });
+            signaller.start();
+            if (openAtSignal == QLatin1String("settings")) {
+                emit window->tabBar()->settingBtnClicked();
+            } else {
+                // the page's own message box (no sound input)
+                auto *record = page.findChild<LiveRecordController *>();
+                QVERIFY(record);
+                record->delVoiceRecordError(4);
+            }
+            DialogProvider::setCurrent(&dialogs);
+            // the dialog closed by itself, and the recording was ended
+            // while it was open
+            QVERIFY(!video->isChecked());
+            QVERIFY(page.findChildren<VRecorderWidget *>().isEmpty() || !page.findChild<VRecorderWidget *>()->isVisible());
+        }
+        TV_TRY_VERIFY(!window->isVisible(), kWaitMs);
+        QVERIFY(ended);
+        window.reset();
     }
 
 private slots:
@@ -298,43 +390,9 @@ private slots:
         QTest::qWait(200); // a few frames
 
         if (mainWindow && sessionEnd) {
-            // as the program's start sets it up
-            bool ended = false;
-            KivDudavez *w = window.get();
-            SessionEndWatcher watcher(w, [&ended] { ended = true; }, [w] { w->finishWorkNow(); });
-            QVERIFY(watcher.isActive());
-            QVERIFY(window->isVisible());
-            if (openAtSignal.isEmpty()) {
-                ::raise(sessionEnd);
-            } else {
-                // the real, modal dialogs; the signal comes once one is open
-                DialogProvider::setCurrent(nullptr);
-                QTimer signaller;
-                signaller.setInterval(10);
-                QObject::connect(&signaller, &QTimer::timeout, [&signaller, sessionEnd] {
-                    if (QApplication::activeModalWidget()) {
-                        signaller.stop();
-                        ::raise(sessionEnd);
-                    }
-                });
-                signaller.start();
-                if (openAtSignal == QLatin1String("settings")) {
-                    emit window->tabBar()->settingBtnClicked();
-                } else {
-                    // the page's own message box (no sound input)
-                    auto *record = page->findChild<LiveRecordController *>();
-                    QVERIFY(record);
-                    record->delVoiceRecordError(4);
-                }
-                // the dialog closed by itself, and the recording was ended
-                // while it was open
-                QVERIFY(!video->isChecked());
-                QVERIFY(page->findChildren<VRecorderWidget *>().isEmpty() || !page->findChild<VRecorderWidget *>()->isVisible());
-                DialogProvider::setCurrent(&dialogs);
-            }
-            TV_TRY_VERIFY(!window->isVisible(), kWaitMs);
-            QVERIFY(ended);
-            window.reset();
+            endSession(window, *page, sessionEnd, openAtSignal, dialogs);
+            if (QTest::currentTestFailed())
+                return;
         } else if (mainWindow) {
             QVERIFY(window->close());
             window.reset();
@@ -358,6 +416,83 @@ private slots:
         QCOMPARE(qFromBigEndian<qint32>(b.constData() + b.size() - 4), 1);
         QCOMPARE(readAll(VoiceNote::pathFor(file)), QByteArray("RIFF-voice-note"));
         QFile::remove(VoiceNote::pathFor(file));
+    }
+
+    void mp4RecordingCutOffBySessionEndIsWhole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("openAtSignal"); // what is open when SIGTERM comes
+        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
+            if (!CU::isRtAnalysisDevType(info.type) || KivCatalogue::liveFacts(info.type).video != KivCatalogue::LiveVideo::Mp4)
+                continue;
+            for (const char *open : {"", "settings", "message box"})
+                QTest::addRow("%s, SIGTERM%s%s", info.fileName, *open ? " over the " : "", open) << info.type << QString::fromLatin1(open);
+        }
+    }
+
+    void mp4RecordingCutOffBySessionEndIsWhole()
+    {
+        // A model recording MP4 whose session ends while it records (with
+        // the settings dialog or a message box open, or none) leaves a whole
+        // MP4: its boxes add up to the container, the index (moov) lists the
+        // frames, a reader reads them, and the trailer names the model.
+        QFETCH(int, type);
+        QFETCH(QString, openAtSignal);
+        m_sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
+                                                  KivCatalogue::liveFacts(type).i420Pictures);
+        m_sim->setDevices({LivePageTest::bulkId(type)});
+        m_sim->setTimeoutScale(5.0);
+        NoProcesses noProcesses;
+        ProcessRunner::setInstance(&noProcesses);
+        ScriptedDialogProvider dialogs;
+        auto window = std::make_unique<KivDudavez>();
+        window->tabBar()->selectTabwidget(1);
+        RtAnalysis *page = window->findChild<RtAnalysis *>();
+        QVERIFY(page);
+        connectCamera(*page, window.get());
+        auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
+        video->click();
+        QVERIFY(video->isChecked());
+        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        // a few frames handed to the encoder (each one tells the recording's length)
+        auto *recording = page->findChild<VideoRecord *>();
+        QVERIFY(recording);
+        QSignalSpy encoded(recording, &VideoRecord::onDurationChanged);
+        TV_TRY_VERIFY(encoded.count() >= 3, kWaitMs);
+
+        endSession(window, *page, SIGTERM, openAtSignal, dialogs);
+        ProcessRunner::setInstance(nullptr);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(dialogs.questions().size(), 0);
+
+        const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
+        QVERIFY2(file.endsWith(QStringLiteral(".mp4")), qPrintable(file));
+        QCOMPARE(TrailerProbe::probeDevType(file), type);
+        const QByteArray b = readAll(file);
+        const int trailerSize =
+            KivCatalogue::deviceInfo(type)->layout == KivCatalogue::FileLayout::FlagByteTrailer ? 4063 : 4062;
+        const qint64 container = b.size() - trailerSize;
+        const QList<Mp4Box> top = mp4Boxes(b, 0, container);
+        QVERIFY2(!top.isEmpty(), "the boxes do not add up to the container");
+        QCOMPARE(top.first().type, QByteArray("ftyp"));
+        QVERIFY(!findBox(top, "mdat").type.isEmpty());
+        const Mp4Box moov = findBox(top, "moov");
+        QVERIFY2(!moov.type.isEmpty(), "no index (moov)");
+        // moov/trak/mdia/minf/stbl/stsz: the number of frames indexed
+        Mp4Box box = moov;
+        for (const char *inner : {"trak", "mdia", "minf", "stbl", "stsz"}) {
+            const QList<Mp4Box> children = mp4Boxes(b, box.body, box.end);
+            QVERIFY2(!children.isEmpty(), inner);
+            box = findBox(children, inner);
+            QVERIFY2(!box.type.isEmpty(), inner);
+        }
+        QVERIFY(box.end - box.body >= 12);
+        // every frame handed to the encoder, the ones held in it at the end too
+        const quint32 frames = qFromBigEndian<quint32>(b.constData() + box.body + 8);
+        QCOMPARE(int(frames), encoded.count());
+        const QImage first = VideoBackend::firstFrame(file);
+        QVERIFY2(!first.isNull(), "no frame read");
     }
 
     void recordingCutOffByClosingSaysWhenItFails()

@@ -1,4 +1,5 @@
 #include "kitclock.h"
+#include "pipewatch.h"
 #include "playercontrol.h"
 #include "videosurface.h"
 
@@ -37,6 +38,8 @@ private slots:
     void endOfPlayResetsOnceAfterDelay();
     void framesAreRelayed();
     void stopDropsMedia();
+    void pipesAndDevicesNeverReachThePlayer_data();
+    void pipesAndDevicesNeverReachThePlayer();
 
 private:
     struct Bar
@@ -206,6 +209,41 @@ void TestPlayerControl::stopDropsMedia()
     QVERIFY(bar.player->media().isNull());
     bar.play->click();
     QCOMPARE(iconImage(bar.play->icon()), resourceIcon(":/media/ic_play.png"));
+}
+
+// A video that is a named pipe without a writer, a device or a link to
+// either: the bar says at once that it cannot be played, and the player is
+// never handed it (its framework would open the pipe and wait there).
+void TestPlayerControl::pipesAndDevicesNeverReachThePlayer_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"named pipe", "link to a named pipe", "link to a device"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestPlayerControl::pipesAndDevicesNeverReachThePlayer()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PipeWatch pipe(dir.filePath(QStringLiteral("pipe.mp4")));
+    QVERIFY(pipe.isValid());
+    QString path = pipe.path();
+    if (kind != QLatin1String("named pipe")) {
+        path = dir.filePath(QStringLiteral("REC_0001.mp4"));
+        QVERIFY(QFile::link(kind == QLatin1String("link to a device") ? QStringLiteral("/dev/zero") : pipe.path(), path));
+    }
+    Bar bar;
+    bar.control.setVideoFile(path);
+    QCOMPARE(bar.control.failureText(), QStringLiteral("视频无法播放"));
+    QVERIFY(bar.player->media().isNull());
+    bar.play->click();
+    QCOMPARE(iconImage(bar.play->icon()), resourceIcon(":/media/ic_play.png"));
+    QVERIFY2(!pipe.wasOpened(), "the named pipe was opened");
+    // the next file is taken as before
+    bar.control.setVideoFile(m_dir.filePath(QStringLiteral("clip.mp4")));
+    QCOMPARE(bar.control.failureText(), QString());
+    QVERIFY(!bar.player->media().isNull());
 }
 
 QTEST_MAIN(TestPlayerControl)

@@ -1,5 +1,6 @@
 #include "filedoor.h"
 #include "kitclock.h"
+#include "pipewatch.h"
 #include "scripteddialogprovider.h"
 #include "voiceplayer.h"
 #include "voicerecorderwidget.h"
@@ -123,6 +124,8 @@ private slots:
     void playerShowsLengthBeforePlaying();
     void playbackFailureIsReported();
     void playbackThatNeverStartsIsReported();
+    void pipesAndDevicesNeverReachThePlayer_data();
+    void pipesAndDevicesNeverReachThePlayer();
 
 private:
     QString writeWav(const QString &name);
@@ -663,6 +666,45 @@ void TestVoiceWidgets::playbackThatNeverStartsIsReported()
     player.stopPlayVoice();
     QTest::qWait(10);
     QCOMPARE(dialogs.questions().size(), 1);
+}
+
+// A voice note that is a named pipe without a writer, a device or a link to
+// either: play says at once that the note cannot be played, and the player
+// is never handed it (its framework would open the pipe and wait there).
+void TestVoiceWidgets::pipesAndDevicesNeverReachThePlayer_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"named pipe", "link to a named pipe", "link to a device"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestVoiceWidgets::pipesAndDevicesNeverReachThePlayer()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PipeWatch pipe(dir.filePath(QStringLiteral("pipe.wav")));
+    QVERIFY(pipe.isValid());
+    QString path = pipe.path();
+    if (kind != QLatin1String("named pipe")) {
+        path = dir.filePath(QStringLiteral("IMG_0001mic.wav"));
+        QVERIFY(QFile::link(kind == QLatin1String("link to a device") ? QStringLiteral("/dev/zero") : pipe.path(), path));
+    }
+    ScriptedDialogProvider dialogs;
+    dialogs.answerButton(QMessageBox::Ok);
+    VoicePlayer player;
+    auto *media = player.mediaPlayer();
+    QVERIFY(media);
+    auto *play = player.findChild<QToolButton *>(QStringLiteral("playBtn"));
+    player.setVoiceMeadia(path);
+    player.setDisableThis(false);
+    play->click();
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().at(0).icon, QMessageBox::Critical);
+    QVERIFY(dialogs.questions().at(0).text.startsWith(QStringLiteral("语音备注无法播放!")));
+    QVERIFY(media->media().isNull());
+    QCOMPARE(iconImage(play->icon()), resourceIcon(QStringLiteral(":/media/ic_play.png")));
+    QVERIFY2(!pipe.wasOpened(), "the named pipe was opened");
 }
 
 QTEST_MAIN(TestVoiceWidgets)

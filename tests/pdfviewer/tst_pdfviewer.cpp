@@ -2,6 +2,9 @@
 #include "settings/pdfwidget.h"
 #include "settings/settingdialog.h"
 
+#include "messagecatcher.h"
+#include "pipewatch.h"
+
 #include <QtTest>
 
 #include <QLabel>
@@ -77,6 +80,8 @@ private slots:
     void reloadRebuildsAtScaleOne();
     void badFileAfterValidOneLeavesAnEmptyViewer_data();
     void badFileAfterValidOneLeavesAnEmptyViewer();
+    void pipesAndDevicesAreNeverOpened_data();
+    void pipesAndDevicesAreNeverOpened();
     void shippedDocumentsOpen_data();
     void shippedDocumentsOpen();
 
@@ -311,6 +316,42 @@ void TestPdfViewer::badFileAfterValidOneLeavesAnEmptyViewer()
     QCOMPARE(viewer.contentWidget()->size(), QSize(0, 0));
     QCOMPARE(viewer.renderCount(), 0);
     QCOMPARE(viewer.renderedFlags(), QVector<bool>());
+}
+
+// A named pipe without a writer, a device or a link to either, named as a
+// PDF: the viewer is left empty and the log says why, and the pipe is never
+// opened (an open would wait for a writer, and the settings dialog with it).
+void TestPdfViewer::pipesAndDevicesAreNeverOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"named pipe", "link to a named pipe", "link to a device"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestPdfViewer::pipesAndDevicesAreNeverOpened()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PipeWatch pipe(dir.filePath(QStringLiteral("pipe.pdf")));
+    QVERIFY(pipe.isValid());
+    QString path = pipe.path();
+    if (kind != QLatin1String("named pipe")) {
+        path = dir.filePath(QStringLiteral("manual.pdf"));
+        QVERIFY(QFile::link(kind == QLatin1String("link to a device") ? QStringLiteral("/dev/zero") : pipe.path(), path));
+    }
+    PdfWidget viewer;
+    viewer.loadPdf(pdf("uniform4.pdf", uniformPages(4)));
+    QCOMPARE(viewer.pageCount(), 4);
+
+    MessageCatcher messages;
+    viewer.loadPdf(path);
+
+    QVERIFY2(!pipe.wasOpened(), "the named pipe was opened");
+    QCOMPARE(viewer.pageCount(), 0);
+    QCOMPARE(directLabelCount(viewer.contentWidget()), 0);
+    QCOMPARE(messages.containing(path).size(), 1);
+    QVERIFY(messages.containing(path).first().contains(QStringLiteral("nothing shown")));
 }
 
 void TestPdfViewer::shippedDocumentsOpen_data()

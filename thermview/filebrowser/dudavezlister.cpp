@@ -35,7 +35,8 @@ QStringList nameFilters()
     return {QStringLiteral("*.jpg"), QStringLiteral("*.avi"), QStringLiteral("*.bmp"), QStringLiteral("*.mp4")};
 }
 
-QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &filters, int wanted)
+QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &filters, int wanted,
+                                   QStringList *refused)
 {
     QList<KivFileInfo> found;
     if (dirPath.isEmpty())
@@ -52,13 +53,22 @@ QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &f
         qint64 mtimeNs;
     };
     std::vector<Entry> entries;
-    for (const QFileInfo &info : dir.entryInfoList(filters, QDir::Files, QDir::NoSort)) {
+    // System too: a named pipe, a device, a socket and a link to one are
+    // found, to be refused by name (a link naming nothing is passed over)
+    for (const QFileInfo &info : dir.entryInfoList(filters, QDir::Files | QDir::System, QDir::NoSort)) {
         struct stat status {};
-        const qint64 ns = ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) == 0
-            ? qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec
-            : 0;
-        entries.push_back({info, ns});
+        const bool there = ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) == 0;
+        if (!there || S_ISDIR(status.st_mode))
+            continue;
+        if (!S_ISREG(status.st_mode)) {
+            if (refused)
+                refused->append(info.absoluteFilePath());
+            continue;
+        }
+        entries.push_back({info, qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec});
     }
+    if (refused)
+        refused->sort();
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         if (a.mtimeNs != b.mtimeNs)
             return a.mtimeNs > b.mtimeNs;

@@ -26,8 +26,12 @@ QStringList nameFilters();
 // (".jpg", ".avi", ".mp4": E-72, E-73, E-28; ".bmp": E-72; the endings are
 // case-sensitive). Files that cannot be opened, whose end names no model,
 // or whose model is not wanted (11 wants any) are left out. Symbolic links
-// to files are listed as the files they name; nothing is written.
-QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &nameFilters, int wanted);
+// to files are listed as the files they name; nothing is written. A named
+// pipe, a device or a socket matching the filters, or a link to one, is
+// never opened nor listed: its path goes into *refused (sorted), for the
+// page to say so; a link that names nothing is left out without a word.
+QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &nameFilters, int wanted,
+                                   QStringList *refused = nullptr);
 
 // The QR text stored in a camera file's trailer: the UTF-8 text up to the
 // first NUL of the 1,970 bytes that begin 2,062 bytes before the end. ok is

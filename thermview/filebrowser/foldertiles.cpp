@@ -15,6 +15,7 @@
 
 #include "detachedpool.h"
 
+#include <camerafileerror.h>
 #include <cu.h>
 #include <dialogprovider.h>
 #include <waitingbox.h>
@@ -149,11 +150,17 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
         box.close();
         return;
     }
-    QFuture<QList<KivFileInfo>> task = QtConcurrent::run(DetachedPool::background(), [path, filters, type, qr, qrValue] {
-        QList<KivFileInfo> files = DudavezLister::listDudavezFiles(path, filters, type);
+    struct Listing
+    {
+        QList<KivFileInfo> files;
+        QStringList refused;
+    };
+    QFuture<Listing> task = QtConcurrent::run(DetachedPool::background(), [path, filters, type, qr, qrValue] {
+        Listing listing;
+        listing.files = DudavezLister::listDudavezFiles(path, filters, type, &listing.refused);
         if (qr >= 1)
-            files = DudavezLister::filterByQr(files, qrValue);
-        return files;
+            listing.files = DudavezLister::filterByQr(listing.files, qrValue);
+        return listing;
     });
     // A folder that never answers (a hung network share) keeps its job, not
     // the closing program.
@@ -161,7 +168,8 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
         box.close();
         return;
     }
-    listedFiles = task.result();
+    const Listing listing = task.result();
+    listedFiles = listing.files;
 
     for (int i = 0; i < m_pageSize && i < listedFiles.size(); ++i) {
         const KivFileInfo &entry = listedFiles.at(i);
@@ -173,6 +181,24 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
     // A page that fits the view without scrolling sends no scroll that
     // would page on: the end is looked at again once the listing is done.
     activity.notePagingMissed();
+    tellRefused(path, listing.refused);
+}
+
+void FolderTiles::tellRefused(const QString &folder, const QStringList &refused)
+{
+    const QString shown = cleanFolder(folder);
+    if (shown != m_refusedFolder) {
+        m_refusedFolder = shown;
+        m_toldRefused.clear();
+    }
+    QStringList lines;
+    for (const QString &path : refused) {
+        if (!m_toldRefused.contains(path))
+            lines << CameraFileError::aboutFile(path, CameraFileError::cannotOpen());
+        m_toldRefused.insert(path);
+    }
+    if (!lines.isEmpty())
+        DialogProvider::warning(m_page, tr("错误"), lines.join(QLatin1Char('\n')));
 }
 
 void FolderTiles::updateSideHints()

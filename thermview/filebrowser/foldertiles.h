@@ -61,6 +61,10 @@ public:
 
 private:
     void itemDoubleClicked(FileObjItem *item);
+    // Says which paths of folder the listing refused (named pipes, devices
+    // and links to them, never opened), each once while folder is the one
+    // shown: a relisting of it tells only what is new.
+    void tellRefused(const QString &folder, const QStringList &refused);
     // Adds the next page of tiles, if there is one. Not while busy.
     void pageOn();
 
@@ -69,4 +73,6 @@ private:
     QList<KivFileInfo> listedFiles;
     int itemCount = 0;
     int m_pageSize = 128;
+    QString m_refusedFolder;     // the folder whose refused paths were told
+    QSet<QString> m_toldRefused;
 };

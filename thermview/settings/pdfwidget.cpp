@@ -5,7 +5,9 @@
 #include "pdfdocument.h"
 #include "pdfscrollarea.h"
 
-#include <QFileInfo>
+#include "filedoor.h"
+
+#include <QDebug>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -58,12 +60,20 @@ void PdfWidget::loadPdf(const QString &path)
     clearPages();
     m_renderCount = 0;
 
-    if (!QFileInfo(path).isFile())
+    // a named pipe or a device (or a link to one) is refused without being
+    // opened: the module reads only what the file door opens
+    if (!FileDoor::isRegularFile(path)) {
+        qWarning() << "not a PDF file that can be opened, nothing shown:" << path;
         return;
+    }
     if (!m_document)
         m_document = PdfDocument::create();
-    if (!m_document || !m_document->load(path))
+    if (!m_document)
         return;
+    if (!m_document->load(path)) {
+        qWarning() << "the PDF file cannot be read, nothing shown:" << path;
+        return;
+    }
     const int count = m_document->pageCount();
     if (count <= 0)
         return;

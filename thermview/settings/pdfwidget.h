@@ -13,9 +13,10 @@ class PdfDocument;
 // A PDF document shown as a column of page pictures in a scroll area, zoomed
 // with Ctrl + wheel from 1.0 to 2.0 in steps of 0.5.
 //
-// Every load starts from an empty viewer: a file that is missing or cannot
-// be read leaves it empty (no message), and zooming or scrolling an empty
-// viewer does nothing. The renderer is the PDF module, loaded with the first
+// Every load starts from an empty viewer: a file that is missing, is no
+// regular file (a named pipe, a device, a link to either: never opened) or
+// cannot be read leaves it empty and the log says why, and zooming or
+// scrolling an empty viewer does nothing. The renderer is the PDF module, loaded with the first
 // file; without the module every load leaves the viewer empty and the log
 // says why. A load shows every page at scale 1.0 and sets the
 // zoom factor back to 1.0.

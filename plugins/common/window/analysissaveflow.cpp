@@ -105,10 +105,12 @@ void AnalysisSaveFlow::saveAs()
     const QString targetNote = VoiceNote::pathFor(choice.path);
     const bool noteReplaced =
         QFileInfo(targetNote).absoluteFilePath() != QFileInfo(VoiceNote::pathFor(source)).absoluteFilePath();
+    // A link is named by its own name, dangling or not: the commit puts it
+    // in the trash as what it is.
     QStringList replaced;
-    if (QFileInfo::exists(choice.path))
+    if (QFileInfo::exists(choice.path) || FileDoor::isLink(choice.path))
         replaced << choice.path;
-    if (noteReplaced && (QFileInfo::exists(targetNote) || QFileInfo(targetNote).isSymLink())
+    if (noteReplaced && (QFileInfo::exists(targetNote) || FileDoor::isLink(targetNote))
         && !QFileInfo(targetNote).isDir())
         replaced << targetNote;
     const bool toTrash = replaced.isEmpty() || FileDoor::canTrash(replaced.first());
