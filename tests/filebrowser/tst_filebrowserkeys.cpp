@@ -10,12 +10,14 @@
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/imagesys.h"
 #include "live/liveresources.h"
+#include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "shell/windowfit.h"
 
 #include "cameradrivebuilder.h"
 #include "fakeblockdevices.h"
-#include "virtualxkeyboard.h"
+#include "virtualxinput.h"
 
 #include <cf.h>
 #include <driveenumerator.h>
@@ -109,13 +111,21 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("perSecond");
-    QTest::newRow("Page Down, 5 a second") << int(XKeyboard::PageDown) << 5;
-    QTest::newRow("Page Down, 30 a second") << int(XKeyboard::PageDown) << 30;
-    QTest::newRow("End, 5 a second") << int(XKeyboard::End) << 5;
-    QTest::newRow("End, 30 a second") << int(XKeyboard::End) << 30;
+    // the window as the program opens it on the screen, or smaller
+    QTest::addColumn<QSize>("size");
+    // the tile the key starts from: none (the first tile), or the one at the
+    // right end of the first row, clicked with the pointer
+    QTest::addColumn<bool>("fromRightEnd");
+    QTest::newRow("Page Down, 5 a second") << int(XInput::PageDown) << 5 << QSize() << true;
+    QTest::newRow("Page Down, 30 a second") << int(XInput::PageDown) << 30 << QSize() << true;
+    QTest::newRow("Page Down, 30 a second, from the first tile") << int(XInput::PageDown) << 30 << QSize() << false;
+    QTest::newRow("End, 5 a second") << int(XInput::End) << 5 << QSize() << true;
+    QTest::newRow("End, 30 a second") << int(XInput::End) << 30 << QSize() << true;
+    QTest::newRow("Page Down, 30 a second, 1366 x 768") << int(XInput::PageDown) << 30 << QSize(1366, 768) << true;
 }
 
-// The key is pressed on the X server's keyboard and held: the server
+// The key is pressed on the X server's keyboard and held, from the first
+// tile or from one the user clicked at the right end of a row: the server
 // repeats it. The test looks at the page at the keyboard's rate and lets go
 // once forty looks in a row, each with the page idle, saw nothing move; by
 // then the last tile is on and the view at its end.
@@ -123,9 +133,11 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
 {
     QFETCH(int, key);
     QFETCH(int, perSecond);
-    XKeyboard keyboard;
-    QVERIFY2(keyboard.isOpen(), "the X server's keyboard (XTEST) cannot be reached");
-    QVERIFY(keyboard.setRepeat(250, perSecond));
+    QFETCH(QSize, size);
+    QFETCH(bool, fromRightEnd);
+    XInput input;
+    QVERIFY2(input.isOpen(), "the X server's keyboard and pointer (XTEST) cannot be reached");
+    QVERIFY(input.setRepeat(250, perSecond));
 
     QTemporaryDir system;
     FakeBlockDevices devices(system.path());
@@ -134,8 +146,11 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     DriveEnumerator::setCurrent(
         std::make_shared<LinuxDriveEnumerator>(devices.sysfsRoot(), devices.mountsFile(), devices.udevDataRoot()));
     ScriptedDialogProvider dialogs;
-    KivDudavez window;
-    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    // as the program opens it
+    KivDudavez window(true, true, true, nullptr);
+    WindowFit::apply(&window, KivDudavez::MinimumWindowSize);
+    if (size.isValid())
+        window.resize(size);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
@@ -157,19 +172,29 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     FileBrowseListWidget *list = browser->fileList();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    list->setFocus();
+    if (fromRightEnd) {
+        // a user picks a tile first: the last of the first row
+        int pick = 0;
+        const int top = list->visualRect(list->model()->index(0, 0)).top();
+        while (pick + 1 < list->fileCount() && list->visualRect(list->model()->index(pick + 1, 0)).top() == top)
+            ++pick;
+        QVERIFY(pick > 0);
+        const QRect tile = list->visualRect(list->model()->index(pick, 0));
+        input.click(list->viewport()->mapToGlobal(tile.center()));
+        QTRY_COMPARE(list->currentIndex().row(), pick);
+    } else {
+        list->setFocus();
+    }
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     PressCounter counter;
     list->installEventFilter(&counter);
 
     QScrollBar *bar = list->verticalScrollBar();
-    keyboard.press(XKeyboard::Key(key));
+    input.press(XInput::Key(key));
     int still = 0;
     int row = -1, tiles = -1, value = -1;
-    int looks = 0;
-    while (still < 40 && looks < 60 * 60 * perSecond) {
+    while (still < 40 && counter.presses < 4 * m_count) {
         QTest::qWait(1000 / perSecond);
-        ++looks;
         if (list->currentIndex().row() != row || browser->tileCount() != tiles || bar->value() != value
             || browser->isBusy()) {
             row = list->currentIndex().row();
@@ -180,7 +205,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
             ++still;
         }
     }
-    keyboard.release(XKeyboard::Key(key));
+    input.release(XInput::Key(key));
     QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy(), 60000);
     QTest::qWait(100);
     list->removeEventFilter(&counter);
@@ -195,7 +220,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     QCOMPARE(bar->value(), bar->maximum());
     const QRect last = list->visualRect(list->model()->index(m_count - 1, 0));
     QCOMPARE(list->visualRect(list->currentIndex()).top(), last.top());
-    if (key == XKeyboard::End)
+    if (key == XInput::End)
         QCOMPARE(list->currentIndex().row(), m_count - 1);
 }
 
@@ -212,6 +237,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // the program's look, as its start gives it
+    QApplication::setStyle(new CommonStyle);
+    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
     TestFileBrowserKeys test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

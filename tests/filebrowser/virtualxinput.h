@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 
 #include <sys/types.h>
@@ -29,25 +30,29 @@ private:
     QString m_why;
 };
 
-// The keyboard of the X server named by DISPLAY, reached through a
-// connection of its own and the server's XTEST extension: keys pressed and
-// let go there reach the program as a user's keys do, and a key held down
-// repeats at the rate set on the server's keyboard.
-class XKeyboard
+// The keyboard and pointer of the X server named by DISPLAY, reached
+// through a connection of its own and the server's XTEST extension: keys
+// pressed and let go and buttons clicked there reach the program as a
+// user's do, and a key held down repeats at the rate set on the server's
+// keyboard.
+class XInput
 {
 public:
     enum Key { PageDown, End };
 
-    XKeyboard();
-    ~XKeyboard();
-    XKeyboard(const XKeyboard &) = delete;
-    XKeyboard &operator=(const XKeyboard &) = delete;
+    XInput();
+    ~XInput();
+    XInput(const XInput &) = delete;
+    XInput &operator=(const XInput &) = delete;
 
     bool isOpen() const { return m_display != nullptr; }
     // A held key repeats after delayMs, then perSecond times a second.
     bool setRepeat(int delayMs, int perSecond);
     void press(Key key);
     void release(Key key);
+    // Moves the pointer to the point of the screen and clicks the left
+    // button there.
+    void click(const QPoint &screenPoint);
 
 private:
     void send(Key key, bool down);

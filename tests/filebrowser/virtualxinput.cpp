@@ -1,4 +1,4 @@
-#include "virtualxkeyboard.h"
+#include "virtualxinput.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -58,7 +58,7 @@ VirtualDisplay::~VirtualDisplay()
     }
 }
 
-XKeyboard::XKeyboard()
+XInput::XInput()
 {
     Display *display = XOpenDisplay(nullptr);
     int event = 0, error = 0, major = 0, minor = 0;
@@ -69,13 +69,13 @@ XKeyboard::XKeyboard()
     m_display = display;
 }
 
-XKeyboard::~XKeyboard()
+XInput::~XInput()
 {
     if (m_display)
         XCloseDisplay(static_cast<Display *>(m_display));
 }
 
-bool XKeyboard::setRepeat(int delayMs, int perSecond)
+bool XInput::setRepeat(int delayMs, int perSecond)
 {
     auto *display = static_cast<Display *>(m_display);
     XAutoRepeatOn(display);
@@ -84,20 +84,29 @@ bool XKeyboard::setRepeat(int delayMs, int perSecond)
     return set;
 }
 
-void XKeyboard::press(Key key)
+void XInput::press(Key key)
 {
     send(key, true);
 }
 
-void XKeyboard::release(Key key)
+void XInput::release(Key key)
 {
     send(key, false);
 }
 
-void XKeyboard::send(Key key, bool down)
+void XInput::send(Key key, bool down)
 {
     auto *display = static_cast<Display *>(m_display);
     const KeySym symbol = key == PageDown ? XK_Next : XK_End;
     XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), down ? True : False, CurrentTime);
+    XSync(display, False);
+}
+
+void XInput::click(const QPoint &screenPoint)
+{
+    auto *display = static_cast<Display *>(m_display);
+    XTestFakeMotionEvent(display, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
     XSync(display, False);
 }
