@@ -9,6 +9,9 @@
 # sinks) and "libav" (the H.264 and MPEG-4 decoders).
 #
 # stress-ng loads the machine for scripts/test-under-load.sh.
+#
+# libx11-dev and libxtst-dev: the held-key test presses keys on the
+# keyboard of a virtual X server (Xvfb) through its XTEST extension.
 set -euo pipefail
 
 packages=(
@@ -23,7 +26,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libusb-1.0-0-dev libqrencode-dev libkf5archive-dev
   libudev-dev libbenchmark-dev libjpeg62-turbo-dev zlib1g-dev
-  xvfb xauth fonts-wqy-microhei
+  xvfb xauth fonts-wqy-microhei libx11-dev libxtst-dev
   zbar-tools poppler-utils python3 python3-docx
   adb stress-ng
 )

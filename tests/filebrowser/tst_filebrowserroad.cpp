@@ -242,9 +242,13 @@ void TestFileBrowserRoad::cameraEntryKeepsItsName()
 void TestFileBrowserRoad::keysHeldPageToTheLastTile_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Page Down held") << int(Qt::Key_PageDown);
-    QTest::newRow("End held") << int(Qt::Key_End);
-    QTest::newRow("arrow down held") << int(Qt::Key_Down);
+    // the tile the key starts from: none (the first tile), or the one at the
+    // right end of the first row, clicked
+    QTest::addColumn<bool>("fromRightEnd");
+    QTest::newRow("Page Down held") << int(Qt::Key_PageDown) << false;
+    QTest::newRow("End held") << int(Qt::Key_End) << false;
+    QTest::newRow("arrow down held") << int(Qt::Key_Down) << false;
+    QTest::newRow("Page Down held from the right end") << int(Qt::Key_PageDown) << true;
 }
 
 // A folder of many pages on the file browser of the main window, its
@@ -254,6 +258,7 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile_data()
 void TestFileBrowserRoad::keysHeldPageToTheLastTile()
 {
     QFETCH(int, key);
+    QFETCH(bool, fromRightEnd);
     QTemporaryDir system;
     FakeBlockDevices devices(system.path());
     devices.addAtaDisk("sda", 8, 0, "ATA", "Samsung SSD", 1);
@@ -295,6 +300,17 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     list->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    if (fromRightEnd) {
+        // a short last row of a page ends left of this tile
+        int pick = 0;
+        const int top = list->visualRect(list->model()->index(0, 0)).top();
+        while (pick + 1 < list->fileCount() && list->visualRect(list->model()->index(pick + 1, 0)).top() == top)
+            ++pick;
+        QVERIFY(pick > 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(pick, 0)).center());
+        QCOMPARE(list->currentIndex().row(), pick);
+    }
 
     // Keys go where the window system sends them: to the focused widget,
     // queued behind whatever is pending; held, one more with every tile

@@ -130,8 +130,25 @@ void FileBrowseListWidget::keyPressEvent(QKeyEvent *event)
     // a press that moved the tile or the view was seen by the scroll
     if (rows == 0 || !current.isValid() || current != before || verticalScrollBar()->value() != valueBefore)
         return;
-    // tiles inserted since the last layout have no place yet
+    // Tiles inserted since the last layout have no place yet. The key stops
+    // where no tile lies below the current one: on the last row, and on the
+    // row above it where a short last row ends left of the current tile.
     executeDelayedItemsLayout();
-    if (visualRect(current).top() >= visualRect(m_model->index(rows - 1)).top())
+    if (moveCursor(MoveDown, Qt::NoModifier) == current)
         emit endKeyAtLastRow();
+}
+
+QModelIndex FileBrowseListWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QListView::moveCursor(action, modifiers);
+    if (action != MovePageDown || !next.isValid() || next != currentIndex())
+        return next;
+    // The view looks a page lower for a tile in the current tile's column
+    // only, and then further down: it stays put when that lands on a short
+    // last row that ends left of the current tile, rows below or not. The
+    // tile of that row nearest to the current one is its last.
+    const QModelIndex last = m_model->index(m_model->rowCount() - 1);
+    if (last != next && visualRect(last).top() > visualRect(next).top())
+        return last;
+    return next;
 }

@@ -40,10 +40,11 @@ signals:
     void itemDoubleClicked(FileObjItem *item);
     void itemClicked(FileObjItem *item);
     void SelectionChanged();
-    // Down, Page Down or End was pressed with the current tile already on
-    // the last row of the tiles there are, and neither it nor the view
-    // moved: the place to add the next page, as a view that does not move
-    // sends no scroll.
+    // Down, Page Down or End was pressed with no tile below the current one
+    // (it is on the last row of the tiles there are, or the last row is
+    // short and ends left of it), and neither it nor the view moved: the
+    // place to add the next page, as a view that does not move sends no
+    // scroll.
     void endKeyAtLastRow();
 
 public slots:
@@ -54,6 +55,9 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Page Down reaches the last tile when the last row is short and ends
+    // left of the current tile.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QString m_placeholder;

@@ -42,7 +42,7 @@ public:
     void scrolled(int value);
     // Pages on when the view sits at its end, as a scroll there would.
     void pageOnIfAtEnd();
-    // A key toward the end found the current tile on the last row and moved
+    // A key toward the end found no tile below the current one and moved
     // nothing: the next page (a view that does not move sends no scroll).
     void endKeyAtLastRow();
     // Folders whose contents changed: the place shown is listed again.
