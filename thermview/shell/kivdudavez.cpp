@@ -13,6 +13,8 @@
 
 #include "atomicfilewriter.h"
 #include "driveenumerator.h"
+#include "filebrowser/cameradrives.h"
+#include "filebrowser/foldertiles.h"
 #include "live/usb/rtstate.h"
 
 #include <cf.h>
@@ -369,7 +371,7 @@ void KivDudavez::afterPageChanged(QWidget *page, int index)
     // The file browser lists its shown folder again when it is among these.
     const QSet<QString> changed = m_changedFolders;
     m_changedFolders.clear();
-    ui->browseWidget->CurrentIndex(changed);
+    ui->browseWidget->tiles().foldersChanged(changed);
     m_deviceSwitch = false;
 }
 
@@ -412,10 +414,10 @@ void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
             m_deviceSwitch = true;
             ui->mainTabWidget->selectTabwidget(0);
         }
-        ui->browseWidget->folderInit_Ressik(connectFlag, devName);
+        ui->browseWidget->drives().deviceChanged();
         break;
     case HotplugMatcher::DiskRemoved:
-        ui->browseWidget->folderInit_Ressik(connectFlag, devName);
+        ui->browseWidget->drives().deviceChanged();
         break;
     case HotplugMatcher::LivePlugged:
         if (m_currentIndex != 1) {
