@@ -30,7 +30,7 @@ import sourcecheck  # noqa: E402
 FACADES = [
     ("ImageSys", "thermview/filebrowser/imagesys.h", "thermview/filebrowser/imagesys.cpp", 0),
     ("GraphicsView", "sharedui/view/graphicsview.h", "sharedui/view/graphicsview.cpp", 38),
-    ("RtAnalysis", "thermview/live/rtanalysis.h", "thermview/live/rtanalysis.cpp", 32),
+    ("RtAnalysis", "thermview/live/rtanalysis.h", "thermview/live/rtanalysis.cpp", 1),
 ]
 
 # One statement: an optional guard, an optional return, a part, one call.

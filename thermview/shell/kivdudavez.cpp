@@ -15,6 +15,8 @@
 #include "driveenumerator.h"
 #include "filebrowser/cameradrives.h"
 #include "filebrowser/foldertiles.h"
+#include "live/rtdeviceconnection.h"
+#include "live/rtdevicecontrols.h"
 #include "live/usb/rtstate.h"
 
 #include <cf.h>
@@ -141,7 +143,7 @@ bool KivDudavez::buildPage(int index)
 {
     if (index == 1 && !m_livePage) {
         auto *page = new RtAnalysis;
-        connect(this, &KivDudavez::updateSettingParm, page, &RtAnalysis::updateSettingParm);
+        connect(this, &KivDudavez::updateSettingParm, page->deviceControls(), &RtDeviceControls::updateUnits);
         connect(page, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
         connect(page, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
         m_livePage = page;
@@ -424,11 +426,11 @@ void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
             m_deviceSwitch = true;
             ui->mainTabWidget->selectTabwidget(1);
         }
-        livePage()->UVCInit_Ressik(2, devName);
+        livePage()->connection()->hotPlug(2, devName);
         break;
     case HotplugMatcher::LiveUnplugged:
         // the page lists its cameras again, so it is needed now
-        livePage()->UVCInit_Ressik(4, devName);
+        livePage()->connection()->hotPlug(4, devName);
         break;
     default:
         break;
