@@ -29,7 +29,7 @@ import sourcecheck  # noqa: E402
 # class, header, source, ceiling
 FACADES = [
     ("ImageSys", "thermview/filebrowser/imagesys.h", "thermview/filebrowser/imagesys.cpp", 0),
-    ("GraphicsView", "sharedui/view/graphicsview.h", "sharedui/view/graphicsview.cpp", 38),
+    ("GraphicsView", "sharedui/view/graphicsview.h", "sharedui/view/graphicsview.cpp", 17),
     ("RtAnalysis", "thermview/live/rtanalysis.h", "thermview/live/rtanalysis.cpp", 1),
 ]
 

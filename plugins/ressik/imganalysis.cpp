@@ -16,6 +16,7 @@
 #include "ressikmenus.h"
 #include "ressikreportfamily.h"
 #include "toolpanelcontroller.h"
+#include "tooleditor.h"
 #include "ressikwindowpolicy.h"
 #include "transparencyslider.h"
 #include "ui_imganalysis.h"
@@ -119,7 +120,7 @@ void ImgAnalySis::connectAll()
     });
     connect(frame.tempToolListWidget, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (item && pressedCurrentTool)
-            view->setCurSelectTempTool(item->data(Qt::UserRole).toString());
+            view->editor().select(item->data(Qt::UserRole).toString());
         pressedCurrentTool = false;
     });
     connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage.copy()); });

@@ -22,6 +22,7 @@
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "kivdevicetable.h"
+#include "livealarmmarks.h"
 #include "scripteddialogprovider.h"
 
 #include <QAbstractButton>
@@ -485,7 +486,7 @@ private slots:
         RtState::setDevType(KivVorlen);
         readouts.setUnit(TEMP_UNIT_F, QStringLiteral("℉"));
 
-        view.updateHAlertValue(40.0);
+        view.alarms().setHighValue(40.0);
         highSwitch->setChecked(true);
         QCOMPARE(highValue.isHidden(), false);
         QStringList seen;

@@ -27,6 +27,8 @@
 #include "framehandoff.h"
 #include "graphicsview.h"
 #include "kitclock.h"
+#include "livealarmmarks.h"
+#include "pictureinpicture.h"
 #include "snackbar.h"
 #include "waitingbox.h"
 
@@ -301,13 +303,13 @@ void RtAnalysis::on_modelBtn_clicked()
     box.show();
     WaitingBox::sleep(200);
     if (m_projectionMode == 1) {
-        m_view->hidePip();
+        m_view->pip().hide();
         m_view->clearAllTempTool();
         ui->funScale->ScaleMenuSignal(0);
         ui->lowSlider->setChecked(false);
         ui->highSlider->setChecked(false);
-        m_view->updateHAlertFlag(false);
-        m_view->updateLAlertFlag(false);
+        m_view->alarms().setHighFlag(false);
+        m_view->alarms().setLowFlag(false);
         m_controls->setDeviceControls(false, KivUnknown);
         ui->modelBtn->show();
         m_usb->sendMenuHide(0);
@@ -447,8 +449,8 @@ void RtAnalysis::resetLivePage()
     ui->modelBtn->setToolTip(tr("投屏"));
     ui->lowSlider->setChecked(false);
     ui->highSlider->setChecked(false);
-    m_view->updateHAlertFlag(false);
-    m_view->updateLAlertFlag(false);
+    m_view->alarms().setHighFlag(false);
+    m_view->alarms().setLowFlag(false);
     ui->funScale->ScaleMenuSignal(0);
     m_controls->setDeviceControls(false, KivUnknown);
     relayoutSoon(1);
@@ -466,14 +468,14 @@ void RtAnalysis::applyPipState()
     const QRect inset(int(r.x() + 4), int(r.y() + 4), int(r.width() - 8), int(r.height() - 8));
     const int mode = RtState::imageModeState().imageMode;
     if (mode == 3) {
-        m_view->setPipRectF(r);
-        m_view->showPip();
+        m_view->pip().setRect(r);
+        m_view->pip().show();
         m_pipRect = inset;
         ui->shutterBtn->setEnabled(false);
     } else {
-        m_view->hidePip();
+        m_view->pip().hide();
         m_pipRect = inset;
-        m_view->setPipRectF(r);
+        m_view->pip().setRect(r);
         ui->shutterBtn->setEnabled(mode == 2);
     }
 }
