@@ -112,7 +112,7 @@ void ImgAnalySis::connectAll()
     connect(side.messFusionV, spinInt, this, [this](int value) { messFusionValueUpdate(value); });
     connect(side.messFusionV, spinInt, transparencySlider, &TransparencySlider::setFuseValue);
     connect(side.messDistanceV, spinDouble, this, &ImgAnalySis::messdistanceValueUpdate);
-    connectHeadButtons();
+    connectHeadButtons(frameHeadButtons());
     // A click on the row of the tool already selected selects it in the
     // view again (the controller only passes on a change of selection).
     connect(frame.tempToolListWidget, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
