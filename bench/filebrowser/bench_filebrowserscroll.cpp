@@ -32,7 +32,9 @@
 
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/fileobjmodel.h"
+#include "filebrowser/foldertiles.h"
 #include "filebrowser/imagesys.h"
+#include "filebrowser/pcfolderbuttons.h"
 #include "filebrowser/thumbnailmaker.h"
 
 #include "cameradrivebuilder.h"
@@ -175,8 +177,8 @@ Round scrollWholeFolder()
         page.resize(QSize(1366, 724).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9));
         page.show();
         QCoreApplication::processEvents();
-        page.reflushLocalDirs();
-        QAbstractButton *button = page.pcButtons()->button(0);
+        page.pcFolders().reload();
+        QAbstractButton *button = page.pcFolders().group()->button(0);
         round.startMb = statusMb("VmRSS:");
         resetPeak();
         GuiPause::Probe gaps;
@@ -187,9 +189,9 @@ Round scrollWholeFolder()
         FileBrowseListWidget *list = page.fileList();
         QScrollBar *bar = list->verticalScrollBar();
         waitForVisibleTiles(list);
-        const int total = page.listed().size();
+        const int total = page.tiles().listed().size();
         while (true) {
-            const bool atEnd = bar->value() >= bar->maximum() && page.tileCount() >= total;
+            const bool atEnd = bar->value() >= bar->maximum() && page.tiles().count() >= total;
             if (atEnd)
                 break;
             bar->setValue(qMin(bar->maximum(), bar->value() + list->viewport()->height()));

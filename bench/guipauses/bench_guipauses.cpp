@@ -24,8 +24,11 @@
 
 #include "analysis/analysiswidget.h"
 #include "analysiswindowfamilies.h"
+#include "filebrowser/adbcamerasource.h"
 #include "filebrowser/adbpellamfilerequest.h"
 #include "filebrowser/adbpellamlink.h"
+#include "filebrowser/browseactivity.h"
+#include "filebrowser/cameradrives.h"
 #include "filebrowser/imagesys.h"
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
@@ -98,7 +101,7 @@ std::unique_ptr<KivDudavez> newWindow()
     window->resize(QSize(1366, 768).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9));
     window->show();
     auto *browser = window->findChild<ImageSys *>(QStringLiteral("browseWidget"));
-    EventLoopWait::until([&] { return browser && !browser->startupTimerObject()->isActive() && !browser->isBusy(); });
+    EventLoopWait::until([&] { return browser && !browser->startupTimerObject()->isActive() && !browser->activity().isBusy(); });
     settle(300);
     return window;
 }
@@ -197,14 +200,14 @@ void AdbRescans(benchmark::State &state)
             AdbLinkConfig config;
             config.localPort = camera.port();
             link->request()->setConfig(config);
-            browser->setPellamLink(link);
+            browser->adbCamera().setLink(link);
             window->tabBar()->selectTabwidget(0);
             settle(200);
             probe.start();
             for (int scan = 0; scan < 3; ++scan) {
-                browser->on_usbUpData_clicked();
-                failed |= !EventLoopWait::until([&] { return !browser->isBusy(); });
-                failed |= browser->connectedType() != 5;
+                browser->drives().refreshAsked();
+                failed |= !EventLoopWait::until([&] { return !browser->activity().isBusy(); });
+                failed |= browser->drives().connectedType() != 5;
                 settle(100);
             }
         }, windowSize());

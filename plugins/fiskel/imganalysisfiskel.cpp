@@ -87,7 +87,7 @@ void ImgAnalysisFiskel::connectAll()
 {
     connectCommon(worker);
     connectMenus(imageMenu, otherMenu, markMenu, toolMenu);
-    connectHeadButtons();
+    connectHeadButtons(frameHeadButtons());
     connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     connect(side.messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this](int value) { messFusionValueUpdate(value); });

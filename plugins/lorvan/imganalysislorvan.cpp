@@ -132,7 +132,17 @@ void ImgAnalysisLorvan::connectAll()
 
     connect(ui->messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &ImgAnalysisLorvan::messFusionValueUpdate);
-    connectHeadButtons();
+    HeadButtons head;
+    head.turn = ui->turnM;
+    head.level = ui->levelM;
+    head.undo = ui->returnM;
+    head.redo = ui->recoverM;
+    head.report = ui->exportM;
+    head.csv = ui->excelM;
+    head.save = ui->saveM;
+    head.saveAs = ui->toSaveM;
+    head.view3d = ui->img3DBtn;
+    connectHeadButtons(head);
     // superBtn reaches on_superBtn_clicked through the form's connection by name
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base

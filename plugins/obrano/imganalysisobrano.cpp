@@ -82,7 +82,7 @@ void ImgAnalysisObrano::connectAll()
     connectMenus(imageMenu, otherMenu, markMenu, toolMenu);
     connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
-    connectHeadButtons();
+    connectHeadButtons(frameHeadButtons());
     connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 }

@@ -16,6 +16,7 @@
 #include "ressikmenus.h"
 #include "ressikreportfamily.h"
 #include "toolpanelcontroller.h"
+#include "tooleditor.h"
 #include "ressikwindowpolicy.h"
 #include "transparencyslider.h"
 #include "ui_imganalysis.h"
@@ -111,7 +112,7 @@ void ImgAnalySis::connectAll()
     connect(side.messFusionV, spinInt, this, [this](int value) { messFusionValueUpdate(value); });
     connect(side.messFusionV, spinInt, transparencySlider, &TransparencySlider::setFuseValue);
     connect(side.messDistanceV, spinDouble, this, &ImgAnalySis::messdistanceValueUpdate);
-    connectHeadButtons();
+    connectHeadButtons(frameHeadButtons());
     // A click on the row of the tool already selected selects it in the
     // view again (the controller only passes on a change of selection).
     connect(frame.tempToolListWidget, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
@@ -119,7 +120,7 @@ void ImgAnalySis::connectAll()
     });
     connect(frame.tempToolListWidget, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (item && pressedCurrentTool)
-            view->setCurSelectTempTool(item->data(Qt::UserRole).toString());
+            view->editor().select(item->data(Qt::UserRole).toString());
         pressedCurrentTool = false;
     });
     connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage.copy()); });

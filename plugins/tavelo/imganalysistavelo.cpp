@@ -106,7 +106,7 @@ void ImgAnalySisTavelo::connectAll()
     connect(side.messFusionV, spinInt, this, &ImgAnalySisTavelo::messFusionValueUpdate);
     // mirrors the spin box into the slider; the slider reports only the user's moves
     connect(side.messFusionV, spinInt, this, [this](int value) { transparencySlider->setFuseValue(value); });
-    connectHeadButtons();
+    connectHeadButtons(frameHeadButtons());
     // the render-timer switch on updateToThreadSleepTime is wired by the base
     connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
 }

@@ -90,8 +90,8 @@ GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
 void GraphicsView::connectParts()
 {
     connect(m_scene, &QGraphicsScene::selectionChanged, m_editor.get(), &ToolEditor::selectionChanged);
-    connect(m_tools.get(), &ToolStore::toolMovePressed, this, &GraphicsView::deltempToolMovePress);
-    connect(m_tools.get(), &ToolStore::toolMoveReleased, this, &GraphicsView::delTempToolRectChange);
+    connect(m_tools.get(), &ToolStore::toolMovePressed, m_editor.get(), &ToolEditor::movePressed);
+    connect(m_tools.get(), &ToolStore::toolMoveReleased, m_editor.get(), &ToolEditor::moveReleased);
     connect(m_tools.get(), &ToolStore::sendTemperature, this, &GraphicsView::sendTemperature);
     connect(m_editor.get(), &ToolEditor::sendTemperature, this, &GraphicsView::sendTemperature);
     connect(m_editor.get(), &ToolEditor::currentSelectTempTool, this, &GraphicsView::currentSelectTempTool);
@@ -237,37 +237,7 @@ void GraphicsView::setIRAndShowSize(KivDevType type)
     fitDrawWidget();
 }
 
-void GraphicsView::updateLAlertFlag(bool flag)
-{
-    m_alarms->setLowFlag(flag);
-}
-
-void GraphicsView::updateHAlertFlag(bool flag)
-{
-    m_alarms->setHighFlag(flag);
-}
-
-void GraphicsView::updateLAlertValue(double value)
-{
-    m_alarms->setLowValue(value);
-}
-
-void GraphicsView::updateHAlertValue(double value)
-{
-    m_alarms->setHighValue(value);
-}
-
-void GraphicsView::updateAlertUi(double min, double max)
-{
-    m_alarms->update(min, max);
-}
-
 // --- Zoom, rotation and mirroring ------------------------------------------------
-
-qreal GraphicsView::fitScale() const
-{
-    return m_transformer->fitScale();
-}
 
 int GraphicsView::orientationCode() const
 {
@@ -357,15 +327,10 @@ void GraphicsView::itemPosAdjust()
 
 // --- Mouse ----------------------------------------------------------------------
 
-void GraphicsView::hideHoverItem()
-{
-    m_hover->hide();
-}
-
 void GraphicsView::leaveEvent(QEvent *event)
 {
     QGraphicsView::leaveEvent(event);
-    hideHoverItem();
+    m_hover->hide();
 }
 
 void GraphicsView::mousePressEvent(QMouseEvent *event)
@@ -396,11 +361,6 @@ void GraphicsView::initMaxMinCenter(int maxX, int maxY, int minX, int minY, int 
 void GraphicsView::setShowMarkFlag(int type, bool show)
 {
     m_markers->setShown(type, show);
-}
-
-void GraphicsView::clearSelectionState()
-{
-    m_scene->clearSelection();
 }
 
 // --- Frames and results ------------------------------------------------------------
@@ -499,20 +459,10 @@ void GraphicsView::setOptModel(GraphicsView::OptModel mode)
         m_drawWidget->hide();
         return;
     }
-    hideHoverItem();
+    m_hover->hide();
     fitDrawWidget();
     m_drawWidget->show();
     m_drawWidget->raise();
-}
-
-void GraphicsView::setCurSelectTempTool(const QString &toolName)
-{
-    m_editor->select(toolName);
-}
-
-void GraphicsView::delCurSelectTempTool()
-{
-    m_editor->removeSelected();
 }
 
 void GraphicsView::delSelectTempTool(QString toolName)
@@ -540,59 +490,5 @@ void GraphicsView::clearAll()
     m_alarms->forget();
 }
 
-void GraphicsView::setTempToolRect(const QString &toolName, QPolygonF &polygon)
-{
-    m_editor->restoreGeometry(toolName, polygon);
-}
-
-void GraphicsView::deltempToolMovePress(QString toolName)
-{
-    m_editor->movePressed(toolName);
-}
-
-void GraphicsView::delTempToolRectChange(QString toolName, QPolygonF polygon)
-{
-    m_editor->moveReleased(toolName, polygon);
-}
-
-void GraphicsView::deleteItem()
-{
-    m_editor->deleteSelectedRect();
-}
-
-void GraphicsView::bringToFront()
-{
-    m_editor->bringToFront();
-}
-
-void GraphicsView::sendToBack()
-{
-    m_editor->sendToBack();
-}
-
 // --- Picture-in-picture -------------------------------------------------------------
 
-void GraphicsView::showPip()
-{
-    m_pip->show();
-}
-
-void GraphicsView::hidePip()
-{
-    m_pip->hide();
-}
-
-void GraphicsView::setPipRectF(QRectF rect)
-{
-    m_pip->setRect(rect);
-}
-
-void GraphicsView::delPipToolMovePress(QString)
-{
-    m_pip->movePressed();
-}
-
-void GraphicsView::delPipToolRectChange(QString, QPolygonF polygon)
-{
-    m_pip->rectChanged(polygon);
-}

@@ -97,7 +97,6 @@ public:
     // 0.5 and 4) multiplies that fitted size. Off (the default): one scene
     // unit is one pixel at zoom 1.
     void setFitToView(bool on);
-    qreal fitScale() const;
 
     // --- Pictures --------------------------------------------------------
     // Hides the hover readout and clears the selection (callers grab the
@@ -114,7 +113,6 @@ public:
     void initMaxMinCenter(int maxX, int maxY, int minX, int minY, int centerX, int centerY);
     // type 1 maximum, 2 minimum, 0 centre, 3 the value texts.
     void setShowMarkFlag(int type, bool show);
-    void clearSelectionState();
 
     // --- Tools -----------------------------------------------------------
     // How a new tool's points are placed: by hand they are pulled into the
@@ -129,8 +127,6 @@ public:
     void setToolType(AddTempToolType type);
     // NormalModel hides the drawing overlay; DrawModel shows it over the view.
     void setOptModel(GraphicsView::OptModel mode);
-    void setCurSelectTempTool(const QString &toolName);
-    void delCurSelectTempTool();
     void delSelectTempTool(QString toolName);
     // Removes every point, line, circle and rectangle tool, then emits
     // clearToolSignal.
@@ -139,10 +135,6 @@ public:
     // markers, the picture-in-picture frame, the hover readout and the
     // alarm marks. No signal.
     void clearAll();
-    void hideHoverItem();
-    // Puts an existing tool back to a saved geometry (undo): [p1, p2] in
-    // scene units, as toSaveTempToolOpt gave it.
-    void setTempToolRect(const QString &toolName, QPolygonF &polygon);
     // A fixed region "Ai<n>" over two scene points; index -1 takes the next
     // number. Regions are measured every frame, but not saved or selectable.
     void registerAiToolView(const QPolygonF &polygon, int index);
@@ -154,11 +146,19 @@ public:
     // that has no reading).
     void saveAllTempToolInfo(QList<SendTempToolInfo> &list);
 
-    // --- Picture-in-picture ------------------------------------------------
-    void showPip();
-    void hidePip();
-    // The frame's rectangle in scene units; announced by pipRectPosChanged.
-    void setPipRectF(QRectF rect);
+    // --- The parts a caller works with directly ------------------------------
+    // The picture-in-picture frame (show, hide, its rectangle in scene
+    // units, announced by pipRectPosChanged).
+    PictureInPicture &pip() const { return *m_pip; }
+    // The live page's alarm marks and their thresholds.
+    LiveAlarmMarks &alarms() const { return *m_alarms; }
+    // What the user does to the tools: selecting one (select, removeSelected),
+    // stacking, removing the selected rectangle, the moves of a tool, and
+    // putting a tool back to a saved geometry (undo: restoreGeometry, [p1, p2]
+    // in scene units, as toSaveTempToolOpt gave it).
+    ToolEditor &editor() const { return *m_editor; }
+    // The readout under the pointer (hidden before the view is grabbed).
+    HoverReadout &hover() const { return *m_hover; }
 
     // --- Zoom, rotation and mirroring ----------------------------------------
     // Zoom back to 1, keeping rotation, mirroring and translation.
@@ -192,26 +192,9 @@ public slots:
     void setTempUnitType(sw_temp_units type);
     // A shape finished on the drawing overlay, in viewport coordinates.
     void addTempToolView(int type, QPolygonF polygon);
-    void deltempToolMovePress(QString toolName);
-    void delTempToolRectChange(QString toolName, QPolygonF polygon);
-    // Removes the selected rectangle tool; other selections do nothing.
-    void deleteItem();
-    void bringToFront();
-    void sendToBack();
     // One zoom step (0.1) about a viewport point; the zoom stays within
     // 0.5 to 4.0, a step that would leave it is ignored.
     void scaleThis(bool isAmplify, QPoint mousePos);
-    void delPipToolMovePress(QString toolName);
-    void delPipToolRectChange(QString toolName, QPolygonF polygon);
-
-    // Live-page alarms. A cleared flag hides its mark at once.
-    void updateLAlertFlag(bool flag);
-    void updateHAlertFlag(bool flag);
-    void updateLAlertValue(double value);
-    void updateHAlertValue(double value);
-    // One blink step: a single alarm condition toggles its mark, both
-    // alternate the two marks, none hides both.
-    void updateAlertUi(double min, double max);
 
 signals:
     // One tool to measure now; polygon in infrared pixels.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include <QPointF>
 
 class GraphicsTextItem;
@@ -11,7 +13,7 @@ class ViewTransformer;
 // temperature under it. It belongs to a pointer over the picture: it hides
 // while the user drags a selected item and when the pointer leaves the view.
 // The item belongs to the scene. GUI thread only.
-class HoverReadout
+class SHAREDUI_EXPORT HoverReadout
 {
 public:
     HoverReadout(QGraphicsScene &scene, const ViewFrame &frame, const ViewTransformer &transformer);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -10,7 +12,7 @@ class QGraphicsScene;
 // thermal view, and the thresholds that make them blink. Thresholds are
 // Celsius; the marks exist only after create(). The items belong to the
 // scene. GUI thread only.
-class LiveAlarmMarks
+class SHAREDUI_EXPORT LiveAlarmMarks
 {
 public:
     explicit LiveAlarmMarks(QGraphicsScene &scene);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include <QObject>
 #include <QPolygonF>
 #include <QRectF>
@@ -10,7 +12,7 @@ class QGraphicsScene;
 // The thermal view's picture-in-picture frame: a movable rectangle over the
 // picture, hidden until the user asks for it (while shown it takes presses
 // over most of the picture). The item belongs to the scene. GUI thread only.
-class PictureInPicture : public QObject
+class SHAREDUI_EXPORT PictureInPicture : public QObject
 {
     Q_OBJECT
 public:

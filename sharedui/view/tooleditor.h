@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include <QObject>
 #include <QPolygonF>
 #include <QString>
@@ -13,7 +15,7 @@ class ToolStore;
 // selecting, moving, resizing, stacking and removing them, and putting one
 // back to a saved geometry (undo). It follows the scene's selection and the
 // tool items' moves. GUI thread only.
-class ToolEditor : public QObject
+class SHAREDUI_EXPORT ToolEditor : public QObject
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
+#include "filebrowser/adbcamerasource.h"
 #include "filebrowser/adbpellamfilerequest.h"
 #include "filebrowser/adbpellamlink.h"
+#include "filebrowser/cameradrives.h"
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/imagesys.h"
 #include "filebrowser/thumbnailloader.h"
@@ -88,7 +90,7 @@ int adbCameraChild()
     // As the program's main window holds it: destroyed as main ends.
     auto *page = new ImageSys;
     page->startupTimerObject()->stop();
-    page->setDriveEnumerator(std::make_shared<NoDrives>());
+    page->drives().setEnumerator(std::make_shared<NoDrives>());
     page->resize(800, 600);
     page->show();
     auto *link = new AdbPellamLink;
@@ -99,8 +101,8 @@ int adbCameraChild()
     config.watchdogIntervalMs = 20;
     config.silenceLimitMs = 20000;
     link->request()->setConfig(config);
-    page->setPellamLink(link);
-    page->on_usbUpData_clicked();
+    page->adbCamera().setLink(link);
+    page->drives().refreshAsked();
     ThumbnailLoader *loader = page->fileList()->thumbnailLoader();
     page->fileList()->viewport()->update();
     if (!waitFor([loader] { return loader->decodeCount() >= 2; }, 60000))

@@ -159,7 +159,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
 
     window.tabBar()->selectTabwidget(0);
     QTRY_COMPARE(window.currentPageIndex(), 0);
-    browser->reflushLocalDirs();
+    browser->pcFolders().reload();
     QAbstractButton *thousands = nullptr;
     for (QAbstractButton *button : browser->pcButtons()->buttons()) {
         if (button->objectName().endsWith(QStringLiteral("thousands")))
@@ -168,7 +168,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     QVERIFY(thousands);
     thousands->click();
     QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy(), 60000);
-    QVERIFY(browser->tileCount() < m_count);
+    QVERIFY(browser->tiles().count() < m_count);
     FileBrowseListWidget *list = browser->fileList();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -195,10 +195,10 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     int row = -1, tiles = -1, value = -1;
     while (still < 40 && counter.presses < 4 * m_count) {
         QTest::qWait(1000 / perSecond);
-        if (list->currentIndex().row() != row || browser->tileCount() != tiles || bar->value() != value
+        if (list->currentIndex().row() != row || browser->tiles().count() != tiles || bar->value() != value
             || browser->isBusy()) {
             row = list->currentIndex().row();
-            tiles = browser->tileCount();
+            tiles = browser->tiles().count();
             value = bar->value();
             still = 0;
         } else {
@@ -210,12 +210,12 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     QTest::qWait(100);
     list->removeEventFilter(&counter);
     qInfo("%d presses reached the list, %d of them repeats; %d tiles, current tile %d", counter.presses,
-          counter.repeats, browser->tileCount(), list->currentIndex().row());
+          counter.repeats, browser->tiles().count(), list->currentIndex().row());
     // the server repeated the held key
     QVERIFY(counter.repeats > 0);
 
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
-    QCOMPARE(browser->tileCount(), m_count);
+    QCOMPARE(browser->tiles().count(), m_count);
     QCOMPARE(list->fileCount(), m_count);
     QCOMPARE(bar->value(), bar->maximum());
     const QRect last = list->visualRect(list->model()->index(m_count - 1, 0));

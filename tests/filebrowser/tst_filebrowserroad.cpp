@@ -5,11 +5,14 @@
 // tile opens it on the analysis page.
 
 #include "analysis/analysiswidget.h"
+#include "filebrowser/browseactivity.h"
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/fileobjitem.h"
+#include "filebrowser/foldertiles.h"
 #include "filebrowser/imagesys.h"
 #include "filebrowser/kivfolderbtnitem.h"
 #include "filebrowser/kivfolderbtntree.h"
+#include "filebrowser/pcfolderbuttons.h"
 #include "live/liveresources.h"
 #include "shell/hotplugmatcher.h"
 #include "shell/kivdudavez.h"
@@ -114,7 +117,7 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
     auto *analysis = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
     QVERIFY(browser && analysis);
     // The start-up scan finds no camera.
-    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->isBusy());
+    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy());
     QVERIFY(browser->folderTree()->isEmpty());
 
     window.tabBar()->selectTabwidget(2);
@@ -134,7 +137,7 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
 
     QTRY_COMPARE(window.currentPageIndex(), 0);
     QTRY_COMPARE(browser->fileList()->fileCount(), 1);
-    QTRY_VERIFY(!browser->isBusy());
+    QTRY_VERIFY(!browser->activity().isBusy());
     QCOMPARE(browser->folderTree()->groupCount(), 1);
     QCOMPARE(browser->folderTree()->item(0)->title(), QStringLiteral("KivVestro(%1/)").arg(mountPoint));
     QCOMPARE(browser->currentFolder(), mountPoint + QStringLiteral("/DCIM/"));
@@ -219,7 +222,7 @@ void TestFileBrowserRoad::cameraEntryKeepsItsName()
     auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
     QVERIFY(browser);
     // the camera is there at start
-    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->isBusy());
+    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy());
     QTRY_COMPARE(browser->folderTree()->groupCount(), 1);
     QCoreApplication::processEvents();
     if (!qEnvironmentVariableIsEmpty("THERMVIEW_SHOTS"))
@@ -272,12 +275,12 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
     QVERIFY(browser);
-    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->isBusy());
+    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy());
 
     const QString folder = m_home.filePath(QStringLiteral("album/many"));
     QVERIFY(QDir().mkpath(folder));
     const QByteArray picture = CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(64, 48), 1);
-    const int count = 8 * browser->pageSizeValue() + 3;
+    const int count = 8 * browser->tiles().pageSize() + 3;
     for (int i = 0; i < count; ++i) {
         QFile file(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -285,16 +288,16 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
     }
     window.tabBar()->selectTabwidget(0);
     QTRY_COMPARE(window.currentPageIndex(), 0);
-    browser->reflushLocalDirs();
+    browser->pcFolders().reload();
     QAbstractButton *many = nullptr;
-    for (QAbstractButton *button : browser->pcButtons()->buttons()) {
+    for (QAbstractButton *button : browser->pcFolders().group()->buttons()) {
         if (button->objectName().endsWith(QStringLiteral("many")))
             many = button;
     }
     QVERIFY(many);
     many->click();
-    QTRY_VERIFY(!browser->isBusy());
-    QCOMPARE(browser->tileCount(), browser->pageSizeValue());
+    QTRY_VERIFY(!browser->activity().isBusy());
+    QCOMPARE(browser->tiles().count(), browser->tiles().pageSize());
     FileBrowseListWidget *list = browser->fileList();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -327,18 +330,18 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
     QScrollBar *bar = list->verticalScrollBar();
     for (;;) {
         const int row = list->currentIndex().row();
-        const int tiles = browser->tileCount();
+        const int tiles = browser->tiles().count();
         const int value = bar->value();
         press();
         QCoreApplication::processEvents();
-        QTRY_VERIFY(!browser->isBusy());
+        QTRY_VERIFY(!browser->activity().isBusy());
         QTest::qWait(20);
-        if (list->currentIndex().row() == row && browser->tileCount() == tiles && bar->value() == value)
+        if (list->currentIndex().row() == row && browser->tiles().count() == tiles && bar->value() == value)
             break;
         QVERIFY(presses < 4 * count);
     }
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
-    QCOMPARE(browser->tileCount(), count);
+    QCOMPARE(browser->tiles().count(), count);
     QCOMPARE(list->fileCount(), count);
     QCOMPARE(bar->value(), bar->maximum());
     // The current tile is on the last row (End: the last tile itself).
@@ -384,7 +387,7 @@ void TestFileBrowserRoad::keyRepeatPagesThroughThousands()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
     QVERIFY(browser);
-    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->isBusy());
+    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy());
 
     const QString folder = m_home.filePath(QStringLiteral("album/thousands"));
     QVERIFY(QDir().mkpath(folder));
@@ -397,16 +400,16 @@ void TestFileBrowserRoad::keyRepeatPagesThroughThousands()
     }
     window.tabBar()->selectTabwidget(0);
     QTRY_COMPARE(window.currentPageIndex(), 0);
-    browser->reflushLocalDirs();
+    browser->pcFolders().reload();
     QAbstractButton *thousands = nullptr;
-    for (QAbstractButton *button : browser->pcButtons()->buttons()) {
+    for (QAbstractButton *button : browser->pcFolders().group()->buttons()) {
         if (button->objectName().endsWith(QStringLiteral("thousands")))
             thousands = button;
     }
     QVERIFY(thousands);
     thousands->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy(), 60000);
-    QVERIFY(browser->tileCount() < count);
+    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
+    QVERIFY(browser->tiles().count() < count);
     FileBrowseListWidget *list = browser->fileList();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -433,10 +436,10 @@ void TestFileBrowserRoad::keyRepeatPagesThroughThousands()
     int row = -1, tiles = -1, value = -1;
     while (still < 40 && presses < 4 * count) {
         QTest::qWait(1000 / perSecond);
-        if (list->currentIndex().row() != row || browser->tileCount() != tiles || bar->value() != value
-            || browser->isBusy()) {
+        if (list->currentIndex().row() != row || browser->tiles().count() != tiles || bar->value() != value
+            || browser->activity().isBusy()) {
             row = list->currentIndex().row();
-            tiles = browser->tileCount();
+            tiles = browser->tiles().count();
             value = bar->value();
             still = 0;
         } else {
@@ -446,11 +449,11 @@ void TestFileBrowserRoad::keyRepeatPagesThroughThousands()
     held = false;
     keyboard.join();
     QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
     QCoreApplication::processEvents();
 
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
-    QCOMPARE(browser->tileCount(), count);
+    QCOMPARE(browser->tiles().count(), count);
     QCOMPARE(list->fileCount(), count);
     QCOMPARE(bar->value(), bar->maximum());
     const QRect last = list->visualRect(list->model()->index(count - 1, 0));

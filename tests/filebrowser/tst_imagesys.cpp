@@ -6,18 +6,23 @@
 // buttons and menus, and the real adb link against a fake adb and the
 // loopback camera, down to a download.
 
+#include "filebrowser/adbcamerasource.h"
 #include "filebrowser/adbpellamfilerequest.h"
 #include "filebrowser/adbpellamlink.h"
 #include "filebrowser/browseactivity.h"
+#include "filebrowser/browsermenus.h"
+#include "filebrowser/cameradrives.h"
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/fileobjitem.h"
+#include "filebrowser/fileobjmodel.h"
 #include "filebrowser/fileopscontroller.h"
 #include "filebrowser/folderbutton.h"
+#include "filebrowser/foldertiles.h"
 #include "filebrowser/imagesys.h"
 #include "filebrowser/kivfolderbtnitem.h"
 #include "filebrowser/kivfolderbtntree.h"
+#include "filebrowser/pcfolderbuttons.h"
 #include "filebrowser/pellamlink.h"
-#include "filebrowser/fileobjmodel.h"
 #include "filebrowser/thumbnailcache.h"
 #include "filebrowser/thumbnailloader.h"
 #include "filebrowser/thumbnailmaker.h"
@@ -128,7 +133,7 @@ QStringList buttonTexts(KivFolderBtnItem *item)
 
 QAbstractButton *pcButton(ImageSys &page, const QString &folder)
 {
-    for (QAbstractButton *button : page.pcButtons()->buttons()) {
+    for (QAbstractButton *button : page.pcFolders().group()->buttons()) {
         if (button->objectName() == QStringLiteral("DataBaSe") + folder)
             return button;
     }
@@ -276,16 +281,16 @@ std::unique_ptr<ImageSys> TestImageSys::makePage(const Drives &drives)
     page->startupTimerObject()->stop();
     page->resize(1280, 720);
     m_drives = std::make_shared<ScriptedDrives>(drives);
-    page->setDriveEnumerator(m_drives);
+    page->drives().setEnumerator(m_drives);
     return page;
 }
 
 void TestImageSys::noDrive()
 {
     auto page = makePage({});
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     QVERIFY(page->folderTree()->isEmpty());
-    QCOMPARE(page->connectedGroup(), -1);
+    QCOMPARE(page->drives().connectedGroup(), -1);
     QCOMPARE(page->fileList()->fileCount(), 0);
     QVERIFY(page->findChild<QPushButton *>("usbUpData")->isEnabled());
     QCOMPARE(m_drives->calls(), 1);
@@ -323,10 +328,10 @@ void TestImageSys::startUpScanLaysNoWaitingBoxOverTheWindow()
     WaitingBoxWatch boxes;
     page->startupTimerObject()->start(0);
     QTRY_COMPARE(m_drives->calls(), 1);
-    QTRY_VERIFY(!page->isBusy());
+    QTRY_VERIFY(!page->activity().isBusy());
     QCOMPARE(boxes.shown, 0);
 
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     QCOMPARE(m_drives->calls(), 2);
     QVERIFY(boxes.shown >= 1);
 }
@@ -359,7 +364,7 @@ void TestImageSys::emptyListSaysWhatToDoAndTheChosenFolderStandsOut()
             drawn = blank.pixel(x, y) != blank.pixel(0, 0);
     QVERIFY(drawn);
 
-    page->reflushLocalDirs();
+    page->pcFolders().reload();
     QAbstractButton *chosen = pcButton(*page, "hint-empty");
     QAbstractButton *other = pcButton(*page, "hint-other");
     QVERIFY(chosen && other);
@@ -383,14 +388,14 @@ void TestImageSys::twoRootsFirstConnected()
     e.addTrailerJpeg("IMG_E.jpg", "KivEmskar");
     f.addTrailerJpeg("IMG_F.jpg", "KivVorlen");
     auto page = makePage({{f.root(), "kivvorlen"}, {e.root(), "kivemskar"}, {drives.filePath("X/"), "kivnothing"}});
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
 
     KivFolderBtnTree *tree = page->folderTree();
     QCOMPARE(tree->groupCount(), 2);
     QCOMPARE(tree->item(0)->title(), QStringLiteral("KivEmskar(%1)").arg(e.root()));
     QCOMPARE(tree->item(1)->title(), QStringLiteral("KivVorlen(%1)").arg(f.root()));
-    QCOMPARE(page->connectedGroup(), 0);
-    QCOMPARE(page->connectedType(), 0);
+    QCOMPARE(page->drives().connectedGroup(), 0);
+    QCOMPARE(page->drives().connectedType(), 0);
     QVERIFY(tree->item(0)->isUnfolded());
     QVERIFY(!tree->item(1)->isUnfolded());
     QCOMPARE(page->currentFolder(), e.pictureRoot());
@@ -398,7 +403,7 @@ void TestImageSys::twoRootsFirstConnected()
 
     // Opening the second group connects it and closes the first.
     tree->item(1)->titleButton()->click();
-    QCOMPARE(page->connectedGroup(), 1);
+    QCOMPARE(page->drives().connectedGroup(), 1);
     QVERIFY(!tree->item(0)->isUnfolded());
     QCOMPARE(tileNames(*page), QStringList{"IMG_F.jpg"});
 }
@@ -449,10 +454,10 @@ void TestImageSys::qrFolderFiles()
     if (!file.isEmpty())
         builder.writeIni(file, "config", lines, crlf);
     auto page = makePage({{builder.root(), product}});
-    page->on_usbUpData_clicked();
-    QCOMPARE(page->connectedGroup(), 0);
+    page->drives().refreshAsked();
+    QCOMPARE(page->drives().connectedGroup(), 0);
     QCOMPARE(buttonTexts(page->folderTree()->item(0)), names);
-    QCOMPARE(page->groupQrValues().value(0), values);
+    QCOMPARE(page->drives().qrValues().value(0), values);
     QCOMPARE(page->currentFolder(), builder.pictureRoot());
     // Reading never writes.
     if (!file.isEmpty())
@@ -480,17 +485,17 @@ void TestImageSys::oneButtonTypes()
     CameraDriveBuilder builder(drive.path());
     builder.writeIni("sys.ini", "config", {"qrcode1=Never read"});
     auto page = makePage({{builder.root(), product}});
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     QCOMPARE(page->folderTree()->item(0)->title(), title);
     QCOMPARE(buttonTexts(page->folderTree()->item(0)), QStringList{"ALL Photo"});
-    QCOMPARE(page->connectedType(), type);
+    QCOMPARE(page->drives().connectedType(), type);
     QCOMPARE(page->currentFolder(), builder.pictureRoot());
 }
 
 void TestImageSys::pagingOnScroll()
 {
     auto page = makePage({});
-    const int size = page->pageSizeValue();
+    const int size = page->tiles().pageSize();
     QVERIFY(size > 0);
     QTemporaryDir scratch;
     const QString folder = album() + "/paging";
@@ -502,25 +507,25 @@ void TestImageSys::pagingOnScroll()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    page->reflushLocalDirs();
-    QCOMPARE(page->pcButtons()->buttons().size(), 1);
-    page->pcButtons()->button(0)->click();
+    page->pcFolders().reload();
+    QCOMPARE(page->pcFolders().group()->buttons().size(), 1);
+    page->pcFolders().group()->button(0)->click();
     QVERIFY(page->isPcMode());
     QCOMPARE(page->currentFolder(), album() + "/paging/");
-    QCOMPARE(page->listed().size(), 3 * size + 1);
-    QCOMPARE(page->tileCount(), size);
+    QCOMPARE(page->tiles().listed().size(), 3 * size + 1);
+    QCOMPARE(page->tiles().count(), size);
 
     QScrollBar *bar = page->fileList()->verticalScrollBar();
     const QList<int> expected{2 * size, 3 * size, 3 * size + 1, 3 * size + 1};
     for (int expectedCount : expected) {
-        page->delListWidgetValueChange(bar->maximum());
-        QCOMPARE(page->tileCount(), expectedCount);
+        page->tiles().scrolled(bar->maximum());
+        QCOMPARE(page->tiles().count(), expectedCount);
         QCOMPARE(page->fileList()->fileCount(), expectedCount);
     }
     // Far from the end: nothing.
-    page->listFolder(page->currentFolder(), 0, 11);
-    page->delListWidgetValueChange(bar->maximum() - 151);
-    QCOMPARE(page->tileCount(), size);
+    page->tiles().listFolder(page->currentFolder(), 0, 11);
+    page->tiles().scrolled(bar->maximum() - 151);
+    QCOMPARE(page->tiles().count(), size);
     QDir(folder).removeRecursively();
 }
 
@@ -572,14 +577,14 @@ void TestImageSys::pipesAndDevicesAreNotListed()
     refused.sort();
     ScriptedDialogProvider dialogs;
     dialogs.answerButton(QMessageBox::Ok);
-    page->reflushLocalDirs();
+    page->pcFolders().reload();
     // the album's folder button, as the user clicks it
     auto *button = page->findChild<QAbstractButton *>(QStringLiteral("DataBaSepipes"));
     QVERIFY(button);
     button->click();
     QVERIFY(page->isPcMode());
     QCOMPARE(tileNames(*page), QStringList{"IMG_1.jpg"});
-    QCOMPARE(page->listed().size(), 1);
+    QCOMPARE(page->tiles().listed().size(), 1);
     if (refused.isEmpty()) {
         QCOMPARE(dialogs.questions().size(), 0);
     } else {
@@ -590,8 +595,8 @@ void TestImageSys::pipesAndDevicesAreNotListed()
     // the folder listed again, as a change in it has it: the new file
     // listed, nothing new to say
     QVERIFY(QFile::copy(folder + "/IMG_1.jpg", folder + "/IMG_2.jpg"));
-    page->CurrentIndex({folder + "/"});
-    QCOMPARE(page->tileCount(), 2);
+    page->tiles().foldersChanged({folder + "/"});
+    QCOMPARE(page->tiles().count(), 2);
     QCOMPARE(dialogs.questions().size(), refused.isEmpty() ? 0 : 1);
     QVERIFY2(!fifo.wasOpened(), "the named pipe was opened");
     for (const auto &pipe : pipes)
@@ -609,7 +614,7 @@ void TestImageSys::qrGroupsListOnlyTheirFiles()
     builder.addTrailerJpeg("IMG_3.jpg", "KivVorlen", "");
     builder.addTrailerJpeg("IMG_4.jpg", "KivEmskar", "B-1");
     auto page = makePage({{builder.root(), "kivvorlen"}});
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     // A camera's folder lists the files of its own model.
     QCOMPARE(tileNames(*page), (QStringList{"IMG_3.jpg", "IMG_2.jpg", "IMG_1.jpg"}));
 
@@ -637,29 +642,29 @@ void TestImageSys::pcFolderAndCameraUncheckEachOther()
     pc.addBmp("IR_P.bmp", "KivHarnok");
 
     auto page = makePage({{camera.root(), "kivvorlen"}});
-    page->reflushLocalDirs();
-    page->on_usbUpData_clicked();
+    page->pcFolders().reload();
+    page->drives().refreshAsked();
     auto *toolDown = page->findChild<QToolButton *>("toolButton_down");
     toolDown->setEnabled(true);
-    page->pcButtons()->button(0)->click();
+    page->pcFolders().group()->button(0)->click();
     QVERIFY(page->isPcMode());
     QCOMPARE(tileNames(*page), (QStringList{"IR_P.bmp", "IMG_P.jpg"}));
     QVERIFY(!toolDown->isEnabled());
     for (FolderButton *button : page->folderTree()->item(0)->folderButtons())
         QVERIFY(!button->isChecked());
-    QCOMPARE(page->connectedGroup(), 0); // the camera stays connected
+    QCOMPARE(page->drives().connectedGroup(), 0); // the camera stays connected
 
     // A scan that finds no camera leaves the PC listing in place.
-    page->setDriveEnumerator(std::make_shared<ScriptedDrives>(Drives()));
-    page->on_usbUpData_clicked();
+    page->drives().setEnumerator(std::make_shared<ScriptedDrives>(Drives()));
+    page->drives().refreshAsked();
     QVERIFY(page->folderTree()->isEmpty());
     QCOMPARE(tileNames(*page), (QStringList{"IR_P.bmp", "IMG_P.jpg"}));
 
     // Choosing a camera folder again unchecks the PC button.
-    page->setDriveEnumerator(std::make_shared<ScriptedDrives>(Drives{{camera.root(), "kivvorlen"}}));
-    page->on_usbUpData_clicked();
+    page->drives().setEnumerator(std::make_shared<ScriptedDrives>(Drives{{camera.root(), "kivvorlen"}}));
+    page->drives().refreshAsked();
     QVERIFY(!page->isPcMode());
-    QVERIFY(!page->pcButtons()->button(0)->isChecked());
+    QVERIFY(!page->pcFolders().group()->button(0)->isChecked());
     QCOMPARE(tileNames(*page), QStringList{"IMG_C.jpg"});
     QDir(folder).removeRecursively();
 }
@@ -673,22 +678,22 @@ void TestImageSys::changedFoldersAreRelisted()
     ScriptedDialogProvider dialogs;
     // The folder dialog answers without a closing "/".
     dialogs.answerText(scratch.path());
-    page->readLocalDirButtonClicked();
+    page->pcFolders().chooseFolder();
     QCOMPARE(page->currentFolder(), scratch.path());
-    QCOMPARE(page->tileCount(), 1);
+    QCOMPARE(page->tiles().count(), 1);
 
     pc.addTrailerJpeg("IMG_2.jpg", "KivVorlen");
-    page->CurrentIndex({"/somewhere/else/"});
-    QCOMPARE(page->tileCount(), 1);
-    page->CurrentIndex({});
-    QCOMPARE(page->tileCount(), 1);
+    page->tiles().foldersChanged({"/somewhere/else/"});
+    QCOMPARE(page->tiles().count(), 1);
+    page->tiles().foldersChanged({});
+    QCOMPARE(page->tiles().count(), 1);
     // The other pages report folders with a closing "/".
-    page->CurrentIndex({"/somewhere/else/", scratch.path() + "/"});
+    page->tiles().foldersChanged({"/somewhere/else/", scratch.path() + "/"});
     QCOMPARE(tileNames(*page), (QStringList{"IMG_2.jpg", "IMG_1.jpg"}));
 
     // A cancelled folder dialog changes nothing.
     dialogs.answerText(QString());
-    page->readLocalDirButtonClicked();
+    page->pcFolders().chooseFolder();
     QCOMPARE(page->currentFolder(), scratch.path());
 }
 
@@ -703,15 +708,15 @@ void TestImageSys::requestsDuringAWaitRunOnceAfterwards()
     // Fires inside the scan's first wait: three more scans asked for, a
     // group clicked, a listing and a relisting asked for.
     QTimer::singleShot(0, raw, [raw, &busySeen, &builder] {
-        busySeen += raw->isBusy();
-        raw->folderInit_Ressik(1, "KivVorlen");
-        raw->folderInit_Ressik(3, "KivVorlen");
-        raw->on_usbUpData_clicked();
-        raw->delConnectDev(0);
-        raw->listFolder(builder.pictureRoot(), 0, 3);
-        raw->CurrentIndex({builder.pictureRoot()});
+        busySeen += raw->activity().isBusy();
+        raw->drives().deviceChanged();
+        raw->drives().deviceChanged();
+        raw->drives().refreshAsked();
+        raw->drives().groupChosen(0);
+        raw->tiles().listFolder(builder.pictureRoot(), 0, 3);
+        raw->tiles().foldersChanged({builder.pictureRoot()});
     });
-    raw->on_usbUpData_clicked();
+    raw->drives().refreshAsked();
     QCOMPARE(busySeen, 1);
     QCOMPARE(m_drives->calls(), 1);
     // One follow-up scan, never two at once.
@@ -719,8 +724,8 @@ void TestImageSys::requestsDuringAWaitRunOnceAfterwards()
     QTest::qWait(20);
     QCOMPARE(m_drives->calls(), 2);
     QCOMPARE(m_drives->maxRunning(), 1);
-    QTRY_VERIFY(!raw->isBusy());
-    QCOMPARE(raw->connectedGroup(), 0);
+    QTRY_VERIFY(!raw->activity().isBusy());
+    QCOMPARE(raw->drives().connectedGroup(), 0);
     QCOMPARE(tileNames(*raw), QStringList{"IMG_1.jpg"});
 }
 
@@ -731,7 +736,7 @@ void TestImageSys::doubleClickHandsOverLocalFiles()
     const QString kept = builder.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
     const QString gone = builder.addTrailerJpeg("IMG_2.jpg", "KivVorlen");
     auto page = makePage({{builder.root(), "kivvorlen"}});
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     QSignalSpy handed(page.get(), &ImageSys::imageSysAnalysis);
     FileBrowseListWidget *list = page->fileList();
     QCOMPARE(list->fileCount(), 2);
@@ -745,10 +750,10 @@ void TestImageSys::doubleClickHandsOverLocalFiles()
     // Selection enables the file buttons.
     auto *copy = page->findChild<QToolButton *>("toolButton_copy");
     QVERIFY(!copy->isEnabled());
-    page->allToolButtonClicked();
+    page->tiles().selectAll();
     QCOMPARE(list->selectedCount(), 2);
     QVERIFY(copy->isEnabled());
-    page->allCancelButtonClicked();
+    page->tiles().clearSelection();
     QVERIFY(!copy->isEnabled());
 }
 
@@ -764,26 +769,26 @@ void TestImageSys::pasteReturnsAfterAdbCamera()
     auto page = makePage({{camera.root(), "kivvorlen"}});
     auto *link = new ScriptedPellam;
     link->serials = QStringList{"SER1"};
-    page->setPellamLink(link);
-    page->reflushLocalDirs();
+    page->adbCamera().setLink(link);
+    page->pcFolders().reload();
     auto *paste = page->findChild<QToolButton *>("toolButton_paste");
 
     // Something copied from a PC folder ...
     pcButton(*page, "pasteA")->click();
-    page->allToolButtonClicked();
+    page->tiles().selectAll();
     page->findChild<QToolButton *>("toolButton_copy")->click();
     QVERIFY(paste->isEnabled());
 
     // ... cannot be pasted into the adb camera, but into the drive again.
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     QCOMPARE(page->folderTree()->groupCount(), 2);
-    page->delConnectDev(1);
-    page->kivGroupClickResponse(1, 0);
-    QCOMPARE(page->connectedType(), 5);
+    page->drives().groupChosen(1);
+    page->drives().folderChosen(1, 0);
+    QCOMPARE(page->drives().connectedType(), 5);
     QVERIFY(!paste->isEnabled());
-    page->delConnectDev(0);
-    page->kivGroupClickResponse(0, 0);
-    QCOMPARE(page->connectedGroup(), 0);
+    page->drives().groupChosen(0);
+    page->drives().folderChosen(0, 0);
+    QCOMPARE(page->drives().connectedGroup(), 0);
     QVERIFY(paste->isEnabled());
     QDir(a).removeRecursively();
 }
@@ -800,8 +805,8 @@ void TestImageSys::adbCameraTiles()
     link->folders = QStringList{"a", "b", "c", "d", "e", "f", "g"};
     link->codes = QStringList{"1", "2", "3", "4", "5", "6", "7"};
     link->thumbnails = QStringList{video, photo};
-    page->setPellamLink(link);
-    page->on_usbUpData_clicked();
+    page->adbCamera().setLink(link);
+    page->drives().refreshAsked();
 
     // One serial number: one group, titled by the model name.
     QCOMPARE(page->folderTree()->groupCount(), 1);
@@ -809,8 +814,8 @@ void TestImageSys::adbCameraTiles()
     QCOMPARE(link->forwarded, QStringList{"SER1"});
     QVERIFY(link->thumbnailDir.endsWith("/adb"));
     QCOMPARE(buttonTexts(page->folderTree()->item(0)), (QStringList{"ALL Photo", "a", "b", "c", "d", "e"}));
-    QCOMPARE(page->connectedType(), 5);
-    QCOMPARE(link->requests, QStringList{QStringLiteral("1/%1/").arg(page->pageSizeValue())});
+    QCOMPARE(page->drives().connectedType(), 5);
+    QCOMPARE(link->requests, QStringList{QStringLiteral("1/%1/").arg(page->tiles().pageSize())});
     QCOMPARE(tileNames(*page), (QStringList{"V.mp4", "P.jpg"}));
     QVERIFY(!page->fileList()->itemAt(0)->local);
     QVERIFY(page->findChild<QToolButton *>("toolButton_down")->isEnabled());
@@ -844,8 +849,8 @@ void TestImageSys::adbCameraTiles()
     // A failed forwarding: message, nothing connected.
     link->forwardOk = false;
     dialogs.answerButton(QMessageBox::Ok);
-    page->on_usbUpData_clicked();
-    QCOMPARE(page->connectedGroup(), -1);
+    page->drives().refreshAsked();
+    QCOMPARE(page->drives().connectedGroup(), -1);
     QCOMPARE(dialogs.questions().last().text, QStringLiteral("连接失败!"));
 }
 
@@ -855,7 +860,7 @@ void TestImageSys::pageSizeFollowsTheScreen()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int rows = screen.height() / 153;
     const int columns = screen.width() / 172;
-    QCOMPARE(page->pageSizeValue(), qMax(1, int(rows * columns * 1.4)));
+    QCOMPARE(page->tiles().pageSize(), qMax(1, int(rows * columns * 1.4)));
     QCOMPARE(page->fileList()->itemSize(), QSize(172, 153));
 }
 
@@ -866,25 +871,25 @@ void TestImageSys::contextMenus()
     builder.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
     builder.addTrailerJpeg("IMG_2.jpg", "KivVorlen");
     auto page = makePage({{builder.root(), "kivvorlen"}});
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
 
     // Nothing selected and nothing copied: select all and none only.
-    QCOMPARE(page->listMenuKeys(), (QStringList{"all", "allcancel"}));
-    emit page->listMenuWidget()->actionClicked("all");
+    QCOMPARE(page->menus().listMenuKeys(), (QStringList{"all", "allcancel"}));
+    emit page->menus().listPanel()->actionClicked("all");
     QCOMPARE(page->fileList()->selectedCount(), 2);
-    QCOMPARE(page->listMenuKeys(),
+    QCOMPARE(page->menus().listMenuKeys(),
              (QStringList{"all", "copy", "cut", "del", "rename", "allcancel", "explorerShowFile"}));
-    emit page->listMenuWidget()->actionClicked("allcancel");
+    emit page->menus().listPanel()->actionClicked("allcancel");
     QCOMPARE(page->fileList()->selectedCount(), 0);
-    emit page->listMenuWidget()->actionClicked("bogus");
+    emit page->menus().listPanel()->actionClicked("bogus");
 
     // The folder area's refresh makes the PC buttons anew.
     const QString folder = album() + "/menu";
     QVERIFY(QDir().mkpath(folder));
-    QCOMPARE(page->pcButtons()->buttons().size(), 0);
-    emit page->folderMenuWidget()->actionClicked("refresh");
-    QCOMPARE(page->pcButtons()->buttons().size(), 1);
-    QCOMPARE(page->pcButtons()->buttons().first()->objectName(), QStringLiteral("DataBaSemenu"));
+    QCOMPARE(page->pcFolders().group()->buttons().size(), 0);
+    emit page->menus().folderPanel()->actionClicked("refresh");
+    QCOMPARE(page->pcFolders().group()->buttons().size(), 1);
+    QCOMPARE(page->pcFolders().group()->buttons().first()->objectName(), QStringLiteral("DataBaSemenu"));
     QDir(folder).removeRecursively();
 
     // A language change relabels the form and both menus.
@@ -895,7 +900,7 @@ void TestImageSys::contextMenus()
     QCOMPARE(page->findChild<QToolButton *>("toolButton_copy")->toolTip(), QStringLiteral("Kopieren"));
     const QStringList texts = [&] {
         QStringList out;
-        for (QAbstractButton *button : page->listMenuWidget()->findChildren<QAbstractButton *>())
+        for (QAbstractButton *button : page->menus().listPanel()->findChildren<QAbstractButton *>())
             out << button->text();
         return out;
     }();
@@ -915,7 +920,7 @@ void TestImageSys::fileOperationsThroughThePage()
     source.addVoiceNote("IMG_2.jpg");
     QVERIFY(QDir().mkpath(b));
     auto page = makePage({});
-    page->reflushLocalDirs();
+    page->pcFolders().reload();
     auto *copy = page->findChild<QToolButton *>("toolButton_copy");
     auto *paste = page->findChild<QToolButton *>("toolButton_paste");
     ScriptedDialogProvider dialogs;
@@ -926,12 +931,12 @@ void TestImageSys::fileOperationsThroughThePage()
     pcButton(*page, "opsA")->click();
     QCOMPARE(page->currentFolder(), a + "/");
     QCOMPARE(page->fileList()->fileCount(), 2);
-    page->allToolButtonClicked();
+    page->tiles().selectAll();
     QVERIFY(copy->isEnabled());
     QVERIFY(!paste->isEnabled());
     copy->click();
     QVERIFY(paste->isEnabled());
-    QCOMPARE(page->listMenuKeys(),
+    QCOMPARE(page->menus().listMenuKeys(),
              (QStringList{"all", "copy", "cut", "del", "rename", "paste", "allcancel", "explorerShowFile"}));
     pcButton(*page, "opsB")->click();
     QCOMPARE(page->currentFolder(), b + "/");
@@ -950,7 +955,7 @@ void TestImageSys::fileOperationsThroughThePage()
     const QString first = list->itemAt(0)->name;
     list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     dialogs.answerText("renamed");
-    emit page->listMenuWidget()->actionClicked("rename");
+    emit page->menus().listPanel()->actionClicked("rename");
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().first().value.toString(), first);
     const QString other = first == "IMG_1.jpg" ? "IMG_2" : "IMG_1";
@@ -1009,15 +1014,15 @@ void TestImageSys::adbCameraThroughTheRealLink()
     config.silenceLimitMs = 20000;
     link->request()->setConfig(config);
     auto page = makePage({});
-    page->setPellamLink(link);
-    page->on_usbUpData_clicked();
+    page->adbCamera().setLink(link);
+    page->drives().refreshAsked();
 
     // Every device adb lists as ready is a group; the first is connected,
     // with the camera's QR folders, and lists its thumbnails.
-    QCOMPARE(page->groupRoots(), (QStringList{"CAM0001", "emulator-5554"}));
+    QCOMPARE(page->drives().roots(), (QStringList{"CAM0001", "emulator-5554"}));
     QCOMPARE(page->folderTree()->item(0)->title(), CU::getKivdevName(5));
-    QCOMPARE(page->connectedGroup(), 0);
-    QCOMPARE(page->connectedType(), 5);
+    QCOMPARE(page->drives().connectedGroup(), 0);
+    QCOMPARE(page->drives().connectedType(), 5);
     QCOMPARE(buttonTexts(page->folderTree()->item(0)),
              (QStringList{"ALL Photo", "Boiler", "qrcode2", "qrcode3", "qrcode4", "qrcode5"}));
     QVERIFY(!camera.requests().isEmpty());
@@ -1028,8 +1033,8 @@ void TestImageSys::adbCameraThroughTheRealLink()
     auto *down = page->findChild<QToolButton *>("toolButton_down");
     QVERIFY(down->isEnabled());
     // The camera's files cannot be copied or deleted.
-    page->allToolButtonClicked();
-    QCOMPARE(page->listMenuKeys(), (QStringList{"all", "allcancel", "explorerShowFile"}));
+    page->tiles().selectAll();
+    QCOMPARE(page->menus().listMenuKeys(), (QStringList{"all", "allcancel", "explorerShowFile"}));
 
     // A download lands in the chosen folder; the tiles become local files.
     const QString target = album() + "/fromcamera";
@@ -1094,10 +1099,10 @@ void TestImageSys::adbThumbnailsWithoutPrivateCacheFolder()
     ScriptedDialogProvider dialogs;
     dialogs.answerButton(QMessageBox::Ok);
     auto page = makePage({});
-    QCOMPARE(page->thumbnailCacheFolder(), QString());
-    page->setPellamLink(link);
-    page->on_usbUpData_clicked();
-    QCOMPARE(page->connectedType(), 5);
+    QCOMPARE(page->adbCamera().cacheFolder(), QString());
+    page->adbCamera().setLink(link);
+    page->drives().refreshAsked();
+    QCOMPARE(page->drives().connectedType(), 5);
     // The files are listed by name, with no picture of their own.
     QCOMPARE(tileNames(*page), (QStringList{"V.mp4", "P.jpg"}));
     QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -1111,7 +1116,7 @@ void TestImageSys::adbThumbnailsWithoutPrivateCacheFolder()
     QVERIFY(dialogs.questions().first().text.contains(cache));
 
     // Listed again: nothing more is said, nothing is written.
-    page->kivGroupClickResponse(0, 0);
+    page->drives().folderChosen(0, 0);
     QCOMPARE(tileNames(*page), (QStringList{"V.mp4", "P.jpg"}));
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -1157,7 +1162,7 @@ void TestImageSys::settle(ImageSys &page, int limitMs)
     int calls = -1;
     while (timer.elapsed() < limitMs) {
         QTest::qWait(300);
-        if (!page.isBusy() && m_drives->calls() == calls)
+        if (!page.activity().isBusy() && m_drives->calls() == calls)
             return;
         calls = m_drives->calls();
     }
@@ -1184,11 +1189,11 @@ void TestImageSys::adbCameraClosingEveryListingStopsRetrying()
     camera.setCloseEveryReplyAfter(12, command);
     ScriptedDialogProvider dialogs;
     auto page = makePage({});
-    page->setPellamLink(makeRealLink(tools, camera, "port"));
-    page->on_usbUpData_clicked();
+    page->adbCamera().setLink(makeRealLink(tools, camera, "port"));
+    page->drives().refreshAsked();
     settle(*page);
 
-    QVERIFY(!page->isBusy());
+    QVERIFY(!page->activity().isBusy());
     QVERIFY2(m_drives->calls() <= 1 + ImageSys::MaxAutoRescans,
              qPrintable(QStringLiteral("%1 scans").arg(m_drives->calls())));
     QVERIFY(camera.connectionCount() <= 1 + ImageSys::MaxAutoRescans);
@@ -1198,7 +1203,7 @@ void TestImageSys::adbCameraClosingEveryListingStopsRetrying()
 
     // The user's refresh tries again, just as boundedly.
     const int scans = m_drives->calls();
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     settle(*page);
     QVERIFY(m_drives->calls() <= scans + 1 + ImageSys::MaxAutoRescans);
     QCOMPARE(dialogs.questions().size(), 2);
@@ -1228,7 +1233,7 @@ void TestImageSys::adbCameraBrokenListingIsSaidOnce()
     camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
     ScriptedDialogProvider dialogs;
     auto page = makePage({});
-    page->setPellamLink(makeRealLink(tools, camera, "port", 500));
+    page->adbCamera().setLink(makeRealLink(tools, camera, "port", 500));
     // The QR list is answered well, the thumbnail page after it is not.
     connect(&camera, &AdbCameraServer::requestReceived, this, [&camera, mode](const QByteArray &request) {
         if (request.startsWith('\x03'))
@@ -1242,7 +1247,7 @@ void TestImageSys::adbCameraBrokenListingIsSaidOnce()
         else
             camera.setSilent(true);
     });
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     settle(*page);
 
     QCOMPARE(m_drives->calls(), 1);
@@ -1274,18 +1279,18 @@ void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying()
         camera.setCloseEveryReplyAfter(1 << 30, 1); // each page whole, then the link closed
     ScriptedDialogProvider dialogs;
     auto page = makePage({});
-    page->setPellamLink(makeRealLink(tools, camera, "port"));
+    page->adbCamera().setLink(makeRealLink(tools, camera, "port"));
 
     for (int round = 0; round < 2; ++round) {
         const int scans = m_drives->calls();
         const int connections = camera.connectionCount();
         // The user's refresh; the second time it starts the count again.
-        page->on_usbUpData_clicked();
+        page->drives().refreshAsked();
         // Every page of the camera is listed whole; each hang-up after one
         // brings a rescan until the page has tried MaxAutoRescans times.
         for (int listing = 1; listing <= 1 + ImageSys::MaxAutoRescans; ++listing) {
             // Listed on this connection: its QR list and its page were asked for.
-            QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy() && m_drives->calls() == scans + listing
+            QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy() && m_drives->calls() == scans + listing
                                          && camera.connectionCount() == connections + listing
                                          && camera.requests().size() == 2 * (connections + listing),
                                      30000);
@@ -1298,11 +1303,11 @@ void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying()
         // Said once, when the page stopped, and no further scan follows.
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.questions().size(), round + 1, 30000);
         QCOMPARE(dialogs.questions().last().text, QStringLiteral("连接已断开!"));
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy() && !camera.hasClient(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy() && !camera.hasClient(), 30000);
         QCoreApplication::processEvents();
         QCOMPARE(m_drives->calls(), scans + 1 + ImageSys::MaxAutoRescans);
         QCOMPARE(camera.connectionCount(), connections + 1 + ImageSys::MaxAutoRescans);
-        QCOMPARE(page->connectedType(), -1);
+        QCOMPARE(page->drives().connectedType(), -1);
     }
     QCOMPARE(dialogs.questions().size(), 2);
     qunsetenv("FAKEADB_MODE");
@@ -1332,8 +1337,8 @@ void TestImageSys::adbDownloadNamesEveryFileNotDownloaded()
         camera.addFile(name, QByteArray(5000, name[0]));
     }
     auto page = makePage({});
-    page->setPellamLink(makeRealLink(tools, camera, "port", 500));
-    page->on_usbUpData_clicked();
+    page->adbCamera().setLink(makeRealLink(tools, camera, "port", 500));
+    page->drives().refreshAsked();
     QCOMPARE(tileNames(*page), (QStringList{"A.jpg", "B.jpg", "C.jpg", "D.jpg", "E.jpg"}));
     connect(&camera, &AdbCameraServer::requestReceived, this, [&camera, mode](const QByteArray &request) {
         if (!request.contains("B.jpg"))
@@ -1349,7 +1354,7 @@ void TestImageSys::adbDownloadNamesEveryFileNotDownloaded()
     ScriptedDialogProvider dialogs;
     dialogs.answerText(target);
     dialogs.answerButton(QMessageBox::Ok);
-    page->allToolButtonClicked();
+    page->tiles().selectAll();
     page->findChild<QToolButton *>("toolButton_down")->click();
     QCOMPARE(dialogs.questions().size(), 2);
     QCOMPARE(dialogs.questions().last().title, QStringLiteral("下载"));
@@ -1381,8 +1386,8 @@ void TestImageSys::adbDownloadOfDuplicatedRepliesIsExact()
     // Every reply, pages and files, is sent twice.
     camera.setDuplicateReplies(AdbCameraServer::Copies::RightBehind);
     auto page = makePage({});
-    page->setPellamLink(makeRealLink(tools, camera, "port"));
-    page->on_usbUpData_clicked();
+    page->adbCamera().setLink(makeRealLink(tools, camera, "port"));
+    page->drives().refreshAsked();
     QCOMPARE(page->fileList()->fileCount(), 9);
 
     const QString target = album() + "/twice";
@@ -1390,7 +1395,7 @@ void TestImageSys::adbDownloadOfDuplicatedRepliesIsExact()
     ScriptedDialogProvider dialogs;
     dialogs.answerText(target);
     dialogs.answerButton(QMessageBox::Ok);
-    page->allToolButtonClicked();
+    page->tiles().selectAll();
     page->findChild<QToolButton *>("toolButton_down")->click();
     // Every file whole and its own, or refused with a message naming it.
     QStringList refused;
@@ -1441,18 +1446,18 @@ void TestImageSys::adbFailuresAreSaidOnce()
     AdbPellamLink *link = makeRealLink(tools, camera, mode);
     if (mode == QLatin1String("missing"))
         link->request()->setAdbProgram(tools.filePath("no-adb-here"));
-    page->setPellamLink(link);
+    page->adbCamera().setLink(link);
 
     // No adb camera's drive: the scan of the program's start says nothing;
     // a refresh says it once.
-    page->scanDevices();
+    page->drives().scan();
     QCOMPARE(dialogs.questions().size(), 0);
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().first().text, message);
-    page->scanDevices();
+    page->drives().scan();
     QCOMPARE(dialogs.questions().size(), 1);
-    page->on_usbUpData_clicked();
+    page->drives().refreshAsked();
     QCOMPARE(dialogs.questions().size(), 2);
     QVERIFY(page->folderTree()->isEmpty());
     qunsetenv("FAKEADB_MODE");
@@ -1506,12 +1511,12 @@ void TestImageSys::adbServerFailureIsSaidWhereAnAdbCameraIs()
     ScriptedDialogProvider dialogs;
     auto page = std::make_unique<ImageSys>();
     PellamLink::setFactory(nullptr);
-    QVERIFY(qobject_cast<AdbPellamLink *>(page->pellamLink()));
+    QVERIFY(qobject_cast<AdbPellamLink *>(page->adbCamera().link()));
     m_drives = std::make_shared<ScriptedDrives>(drives);
-    page->setDriveEnumerator(m_drives);
+    page->drives().setEnumerator(m_drives);
 
     QTRY_COMPARE(m_drives->calls(), 1);
-    QTRY_VERIFY(!page->isBusy());
+    QTRY_VERIFY(!page->activity().isBusy());
     settle(*page);
     QCOMPARE(dialogs.questions().size(), saidAtStart ? 1 : 0);
 
@@ -1533,14 +1538,14 @@ void TestImageSys::adbFailureIsSaidWhenTheListedAdbCameraGoes()
     camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
     ScriptedDialogProvider dialogs;
     auto page = makePage({});
-    page->setPellamLink(makeRealLink(tools, camera, "port"));
-    page->on_usbUpData_clicked();
+    page->adbCamera().setLink(makeRealLink(tools, camera, "port"));
+    page->drives().refreshAsked();
     settle(*page);
     QCOMPARE(page->folderTree()->groupCount(), 2);
     QCOMPARE(dialogs.questions().size(), 0);
 
     qputenv("FAKEADB_MODE", "nodaemon");
-    page->folderInit_Ressik(0, QString());
+    page->drives().deviceChanged();
     settle(*page);
     QVERIFY(page->folderTree()->isEmpty());
     QCOMPARE(dialogs.questions().size(), 1);
@@ -1560,14 +1565,14 @@ void TestImageSys::qrButtonsKeepTheirOwnCodes()
     camera.addThumbnail("IN_F4.jpg", jpeg, "C4");
     camera.addThumbnail("IN_F5.jpg", jpeg, "C5");
     auto page = makePage({});
-    page->setPellamLink(makeRealLink(tools, camera, "port"));
-    page->on_usbUpData_clicked();
-    QCOMPARE(page->connectedType(), 5);
+    page->adbCamera().setLink(makeRealLink(tools, camera, "port"));
+    page->drives().refreshAsked();
+    QCOMPARE(page->drives().connectedType(), 5);
     QCOMPARE(buttonTexts(page->folderTree()->item(0)), (QStringList{"ALL Photo", "F1", "F2", "F4", "F5", "qrcode5"}));
-    QCOMPARE(page->groupQrValues().value(0), (QStringList{"C1", "C2", "C4", "C5"}));
-    page->kivGroupClickResponse(0, 3);
+    QCOMPARE(page->drives().qrValues().value(0), (QStringList{"C1", "C2", "C4", "C5"}));
+    page->drives().folderChosen(0, 3);
     QCOMPARE(tileNames(*page), QStringList{"IN_F4.jpg"});
-    page->kivGroupClickResponse(0, 4);
+    page->drives().folderChosen(0, 4);
     QCOMPARE(tileNames(*page), QStringList{"IN_F5.jpg"});
     qunsetenv("FAKEADB_MODE");
 }
@@ -1580,10 +1585,10 @@ void TestImageSys::hangingAdbForwardSaysWhy()
     ScriptedDialogProvider dialogs;
     auto page = makePage({});
     // "adb devices" answers, "adb forward" hangs until its time limit.
-    page->setPellamLink(makeRealLink(tools, camera, "hang"));
-    page->on_usbUpData_clicked();
+    page->adbCamera().setLink(makeRealLink(tools, camera, "hang"));
+    page->drives().refreshAsked();
     QCOMPARE(page->folderTree()->groupCount(), 2);
-    QCOMPARE(page->connectedGroup(), -1);
+    QCOMPARE(page->drives().connectedGroup(), -1);
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().first().text, QStringLiteral("连接失败!\nadb 没有响应"));
     QCOMPARE(camera.connectionCount(), 0);
@@ -1639,7 +1644,7 @@ QStringList TestImageSys::listBigFolder(ImageSys &page, int count)
     page.show();
     if (!QTest::qWaitForWindowExposed(&page))
         return {};
-    page.reflushLocalDirs();
+    page.pcFolders().reload();
     if (!pcButton(page, "big"))
         return {};
     pcButton(page, "big")->click();
@@ -1652,9 +1657,9 @@ void TestImageSys::thumbnailsArriveForTheTilesShown()
     FileBrowseListWidget *list = page->fileList();
     ThumbnailLoader *loader = list->thumbnailLoader();
     QVERIFY(loader);
-    const QStringList paths = listBigFolder(*page, 3 * page->pageSizeValue());
+    const QStringList paths = listBigFolder(*page, 3 * page->tiles().pageSize());
     QVERIFY(!paths.isEmpty());
-    QCOMPARE(page->tileCount(), page->pageSizeValue());
+    QCOMPARE(page->tiles().count(), page->tiles().pageSize());
 
     QTRY_VERIFY(thumbnailsShown(list));
     const QList<int> shown = rowsOnScreen(list);
@@ -1667,7 +1672,7 @@ void TestImageSys::thumbnailsArriveForTheTilesShown()
                  ThumbnailMaker::makeThumbnail(item->path, list->thumbnailSize()));
     }
     // only what was shown was made
-    QVERIFY2(loader->heldCount() < page->tileCount(), qPrintable(QString::number(loader->heldCount())));
+    QVERIFY2(loader->heldCount() < page->tiles().count(), qPrintable(QString::number(loader->heldCount())));
     QDir(album() + "/big").removeRecursively();
 }
 
@@ -1677,7 +1682,7 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
     FileBrowseListWidget *list = page->fileList();
     ThumbnailLoader *loader = list->thumbnailLoader();
     const int capacity = loader->capacity();
-    const int count = 2 * capacity + page->pageSizeValue() / 2;
+    const int count = 2 * capacity + page->tiles().pageSize() / 2;
     const QStringList paths = listBigFolder(*page, count);
     QCOMPARE(paths.size(), count);
 
@@ -1685,13 +1690,13 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
     QScrollBar *bar = list->verticalScrollBar();
     QTRY_VERIFY(thumbnailsShown(list));
     int steps = 0;
-    while (bar->value() < bar->maximum() || page->tileCount() < count) {
+    while (bar->value() < bar->maximum() || page->tiles().count() < count) {
         bar->setValue(qMin(bar->maximum(), bar->value() + list->viewport()->height()));
         QTRY_VERIFY(thumbnailsShown(list));
         QVERIFY(loader->heldCount() <= capacity);
         QVERIFY(++steps < 10 * count);
     }
-    QCOMPARE(page->tileCount(), count);
+    QCOMPARE(page->tiles().count(), count);
     QCOMPARE(list->fileCount(), count);
     QVERIFY2(loader->heldCount() <= capacity, qPrintable(QString::number(loader->heldCount())));
     QVERIFY(loader->decodeCount() >= count - rowsOnScreen(list).size());
@@ -1709,7 +1714,7 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
     QVERIFY(loader->heldCount() <= capacity);
 
     // A new listing forgets every picture held.
-    page->emptyFileList();
+    page->tiles().clear();
     QCOMPARE(loader->heldCount(), 0);
     QDir(album() + "/big").removeRecursively();
 }
@@ -1739,9 +1744,9 @@ void TestImageSys::adbThumbnailOfAnySizeIsMadeOffTheGuiThread()
                 decoded << QFileInfo(path).fileName();
             },
             Qt::DirectConnection);
-    page->setPellamLink(makeRealLink(tools, camera, "port", 20000));
-    page->on_usbUpData_clicked();
-    QCOMPARE(page->connectedType(), 5);
+    page->adbCamera().setLink(makeRealLink(tools, camera, "port", 20000));
+    page->drives().refreshAsked();
+    QCOMPARE(page->drives().connectedType(), 5);
     QCOMPARE(tileNames(*page), (QStringList{"HUGE.jpg", "P.jpg"}));
 
     // Both tiles get their picture, each within its tile, made by the
@@ -1783,9 +1788,9 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
     QFETCH(int, key);
     QFETCH(bool, held);
     auto page = makePage({});
-    const int count = 6 * page->pageSizeValue() + 3;
+    const int count = 6 * page->tiles().pageSize() + 3;
     QCOMPARE(listBigFolder(*page, count).size(), count);
-    QCOMPARE(page->tileCount(), page->pageSizeValue());
+    QCOMPARE(page->tiles().count(), page->tiles().pageSize());
     FileBrowseListWidget *list = page->fileList();
     page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page.get()));
@@ -1817,18 +1822,18 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
     QScrollBar *bar = list->verticalScrollBar();
     for (;;) {
         const int row = list->currentIndex().row();
-        const int tiles = page->tileCount();
+        const int tiles = page->tiles().count();
         const int value = bar->value();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
         press();
         QCoreApplication::processEvents();
-        QTRY_VERIFY(!page->isBusy());
+        QTRY_VERIFY(!page->activity().isBusy());
         QCoreApplication::processEvents();
-        if (list->currentIndex().row() == row && page->tileCount() == tiles && bar->value() == value)
+        if (list->currentIndex().row() == row && page->tiles().count() == tiles && bar->value() == value)
             break;
         QVERIFY(presses < 4 * count);
     }
-    QCOMPARE(page->tileCount(), count);
+    QCOMPARE(page->tiles().count(), count);
     QCOMPARE(list->fileCount(), count);
     QCOMPARE(bar->value(), bar->maximum());
     if (key != 0)
@@ -1846,8 +1851,8 @@ void TestImageSys::emptySidePanelsSayWhy()
     auto page = makePage({});
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    page->on_usbUpData_clicked();
-    page->reflushLocalDirs();
+    page->drives().refreshAsked();
+    page->pcFolders().reload();
     QVERIFY(page->folderTree()->isEmpty());
     QCOMPARE(page->folderTree()->emptyText(), QStringLiteral("未连接相机"));
     auto *hint = page->findChild<QLabel *>(QStringLiteral("noFolderHint"));
@@ -1857,7 +1862,7 @@ void TestImageSys::emptySidePanelsSayWhy()
     QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
 
     QVERIFY(QDir().mkpath(emptyAlbum.filePath(QStringLiteral("trip"))));
-    page->reflushLocalDirs();
+    page->pcFolders().reload();
     QVERIFY(!hint->isVisible());
     CF::SRTE_folderPath(album);
 }
@@ -1878,11 +1883,11 @@ void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll()
 {
     QFETCH(int, key);
     auto page = makePage({});
-    const int count = 3 * page->pageSizeValue() + 3;
+    const int count = 3 * page->tiles().pageSize() + 3;
     QCOMPARE(listBigFolder(*page, count).size(), count);
-    QTRY_VERIFY(!page->isBusy());
-    const int first = page->tileCount();
-    QCOMPARE(first, page->pageSizeValue());
+    QTRY_VERIFY(!page->activity().isBusy());
+    const int first = page->tiles().count();
+    QCOMPARE(first, page->tiles().pageSize());
     FileBrowseListWidget *list = page->fileList();
     page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page.get()));
@@ -1896,11 +1901,11 @@ void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll()
     page->activity().clearPagingMissed();
     QScrollBar *bar = list->verticalScrollBar();
     QCOMPARE(bar->value(), bar->maximum());
-    QCOMPARE(page->tileCount(), first);
+    QCOMPARE(page->tiles().count(), first);
 
     QTest::keyClick(list, Qt::Key(key));
-    QTRY_VERIFY(!page->isBusy());
-    QCOMPARE(page->tileCount(), first + page->pageSizeValue());
+    QTRY_VERIFY(!page->activity().isBusy());
+    QCOMPARE(page->tiles().count(), first + page->tiles().pageSize());
     QDir(album() + "/big").removeRecursively();
 }
 
@@ -1922,7 +1927,7 @@ void TestImageSys::keyHeldPagesThroughThousandsOfFiles()
     auto page = makePage({});
     const int count = 5000;
     QCOMPARE(listBigFolder(*page, count).size(), count);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 120000);
     FileBrowseListWidget *list = page->fileList();
     page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page.get()));
@@ -1943,19 +1948,19 @@ void TestImageSys::keyHeldPagesThroughThousandsOfFiles()
         int tiles = -1, value = -1, row = -1, pressesThen = presses;
         while (presses - pressesThen < 100) {
             QTest::qWait(30);
-            if (page->tileCount() != tiles || bar->value() != value || list->currentIndex().row() != row) {
-                tiles = page->tileCount();
+            if (page->tiles().count() != tiles || bar->value() != value || list->currentIndex().row() != row) {
+                tiles = page->tiles().count();
                 value = bar->value();
                 row = list->currentIndex().row();
                 pressesThen = presses;
             }
         }
         repeat.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 60000);
         QTest::qWait(500);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     }
-    QCOMPARE(page->tileCount(), count);
+    QCOMPARE(page->tiles().count(), count);
     QCOMPARE(list->fileCount(), count);
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
@@ -1986,9 +1991,9 @@ void TestImageSys::endReachedWhileHiddenPagesOnWhenShown()
     pages.resize(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
     pages.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pages));
-    const int count = 4 * page->pageSizeValue() + 3;
+    const int count = 4 * page->tiles().pageSize() + 3;
     QCOMPARE(listBigFolder(*page, count).size(), count);
-    QCOMPARE(page->tileCount(), page->pageSizeValue());
+    QCOMPARE(page->tiles().count(), page->tiles().pageSize());
     FileBrowseListWidget *list = page->fileList();
     pages.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&pages));
@@ -2004,7 +2009,7 @@ void TestImageSys::endReachedWhileHiddenPagesOnWhenShown()
     // While the page adds tiles, End (on every tile while held); on the
     // page's last tile End, then the other page's tab, each queued behind
     // what is pending, as the window system delivers them.
-    const int lastOfPage = 2 * page->pageSizeValue() - 1;
+    const int lastOfPage = 2 * page->tiles().pageSize() - 1;
     bool switched = false;
     connect(list->model(), &QAbstractItemModel::rowsInserted, page.get(),
             [&](const QModelIndex &, int, int last) {
@@ -2019,17 +2024,17 @@ void TestImageSys::endReachedWhileHiddenPagesOnWhenShown()
             });
     pressEnd();
     QTRY_VERIFY(switched);
-    QTRY_VERIFY(!page->isBusy());
+    QTRY_VERIFY(!page->activity().isBusy());
     QCoreApplication::processEvents();
     QVERIFY(!page->isVisible());
-    const int tiles = page->tileCount();
-    QCOMPARE(tiles, 2 * page->pageSizeValue());
+    const int tiles = page->tiles().count();
+    QCOMPARE(tiles, 2 * page->tiles().pageSize());
     QCOMPARE(list->currentIndex().row(), tiles - 1);
 
     pages.setCurrentWidget(page.get());
-    QTRY_VERIFY(page->tileCount() > tiles);
-    QTRY_VERIFY(!page->isBusy());
-    QCOMPARE(list->fileCount(), page->tileCount());
+    QTRY_VERIFY(page->tiles().count() > tiles);
+    QTRY_VERIFY(!page->activity().isBusy());
+    QCOMPARE(list->fileCount(), page->tiles().count());
     QDir(album() + "/big").removeRecursively();
 }
 
@@ -2112,7 +2117,7 @@ void TestImageSys::lookAlikeNamesSurvive()
     // has the name its note would take. Overwriting names it and puts it in
     // the trash.
     auto page = makePage({});
-    page->reflushLocalDirs();
+    page->pcFolders().reload();
     ScriptedDialogProvider dialogs;
     QVERIFY(pcButton(*page, "lookSrc") && pcButton(*page, "DCIM"));
     pcButton(*page, "lookSrc")->click();
@@ -2172,7 +2177,7 @@ void TestImageSys::deleteWithoutDataFolderMakesIt()
     } restore{wasWorking, folder, data};
 
     auto page = makePage({});
-    page->reflushLocalDirs();
+    page->pcFolders().reload();
     ScriptedDialogProvider dialogs;
     pcButton(*page, "noData")->click();
     selectTiles(*page, {"IMG_1.jpg"});

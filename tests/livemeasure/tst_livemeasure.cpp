@@ -1,5 +1,7 @@
 #include "live/liveresources.h"
 #include "live/rtanalysis.h"
+#include "live/rtdeviceconnection.h"
+#include "live/rtdevicecontrols.h"
 #include "live/rtanalysisthread.h"
 #include "live/rtfunscale.h"
 #include "live/rtmeasuresettings.h"
@@ -20,6 +22,7 @@
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "kivdevicetable.h"
+#include "livealarmmarks.h"
 #include "scripteddialogprovider.h"
 
 #include <QAbstractButton>
@@ -108,10 +111,10 @@ private:
     {
         auto page = std::make_unique<RtAnalysis>();
         page->resize(1200, 800);
-        page->onReflushBtnClicked(true);
+        page->connection()->refresh(true);
         // (the handshake's waits for the camera's answers keep their whole
         // limits on any clock; its pauses run on the test's)
-        page->deviceButtonGroup()->button(0)->click();
+        page->connection()->buttonGroup()->button(0)->click();
         return page;
     }
 
@@ -483,7 +486,7 @@ private slots:
         RtState::setDevType(KivVorlen);
         readouts.setUnit(TEMP_UNIT_F, QStringLiteral("℉"));
 
-        view.updateHAlertValue(40.0);
+        view.alarms().setHighValue(40.0);
         highSwitch->setChecked(true);
         QCOMPARE(highValue.isHidden(), false);
         QStringList seen;
@@ -512,7 +515,7 @@ private slots:
     void deviceStateFillsTheInputs()
     {
         auto page = connectedPage();
-        QCOMPARE(page->isConnected(), true);
+        QCOMPARE(page->connection()->isConnected(), true);
         RtMeasureSettings *m = page->measureSettings();
         QCOMPARE(child<QDoubleSpinBox>(*page, "targetDisV")->value(), 1.5);
         QCOMPARE(child<QDoubleSpinBox>(*page, "targetDisV")->suffix(), QStringLiteral("m"));
@@ -528,7 +531,7 @@ private slots:
         QCOMPARE(m->acceptedAmbient(), 26);
 
         // Applying the same state again does not divide once more.
-        page->applyDeviceState(KivVorlen);
+        page->deviceControls()->applyDeviceState(KivVorlen);
         QCOMPARE(double(RtState::measureParam().PS_targetDistance), 1.5);
         QCOMPARE(child<QDoubleSpinBox>(*page, "targetDisV")->value(), 1.5);
         QCOMPARE(page->analysisThread()->frameWidth(), RtState::devInfo().irWidth);
@@ -577,7 +580,7 @@ private slots:
         QFETCH(double, shown);
 
         auto page = connectedPage();
-        QVERIFY(page->isConnected());
+        QVERIFY(page->connection()->isConnected());
         m_sim->setAcknowledgeOk(reply == QLatin1String("ok"));
         m_sim->setSilent(reply == QLatin1String("silent"));
 
@@ -685,7 +688,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->toolList()->toolItem(QStringLiteral("R1")) != nullptr, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(roleText(page->toolList()->toolItem(QStringLiteral("R1")), 258) != QString(),
                                  kWaitMs);
-        page->delDevDisconnect();
+        page->connection()->disconnectDevice();
         QCOMPARE(page->toolList()->toolMap().size(), 0);
     }
 };

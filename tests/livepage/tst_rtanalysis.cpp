@@ -1,6 +1,7 @@
 #include "live/cameravideosurface.h"
 #include "live/liveresources.h"
 #include "live/rtanalysis.h"
+#include "live/rtdeviceconnection.h"
 #include "live/rtfunscale.h"
 #include "live/rtmenuanalysis.h"
 #include "live/rtmenuimage.h"
@@ -160,14 +161,14 @@ QByteArray rgbBytes(const QImage &image)
 QStringList buttonTexts(RtAnalysis &page)
 {
     QStringList texts;
-    for (QAbstractButton *button : page.deviceButtonGroup()->buttons())
+    for (QAbstractButton *button : page.connection()->buttonGroup()->buttons())
         texts << static_cast<ConnectButton *>(button)->btnText();
     return texts;
 }
 
 ConnectButton *deviceButton(RtAnalysis &page, int id)
 {
-    return qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(id));
+    return qobject_cast<ConnectButton *>(page.connection()->buttonGroup()->button(id));
 }
 
 } // namespace
@@ -204,7 +205,7 @@ private:
     bool connectDevice(RtAnalysis &page, int id)
     {
         deviceButton(page, id)->click();
-        return page.isConnected();
+        return page.connection()->isConnected();
     }
 
     UsbPacketBuilder::InitRecord initRecord() const
@@ -255,8 +256,8 @@ private slots:
         RtAnalysis page;
         QCOMPARE(page.currentDevType(), KivUnknown);
         QCOMPARE(page.canConnectDevice(), true);
-        QCOMPARE(page.isConnected(), false);
-        QCOMPARE(page.deviceList(), QVector<int>());
+        QCOMPARE(page.connection()->isConnected(), false);
+        QCOMPARE(page.connection()->deviceTypes(), QVector<int>());
         QCOMPARE(page.findChild<RtFunScale *>(QStringLiteral("funScale"))->isHidden(), true);
         QCOMPARE(page.findChild<QWidget *>(QStringLiteral("collectMenu"))->isEnabled(), false);
         QCOMPARE(page.findChild<QWidget *>(QStringLiteral("toolMenu"))->isEnabled(), false);
@@ -302,18 +303,18 @@ private slots:
         }
 
         // a refresh that finds nothing says so
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("未找到相机"));
         QVERIFY(hint->isVisible());
 
         // one that finds cameras counts them; connected, the hint goes
         m_sim->setDevices({bulkId(3), bulkId(3)});
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("找到2台相机"));
         connectDevice(page, 0);
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
         QVERIFY(!hint->isVisible());
-        page.delDevDisconnect();
+        page.connection()->disconnectDevice();
         QVERIFY(hint->isVisible());
     }
 
@@ -386,9 +387,9 @@ private slots:
         };
         useSimulator(m_sim, {bulkId(3), UsbDeviceId{0x1d6b, 0x0002}, bulkId(3)});
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
 
-        QCOMPARE(page.deviceList(), QVector<int>({0, 3, 3}));
+        QCOMPARE(page.connection()->deviceTypes(), QVector<int>({0, 3, 3}));
         QCOMPARE(buttonTexts(page), QStringList({"KivEmskar_1", "KivVorlen_2", "KivVorlen_3"}));
         QCOMPARE(deviceButton(page, 0)->devIndex(), -1);
         QCOMPARE(deviceButton(page, 1)->devIndex(), 0);
@@ -399,32 +400,32 @@ private slots:
         // The second KivVorlen button opens the second such camera.
         connectDevice(page, 2);
         QCOMPARE(m_sim->lastOpenIndex(), 1);
-        QCOMPARE(page.connectedDeviceName(), QStringLiteral("KivVorlen_3"));
+        QCOMPARE(page.connection()->connectedName(), QStringLiteral("KivVorlen_3"));
     }
 
     void refreshRebuildsTheList()
     {
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         QCOMPARE(buttonTexts(page), QStringList({"KivVorlen_1"}));
         m_sim->setDevices({bulkId(9), bulkId(10)});
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         QCOMPARE(buttonTexts(page), QStringList({"KivBelvo_1", "KivBrenmo_2"}));
-        QCOMPARE(page.deviceList(), QVector<int>({9, 10}));
+        QCOMPARE(page.connection()->deviceTypes(), QVector<int>({9, 10}));
     }
 
     void connectedCameraShowsItsFrames()
     {
         m_sim->setFrameLimit(3);
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         connectDevice(page, 0);
 
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
         QCOMPARE(page.currentDevType(), KivVorlen);
         QCOMPARE(RtState::devType(), 3);
         QCOMPARE(page.canConnectDevice(), false); // the link is open
-        QCOMPARE(page.connectedDeviceName(), QStringLiteral("KivVorlen_1"));
+        QCOMPARE(page.connection()->connectedName(), QStringLiteral("KivVorlen_1"));
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("设备正在连接中，在此期间请勿拔掉设备!"));
         QCOMPARE(m_sim->commandCount("Kiv_cmdsys:init"), 1);
 
@@ -442,15 +443,15 @@ private slots:
         // Clicking the connected device's button again does nothing.
         connectDevice(page, 0);
         QCOMPARE(m_sim->openCount(), 1);
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
     }
 
     void menusFollowTheCameraState()
     {
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         connectDevice(page, 0);
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
 
         auto *bar = page.findChild<RtMenuAnalysis *>(QStringLiteral("collectMenu"));
         auto *image = page.findChild<RtMenuImage *>(QStringLiteral("imgModelMenu"));
@@ -490,15 +491,15 @@ private slots:
     {
         useSimulator(m_sim, {bulkId(3), bulkId(3)});
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         connectDevice(page, 0);
-        QCOMPARE(page.connectedDeviceName(), QStringLiteral("KivVorlen_1"));
+        QCOMPARE(page.connection()->connectedName(), QStringLiteral("KivVorlen_1"));
         connectDevice(page, 1);
-        QCOMPARE(page.connectedDeviceName(), QStringLiteral("KivVorlen_2"));
+        QCOMPARE(page.connection()->connectedName(), QStringLiteral("KivVorlen_2"));
         QCOMPARE(m_sim->lastOpenIndex(), 1);
         // The old device's button is gone until the next refresh.
         QCOMPARE(buttonTexts(page), QStringList({"KivVorlen_2"}));
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
     }
 
     void failedHandshake_data()
@@ -526,7 +527,7 @@ private slots:
             useSimulator(sim, {bulkId(3)});
         }
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         if (fault == QLatin1String("open"))
             m_sim->setOpenSucceeds(false);
         else if (fault == QLatin1String("silent"))
@@ -537,12 +538,12 @@ private slots:
         connectDevice(page, 0);
 
         QCOMPARE(page.lastSnackMessage(), message);
-        QCOMPARE(page.isConnected(), false);
+        QCOMPARE(page.connection()->isConnected(), false);
         QCOMPARE(RtState::devType(), -1);
         QCOMPARE(page.usbControl()->isReaderStopped(), true);
         QCOMPARE(m_sim->isOpen(), false);
         QCOMPARE(m_sim->closeCount(), linkWasOpen ? 1 : 0);
-        QCOMPARE(page.deviceButtonGroup()->checkedButton(), nullptr);
+        QCOMPARE(page.connection()->buttonGroup()->checkedButton(), nullptr);
         QCOMPARE(page.findChild<QWidget *>(QStringLiteral("collectMenu"))->isEnabled(), false);
 
         // No new attempt for a while, then the page can connect again.
@@ -559,25 +560,25 @@ private slots:
         auto sim = std::make_shared<StatelessCamera>();
         useSimulator(sim, {bulkId(3)});
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         connectDevice(page, 0);
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("连接错误，请重新连接后重试"));
-        QCOMPARE(page.isConnected(), false);
+        QCOMPARE(page.connection()->isConnected(), false);
         QCOMPARE(m_sim->isOpen(), false);
     }
 
     void disconnectReturnsToNoDevice()
     {
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         connectDevice(page, 0);
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
         QTRY_VERIFY_WITH_TIMEOUT(!page.graphicsView()->getBgImg().isNull(), kWaitMs);
 
-        page.delDevDisconnect();
-        QCOMPARE(page.isConnected(), false);
+        page.connection()->disconnectDevice();
+        QCOMPARE(page.connection()->isConnected(), false);
         QCOMPARE(RtState::devType(), -1);
-        QCOMPARE(page.connectedDeviceName(), QString());
+        QCOMPARE(page.connection()->connectedName(), QString());
         QCOMPARE(m_sim->isOpen(), false);
         QCOMPARE(page.canConnectDevice(), true);
         QCOMPARE(page.graphicsView()->getBgImg().isNull(), true);
@@ -589,20 +590,20 @@ private slots:
     void unplugWhileStreamingReturnsToNoDevice()
     {
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         connectDevice(page, 0);
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
 
         m_sim->setDevices({});
         m_sim->unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(page.isConnected(), false, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.connection()->isConnected(), false, kWaitMs);
         QCOMPARE(RtState::devType(), -1);
         QCOMPARE(page.usbControl()->isReaderStopped(), true);
         QCOMPARE(buttonTexts(page), QStringList());
 
         // Hot-plug then reports the unplugging: the list is rebuilt at once.
-        page.UVCInit_Ressik(4, QStringLiteral("KivVorlen"));
-        QCOMPARE(page.deviceList(), QVector<int>());
+        page.connection()->hotPlug(4, QStringLiteral("KivVorlen"));
+        QCOMPARE(page.connection()->deviceTypes(), QVector<int>());
         QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("reflushBtn"))->isEnabled(), true);
         QCOMPARE(page.canConnectDevice(), true);
     }
@@ -617,13 +618,13 @@ private slots:
         RtAnalysis page;
         auto *refresh = page.findChild<QPushButton *>(QStringLiteral("reflushBtn"));
 
-        page.UVCInit_Ressik(2, QStringLiteral("KivBrenmo"));
+        page.connection()->hotPlug(2, QStringLiteral("KivBrenmo"));
         QCOMPARE(refresh->isEnabled(), false);
         // A second event while the first is pending is dropped.
-        page.UVCInit_Ressik(4, QStringLiteral("KivBrenmo"));
+        page.connection()->hotPlug(4, QStringLiteral("KivBrenmo"));
 
         QTRY_COMPARE_WITH_TIMEOUT(refresh->isEnabled(), true, kWaitMs);
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
         QCOMPARE(page.currentDevType(), KivBrenmo);
         QCOMPARE(buttonTexts(page), QStringList({"KivBrenmo_1"}));
         QCOMPARE(deviceButton(page, 0)->isChecked(), true);
@@ -641,18 +642,18 @@ private slots:
     {
         useSimulator(m_sim, {bulkId(3), bulkId(4)});
         RtAnalysis page;
-        page.UVCInit_Ressik(2, QStringLiteral("KivVorlen"));
+        page.connection()->hotPlug(2, QStringLiteral("KivVorlen"));
         auto *refresh = page.findChild<QPushButton *>(QStringLiteral("reflushBtn"));
         QTRY_COMPARE_WITH_TIMEOUT(refresh->isEnabled(), true, kWaitMs);
-        QCOMPARE(page.deviceList(), QVector<int>({3, 4}));
-        QCOMPARE(page.isConnected(), false);
+        QCOMPARE(page.connection()->deviceTypes(), QVector<int>({3, 4}));
+        QCOMPARE(page.connection()->isConnected(), false);
         QCOMPARE(m_sim->openCount(), 0);
     }
 
     void noRefreshOrHotPlugDuringAConnection()
     {
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         bool asked = false;
         bool canConnectDuringAttempt = true;
         QVector<int> listAfterRefresh;
@@ -663,14 +664,14 @@ private slots:
             asked = true;
             canConnectDuringAttempt = page.canConnectDevice();
             m_sim->setDevices({});
-            page.onReflushBtnClicked(true);
-            listAfterRefresh = page.deviceList();
+            page.connection()->refresh(true);
+            listAfterRefresh = page.connection()->deviceTypes();
         });
         connectDevice(page, 0);
         QCOMPARE(asked, true);
         QCOMPARE(canConnectDuringAttempt, false);
         QCOMPARE(listAfterRefresh, QVector<int>({3}));
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
         // Once connected, hot-plug may not connect a camera of vendor A.
         QCOMPARE(page.canConnectDevice(), false);
     }
@@ -690,14 +691,14 @@ private slots:
         m_cameras->cameras = {familyCamera(QStringLiteral("/dev/video4"), type)};
         useSimulator(m_sim, {});
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
-        QCOMPARE(page.deviceList(), QVector<int>({type}));
+        page.connection()->refresh(true);
+        QCOMPARE(page.connection()->deviceTypes(), QVector<int>({type}));
         connectDevice(page, 0);
 
-        QCOMPARE(page.isConnected(), true);
+        QCOMPARE(page.connection()->isConnected(), true);
         QCOMPARE(page.currentDevType(), KivDevType(type));
         QCOMPARE(m_cameras->started.deviceName, QStringLiteral("/dev/video4"));
-        QCOMPARE(page.cameraSurface()->rotation(), type == 2);
+        QCOMPARE(page.connection()->surface()->rotation(), type == 2);
         QCOMPARE(m_sim->openCount(), 0);
         // Pictures only: the measuring controls stay off.
         QCOMPARE(page.findChild<RtFunScale *>(QStringLiteral("funScale"))->isHidden(), true);
@@ -708,11 +709,11 @@ private slots:
         const QImage picture = page.graphicsView()->getBgImg();
         QCOMPARE(picture.size(), shown);
         QCOMPARE(picture.pixel(10, 10), qRgb(255, 255, 255));
-        QCOMPARE(page.cameraSurface()->present(QVideoFrame()), false);
+        QCOMPARE(page.connection()->surface()->present(QVideoFrame()), false);
 
-        page.delDevDisconnect();
+        page.connection()->disconnectDevice();
         QCOMPARE(m_cameras->running, false);
-        QCOMPARE(page.isConnected(), false);
+        QCOMPARE(page.connection()->isConnected(), false);
     }
 
     void videoClassCameraWithAnError()
@@ -721,10 +722,10 @@ private slots:
         m_cameras->errorOnStart = QStringLiteral("device busy");
         useSimulator(m_sim, {});
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         connectDevice(page, 0);
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("连接错误"));
-        QCOMPARE(page.isConnected(), false);
+        QCOMPARE(page.connection()->isConnected(), false);
         QCOMPARE(RtState::devType(), -1);
         QCOMPARE(page.canConnectDevice(), false);
         QTRY_COMPARE_WITH_TIMEOUT(page.canConnectDevice(), true, kWaitMs);
@@ -733,7 +734,7 @@ private slots:
     void closeDeviceStopsTheCamera()
     {
         RtAnalysis page;
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         QVERIFY(connectDevice(page, 0));
         page.closeDevice();
         // The stop command reaches the camera through the link's thread.

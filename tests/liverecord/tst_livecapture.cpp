@@ -4,6 +4,7 @@
 #include "live/recording/videorecord.h"
 #include "live/recording/vrecorderwidget.h"
 #include "live/rtanalysis.h"
+#include "live/rtdeviceconnection.h"
 #include "live/usb/rtstate.h"
 #include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
@@ -130,11 +131,11 @@ private:
         }
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         // (the handshake's waits for the camera's answers keep their whole
         // limits on any clock; its pauses run on the test's)
-        qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
-        QVERIFY(page.isConnected());
+        qobject_cast<ConnectButton *>(page.connection()->buttonGroup()->button(0))->click();
+        QVERIFY(page.connection()->isConnected());
         TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
     }
 

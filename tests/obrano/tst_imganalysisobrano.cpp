@@ -26,6 +26,7 @@
 
 #include <cstring>
 #include <graphicsview.h>
+#include <pictureinpicture.h>
 #include <QtTest>
 
 namespace {
@@ -321,7 +322,7 @@ private slots:
         QVERIFY(t.partner(1).isEmpty());
 
         // a moved frame and another mode and limit: read back by a new window
-        window.thermalView()->setPipRectF(QRectF(20, 30, 300, 220));
+        window.thermalView()->pip().setRect(QRectF(20, 30, 300, 220));
         emit window.scaleBar()->changeCScaleMaxMin(5, 33.0f, 22.0f, true, true);
         window.scaleMenuClicked(5);
         QVERIFY(window.saveImgFile(path));

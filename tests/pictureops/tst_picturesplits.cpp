@@ -1,5 +1,6 @@
 #include "live/liveresources.h"
 #include "live/rtanalysis.h"
+#include "live/rtdeviceconnection.h"
 #include "live/usb/rtstate.h"
 #include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
@@ -103,12 +104,12 @@ private slots:
         page.resize(1280, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         {
             const KitClock::ScopedTimeScale handshake(1.0);
-            qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
+            qobject_cast<ConnectButton *>(page.connection()->buttonGroup()->button(0))->click();
         }
-        QVERIFY(page.isConnected());
+        QVERIFY(page.connection()->isConnected());
         TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
 
         // The preview shrinks for its whole time on the page's own clock.

@@ -7,8 +7,11 @@
 // program. A test process loads a module once: the functions run in order,
 // the module's first load last.
 
+#include "filebrowser/adbcamerasource.h"
 #include "filebrowser/adbpellamfilerequest.h"
 #include "filebrowser/adbpellamlink.h"
+#include "filebrowser/browseactivity.h"
+#include "filebrowser/cameradrives.h"
 #include "filebrowser/imagesys.h"
 #include "shell/kivdudavez.h"
 
@@ -220,11 +223,11 @@ std::unique_ptr<KivDudavez> TestLazyAdbLink::startProgram(const QString &mode, q
     PellamLink::setFactory(&AdbPellamLink::make);
     auto window = std::make_unique<KivDudavez>();
     auto *page = window->findChild<ImageSys *>();
-    auto *link = page ? qobject_cast<AdbPellamLink *>(page->pellamLink()) : nullptr;
+    auto *link = page ? qobject_cast<AdbPellamLink *>(page->adbCamera().link()) : nullptr;
     if (!link)
         return nullptr;
     m_drives = std::make_shared<NoDrives>();
-    page->setDriveEnumerator(m_drives);
+    page->drives().setEnumerator(m_drives);
     AdbLinkConfig config = link->request()->config();
     config.localPort = cameraPort;
     config.clientModule = module;
@@ -241,7 +244,7 @@ void TestLazyAdbLink::waitForStartScan(KivDudavez &window)
     auto *page = window.findChild<ImageSys *>();
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT(m_drives->calls() > 0, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 30000);
     if (qgetenv("FAKEADB_MODE") != "")
         QVERIFY(QFile::exists(m_tools.filePath(QStringLiteral("adb.log"))));
 }
@@ -285,7 +288,7 @@ void TestLazyAdbLink::missingModuleIsSaid()
     QVERIFY(window);
     waitForStartScan(*window);
     auto *page = window->findChild<ImageSys *>();
-    QCOMPARE(page->connectedGroup(), -1);
+    QCOMPARE(page->drives().connectedGroup(), -1);
     QCOMPARE(camera.connections(), 0);
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().first().text,
@@ -308,7 +311,7 @@ void TestLazyAdbLink::firstConnectionLoadsTheNetwork()
     QVERIFY2(!mapped("libQt5Network"), "the network was loaded with the main window");
     waitForStartScan(*window);
     auto *page = window->findChild<ImageSys *>();
-    QCOMPARE(page->connectedGroup(), 0);
+    QCOMPARE(page->drives().connectedGroup(), 0);
     QCOMPARE(camera.connections(), 1);
     QVERIFY(camera.commands().contains(char(3)));
     QCOMPARE(dialogs.questions().size(), 0);

@@ -11,6 +11,7 @@
 #include "funscale.h"
 #include "scripteddialogprovider.h"
 #include "temptoolname.h"
+#include "tooleditor.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
@@ -406,7 +407,7 @@ std::unique_ptr<ImgAnalySisTavelo> TstTaveloTools::open(const Recipe &recipe, co
 
 void TstTaveloTools::selectInView(ImgAnalySisTavelo *w, const QString &name)
 {
-    w->thermalView()->setCurSelectTempTool(name);
+    w->thermalView()->editor().select(name);
 }
 
 void TstTaveloTools::draw(ImgAnalySisTavelo *w, int type, const QPolygonF &viewportPoints)

@@ -9,6 +9,7 @@
 #include "scripteddialogprovider.h"
 #include "tavelowindowpolicy.h"
 #include "temperaturecurve.h"
+#include "tooleditor.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
@@ -575,7 +576,7 @@ void TstToolPanelController::deletedPointComesBackInPlace()
 
     // select and delete each through the tool menu, then take both back
     for (const QString &name : {QStringLiteral("P1"), QStringLiteral("R1")}) {
-        bench.view->setCurSelectTempTool(name);
+        bench.view->editor().select(name);
         QCOMPARE(bench.panel->currentToolName(), name);
         bench.panel->toolMenuClicked(5);
     }

@@ -10,6 +10,7 @@
 
 #include "live/liveresources.h"
 #include "live/rtanalysis.h"
+#include "live/rtdeviceconnection.h"
 #include "live/rtanalysisthread.h"
 #include "live/usb/rtstate.h"
 #include "live/usb/usbcommand.h"
@@ -107,14 +108,14 @@ private slots:
         RtAnalysis page;
         page.resize(1200, 800);
         page.show();
-        page.onReflushBtnClicked(true);
+        page.connection()->refresh(true);
         {
             // the handshake waits for the camera as long as the program does
             const KitClock::ScopedTimeScale handshake(1.0);
-            QVERIFY(page.deviceButtonGroup() && page.deviceButtonGroup()->button(0));
-            page.deviceButtonGroup()->button(0)->click();
+            QVERIFY(page.connection()->buttonGroup() && page.connection()->buttonGroup()->button(0));
+            page.connection()->buttonGroup()->button(0)->click();
         }
-        QVERIFY(page.isConnected());
+        QVERIFY(page.connection()->isConnected());
         FrameHandoff *handoff = page.frameHandoff();
         QVERIFY(handoff);
         GraphicsView *view = page.graphicsView();

@@ -8,6 +8,7 @@
 #include "graphicsview.h"
 #include "kivcolormapprovider.h"
 #include "tempcalculation.h"
+#include "tooleditor.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -828,17 +829,17 @@ void TestGraphicsView::selectionFollowsScene()
     view.registerToolView(1, poly({{50, 50}, {250, 150}}), -1);
     QSignalSpy selected(&view, &GraphicsView::currentSelectTempTool);
 
-    view.setCurSelectTempTool(QStringLiteral("L1"));
+    view.editor().select(QStringLiteral("L1"));
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.last().at(0).toString(), QStringLiteral("L1"));
-    view.setCurSelectTempTool(QStringLiteral("R1"));
+    view.editor().select(QStringLiteral("R1"));
     QCOMPARE(selected.last().at(0).toString(), QStringLiteral("R1"));
 
     // Deleting the selected tool frees its number and clears the selection.
-    view.delCurSelectTempTool();
+    view.editor().removeSelected();
     QCOMPARE(selected.last().at(0).toString(), QString());
     QCOMPARE(itemsOf<GraphicsRectItem>(view.scene()).size(), 0);
-    view.delCurSelectTempTool();
+    view.editor().removeSelected();
     QSignalSpy single(&view, &GraphicsView::sendTemperature);
     view.registerToolView(3, poly({{10, 10}, {100, 100}}), -1);
     QCOMPARE(single.last().at(1).toInt(), 1);

@@ -6,6 +6,8 @@
 #include "graphicspipitem.h"
 #include "graphicstextitem.h"
 #include "kivcolormapprovider.h"
+#include "livealarmmarks.h"
+#include "pictureinpicture.h"
 #include "tempcalculation.h"
 #include "viewtestsupport.h"
 
@@ -146,7 +148,7 @@ void TestGraphicsViewLive::liveSetUp()
     }
 
     // The new frame is wired like the first.
-    view.setPipRectF(QRectF(10, 10, 100, 80));
+    view.pip().setRect(QRectF(10, 10, 100, 80));
     QCOMPARE(moved.count(), 1);
     QCOMPARE(moved.at(0).at(0).toRectF(), QRectF(10, 10, 100, 80));
 
@@ -180,7 +182,7 @@ void TestGraphicsViewLive::liveSetUpStartsOver()
     ProbeView view(QSize(640, 480));
     view.setIRAndShowSize(KivBelvo);
     view.registerToolView(0, poly({{100, 100}}), -1);
-    view.showPip();
+    view.pip().show();
     view.setIRAndShowSize(KivVestro);
     QCOMPARE(view.scene()->items().size(), 4);
     QCOMPARE(itemsOf<GraphicsBgWidget>(view.scene()).size(), 2);
@@ -328,14 +330,14 @@ void TestGraphicsViewLive::alarmBlink()
 
     GraphicsView view(QSize(640, 480));
     view.setIRAndShowSize(KivVestro);
-    view.updateLAlertFlag(lowOn);
-    view.updateHAlertFlag(highOn);
-    view.updateLAlertValue(lowValue);
-    view.updateHAlertValue(highValue);
+    view.alarms().setLowFlag(lowOn);
+    view.alarms().setHighFlag(highOn);
+    view.alarms().setLowValue(lowValue);
+    view.alarms().setHighValue(highValue);
     const AlarmMarks marks = alarmMarks(view.scene());
     QStringList seen;
     for (const QPointF &call : calls) {
-        view.updateAlertUi(call.x(), call.y());
+        view.alarms().update(call.x(), call.y());
         seen << alarmState(marks);
     }
     QCOMPARE(seen, states);
@@ -346,47 +348,47 @@ void TestGraphicsViewLive::clearedFlagHidesAtOnce()
     GraphicsView view(QSize(640, 480));
     view.setIRAndShowSize(KivVestro);
     const AlarmMarks marks = alarmMarks(view.scene());
-    view.updateLAlertFlag(true);
-    view.updateHAlertFlag(true);
-    view.updateAlertUi(20, 30);
+    view.alarms().setLowFlag(true);
+    view.alarms().setHighFlag(true);
+    view.alarms().update(20, 30);
     QCOMPARE(alarmState(marks), QStringLiteral("L"));
-    view.updateLAlertFlag(false);
+    view.alarms().setLowFlag(false);
     QCOMPARE(alarmState(marks), QStringLiteral("-"));
-    view.updateAlertUi(20, 30);
+    view.alarms().update(20, 30);
     QCOMPARE(alarmState(marks), QStringLiteral("H"));
     // Setting a flag shows nothing by itself; clearing the other hides it.
-    view.updateLAlertFlag(true);
+    view.alarms().setLowFlag(true);
     QCOMPARE(alarmState(marks), QStringLiteral("H"));
-    view.updateHAlertFlag(false);
+    view.alarms().setHighFlag(false);
     QCOMPARE(alarmState(marks), QStringLiteral("-"));
     // A new threshold waits for the next call.
-    view.updateLAlertValue(10);
+    view.alarms().setLowValue(10);
     QCOMPARE(alarmState(marks), QStringLiteral("-"));
-    view.updateAlertUi(20, 30);
+    view.alarms().update(20, 30);
     QCOMPARE(alarmState(marks), QStringLiteral("-"));
 }
 
 void TestGraphicsViewLive::alarmsBeforeSetUpOnlyStore()
 {
     GraphicsView view(QSize(640, 480));
-    view.updateLAlertFlag(true);
-    view.updateLAlertValue(22);
-    view.updateAlertUi(20, 30);
-    view.updateLAlertFlag(false);
-    view.updateLAlertFlag(true);
+    view.alarms().setLowFlag(true);
+    view.alarms().setLowValue(22);
+    view.alarms().update(20, 30);
+    view.alarms().setLowFlag(false);
+    view.alarms().setLowFlag(true);
     QCOMPARE(itemsOf<GraphicsBgWidget>(view.scene()).size(), 0);
 
     view.setIRAndShowSize(KivBrenmo);
     const AlarmMarks marks = alarmMarks(view.scene());
     QCOMPARE(marks.low->rect(), QRectF(120 - 36, 160 - 36, 72, 72));
-    view.updateAlertUi(21, 30);
+    view.alarms().update(21, 30);
     QCOMPARE(alarmState(marks), QStringLiteral("L"));
-    view.updateAlertUi(23, 30);
+    view.alarms().update(23, 30);
     QCOMPARE(alarmState(marks), QStringLiteral("-"));
     // Marks go with clearAll; the slots then only store again.
     view.clearAll();
-    view.updateAlertUi(21, 30);
-    view.updateHAlertFlag(false);
+    view.alarms().update(21, 30);
+    view.alarms().setHighFlag(false);
     QCOMPARE(view.scene()->items().size(), 0);
 }
 
@@ -432,11 +434,11 @@ void TestGraphicsViewLive::screenshotRotatedLiveView()
     hygro.isAuto = true;
     hygro.valueText = QStringLiteral("45.2 %RH");
     view.registerMitDataView(hygro);
-    view.setPipRectF(QRectF(330, 60, 260, 190));
-    view.showPip();
-    view.updateHAlertFlag(true);
-    view.updateHAlertValue(30);
-    view.updateAlertUi(20, frame.at(70, 60));
+    view.pip().setRect(QRectF(330, 60, 260, 190));
+    view.pip().show();
+    view.alarms().setHighFlag(true);
+    view.alarms().setHighValue(30);
+    view.alarms().update(20, frame.at(70, 60));
 
     const QImage shot = view.grab().toImage();
     QTemporaryDir shots;

@@ -11,6 +11,9 @@
 #include "graphicsrectitem.h"
 #include "graphicstemplabelitem.h"
 #include "graphicstoolnameitem.h"
+#include "hoverreadout.h"
+#include "pictureinpicture.h"
+#include "tooleditor.h"
 #include "viewtestsupport.h"
 
 #include <QSet>
@@ -187,10 +190,10 @@ void TestGraphicsViewTools::exactNameLookup()
     for (const QString &near : {QStringLiteral("P"), QStringLiteral("P01"), QStringLiteral("P100"),
                                 QStringLiteral("p1"), QStringLiteral("R"), QStringLiteral(" R1")}) {
         view.delSelectTempTool(near);
-        view.setCurSelectTempTool(near);
+        view.editor().select(near);
         QPolygonF geometry = poly({{10, 10}, {60, 60}});
-        view.setTempToolRect(near, geometry);
-        view.delTempToolRectChange(near, geometry);
+        view.editor().restoreGeometry(near, geometry);
+        view.editor().moveReleased(near, geometry);
     }
     QCOMPARE(savedNames(view).size(), 12);
     QCOMPARE(single.count(), 0);
@@ -201,17 +204,17 @@ void TestGraphicsViewTools::exactNameLookup()
     QVERIFY(!savedNames(view).contains("P1"));
     QVERIFY(savedNames(view).contains("P10"));
     QVERIFY(toolItem(view.scene(), "P10"));
-    view.setCurSelectTempTool(QStringLiteral("R10"));
+    view.editor().select(QStringLiteral("R10"));
     QCOMPARE(selected.last().at(0).toString(), QStringLiteral("R10"));
     QCOMPARE(view.scene()->selectedItems().size(), 1);
     QCOMPARE(view.scene()->selectedItems().first()->data(256).toString(), QStringLiteral("R10"));
 
     // Moving "R1" after R10 was selected measures R1 only.
     QPolygonF back = poly({{110, 310}, {210, 410}});
-    view.setTempToolRect(QStringLiteral("R1"), back);
+    view.editor().restoreGeometry(QStringLiteral("R1"), back);
     QCOMPARE(single.count(), 1);
     QCOMPARE(single.last().at(1).toInt(), 1);
-    view.delCurSelectTempTool();
+    view.editor().removeSelected();
     QCOMPARE(savedNames(view), QStringList({"P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10", "R1"}));
 }
 
@@ -370,10 +373,10 @@ void TestGraphicsViewTools::restoreGeometry()
     QSignalSpy reports(&view, &GraphicsView::updateComplexTempToolDatas);
 
     QPolygonF tooShort = poly({{1, 1}});
-    view.setTempToolRect(name, tooShort);
+    view.editor().restoreGeometry(name, tooShort);
     QCOMPARE(single.count(), 0);
 
-    view.setTempToolRect(name, restoredTo);
+    view.editor().restoreGeometry(name, restoredTo);
     QCOMPARE(single.count(), 1);
     QCOMPARE(single.at(0).at(0).toInt(), type);
     QCOMPARE(single.at(0).at(1).toInt(), 1);
@@ -407,7 +410,7 @@ void TestGraphicsViewTools::restoredPointMeasuresAtOnce()
 
     // No frame yet: no reading, shown as such.
     QPolygonF box = poly({{287, 227}, {313, 253}});
-    view.setTempToolRect(QStringLiteral("P1"), box);
+    view.editor().restoreGeometry(QStringLiteral("P1"), box);
     QCOMPARE(reports.count(), 1);
     QVERIFY(std::isnan(reports.at(0).at(1).toFloat()));
     QCOMPARE(reports.at(0).at(5).value<QVector<STempDataStruct>>().size(), 0);
@@ -418,7 +421,7 @@ void TestGraphicsViewTools::restoredPointMeasuresAtOnce()
     view.setTemperature(frame.data());
     reports.clear();
     QPolygonF back = poly({{87, 87}, {113, 113}});
-    view.setTempToolRect(QStringLiteral("P1"), back);
+    view.editor().restoreGeometry(QStringLiteral("P1"), back);
     QCOMPARE(single.count(), 0);
     QCOMPARE(reports.count(), 1);
     const float t = frame.at(40, 40);
@@ -461,7 +464,7 @@ void TestGraphicsViewTools::undoAfterDrag()
     QCOMPARE(single.count(), 1);
     QCOMPARE(single.at(0).at(2).value<QPolygonF>(), poly({{60, 40}, {100, 80}}));
 
-    view.setTempToolRect(savedName, savedBefore);
+    view.editor().restoreGeometry(savedName, savedBefore);
     QCOMPARE(single.count(), 2);
     QCOMPARE(single.at(1).at(2).value<QPolygonF>(), poly({{120, 80}, {160, 120}}));
     QCOMPARE(dynamic_cast<GraphicsShapeItem *>(toolItem(view.scene(), "C1"))->rect(), QRectF(300, 200, 100, 100));
@@ -476,15 +479,15 @@ void TestGraphicsViewTools::deleteItemTakesRectanglesOnly()
     view.registerToolView(1, poly({{50, 50}, {250, 150}}), -1);
     QSignalSpy cleared(&view, &GraphicsView::clearToolSignal);
 
-    view.deleteItem(); // nothing selected
-    view.setCurSelectTempTool(QStringLiteral("C1"));
-    view.deleteItem();
-    view.setCurSelectTempTool(QStringLiteral("L1"));
-    view.deleteItem();
+    view.editor().deleteSelectedRect(); // nothing selected
+    view.editor().select(QStringLiteral("C1"));
+    view.editor().deleteSelectedRect();
+    view.editor().select(QStringLiteral("L1"));
+    view.editor().deleteSelectedRect();
     QCOMPARE(savedNames(view), QStringList({"C1", "R1", "L1"}));
 
-    view.setCurSelectTempTool(QStringLiteral("R1"));
-    view.deleteItem();
+    view.editor().select(QStringLiteral("R1"));
+    view.editor().deleteSelectedRect();
     QCOMPARE(savedNames(view), QStringList({"C1", "L1"}));
     QCOMPARE(itemsOf<GraphicsRectItem>(view.scene()).size(), 0);
     QCOMPARE(itemsOf<GraphicsTempLabelItem>(view.scene()).size(), 4);
@@ -504,27 +507,27 @@ void TestGraphicsViewTools::zOrder()
     QGraphicsItem *r2 = toolItem(view.scene(), "R2");
     QGraphicsItem *r3 = toolItem(view.scene(), "R3");
 
-    view.bringToFront(); // nothing selected
+    view.editor().bringToFront(); // nothing selected
     QCOMPARE(r1->zValue(), 0.0);
 
-    view.setCurSelectTempTool("R1");
-    view.bringToFront();
+    view.editor().select("R1");
+    view.editor().bringToFront();
     QCOMPARE(r1->zValue(), 0.1);
-    view.setCurSelectTempTool("R2");
-    view.bringToFront();
+    view.editor().select("R2");
+    view.editor().bringToFront();
     QCOMPARE(r2->zValue(), 0.2);
     // Below its own name item (0) and R1 (0.1).
-    view.sendToBack();
+    view.editor().sendToBack();
     QCOMPARE(r2->zValue(), -0.1);
-    view.setCurSelectTempTool("R1");
-    view.sendToBack();
+    view.editor().select("R1");
+    view.editor().sendToBack();
     QCOMPARE(r1->zValue(), -0.2);
 
     // Only its own name box touches R3; hidden labels and marks do not count.
-    view.setCurSelectTempTool("R3");
-    view.bringToFront();
+    view.editor().select("R3");
+    view.editor().bringToFront();
     QCOMPARE(r3->zValue(), 0.1);
-    view.sendToBack();
+    view.editor().sendToBack();
     QCOMPARE(r3->zValue(), -0.1);
 }
 
@@ -539,7 +542,7 @@ void TestGraphicsViewTools::clearAllForgetsEverything()
     view.registerToolView(3, poly({{300, 200}, {500, 300}}), -1);
     view.registerAiToolView(poly({{10, 10}, {60, 60}}), -1);
     view.registerMitDataView(GraphicsMitDataType());
-    view.showPip();
+    view.pip().show();
     QSignalSpy cleared(&view, &GraphicsView::clearToolSignal);
     QSignalSpy global(&view, &GraphicsView::globalTempValueChanged);
     QSignalSpy all(&view, &GraphicsView::allTemperatureCalculate);
@@ -550,10 +553,10 @@ void TestGraphicsViewTools::clearAllForgetsEverything()
     QCOMPARE(savedNames(view), QStringList());
 
     // The view keeps working without what it held.
-    view.showPip();
-    view.hidePip();
-    view.setPipRectF(QRectF(1, 2, 3, 4));
-    view.hideHoverItem();
+    view.pip().show();
+    view.pip().hide();
+    view.pip().setRect(QRectF(1, 2, 3, 4));
+    view.hover().hide();
     view.trun90();
     view.setTemperature(frame.data());
     QCOMPARE(all.last().at(0).value<QVector<SendTempToolInfo>>().size(), 0);
@@ -667,35 +670,35 @@ void TestGraphicsViewTools::pipProgrammatic()
     QSignalSpy saved(&view, &GraphicsView::toSavePipOpt);
     QSignalSpy selected(&view, &GraphicsView::currentSelectTempTool);
 
-    view.setPipRectF(QRectF(100, 80, 200, 150));
+    view.pip().setRect(QRectF(100, 80, 200, 150));
     QCOMPARE(moved.count(), 1);
     QCOMPARE(moved.at(0).at(0).toRectF(), QRectF(100, 80, 200, 150));
-    view.setPipRectF(QRectF(100, 80, 200, 150));
+    view.pip().setRect(QRectF(100, 80, 200, 150));
     QCOMPARE(moved.count(), 1);
     // A rectangle given backwards is announced normalised.
-    view.setPipRectF(QRectF(300, 230, -200, -150));
+    view.pip().setRect(QRectF(300, 230, -200, -150));
     QCOMPARE(moved.count(), 2);
     QCOMPARE(moved.at(1).at(0).toRectF(), QRectF(100, 80, 200, 150));
     QCOMPARE(saved.count(), 0);
 
     // Showing selects the frame; selecting it is no tool selection.
     view.registerToolView(3, poly({{300, 200}, {500, 300}}), -1);
-    view.setCurSelectTempTool(QStringLiteral("R1"));
+    view.editor().select(QStringLiteral("R1"));
     QCOMPARE(selected.count(), 1);
-    view.showPip();
+    view.pip().show();
     QVERIFY(pip->isVisible());
     QVERIFY(pip->isSelected());
     QCOMPARE(selected.count(), 2);
     QCOMPARE(selected.last().at(0).toString(), QString());
-    view.delCurSelectTempTool();
+    view.editor().removeSelected();
     QCOMPARE(savedNames(view), QStringList({"R1"}));
-    view.deleteItem();
+    view.editor().deleteSelectedRect();
     QCOMPARE(savedNames(view), QStringList({"R1"}));
 
-    view.hidePip();
+    view.pip().hide();
     QVERIFY(!pip->isVisible());
     QCOMPARE(pip->rect(), QRectF(100, 80, 200, 150));
-    view.setPipRectF(QRectF(10, 10, 100, 100));
+    view.pip().setRect(QRectF(10, 10, 100, 100));
     QVERIFY(!pip->isVisible());
 }
 
@@ -732,7 +735,7 @@ void TestGraphicsViewTools::pipDrag()
     ShownView shown;
     GraphicsView &view = shown.view;
     applyOps(view, orientation);
-    view.showPip();
+    view.pip().show();
     QSignalSpy moved(&view, &GraphicsView::pipRectPosChanged);
     QSignalSpy saved(&view, &GraphicsView::toSavePipOpt);
     QSignalSpy single(&view, &GraphicsView::sendTemperature);

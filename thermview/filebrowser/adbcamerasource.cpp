@@ -138,7 +138,7 @@ void AdbCameraSource::linkClosed()
     const int generation = m_rescanGeneration;
     KitClock::singleShot(ImageSys::AutoRescanDelayMs << (m_autoRescans - 1), this, [this, generation] {
         if (generation == m_rescanGeneration)
-            m_page->scanDevices();
+            m_page->drives().scan();
     });
 }
 

@@ -4,7 +4,9 @@
 #include "filebrowselistwidget.h"
 #include "fileoperations.h"
 #include "fileopscontroller.h"
+#include "foldertiles.h"
 #include "imagesys.h"
+#include "pcfolderbuttons.h"
 
 #include <cu.h>
 #include <menuwidget.h>
@@ -116,18 +118,18 @@ void BrowserMenus::folderAction(const QString &key)
 {
     folderMenu->hide();
     if (key == QLatin1String("newFolder"))
-        m_page->mkLocalDir();
+        m_page->fileOperations()->mkLocalDir();
     else if (key == QLatin1String("refresh"))
-        m_page->reflushLocalDirs();
+        m_page->pcFolders().reload();
 }
 
 void BrowserMenus::listAction(const QString &key)
 {
     listMenu->hide();
     if (key == QLatin1String("all"))
-        m_page->allToolButtonClicked();
+        m_page->tiles().selectAll();
     else if (key == QLatin1String("allcancel"))
-        m_page->allCancelButtonClicked();
+        m_page->tiles().clearSelection();
     else
         m_page->fileOperations()->listMenuAction(key);
 }

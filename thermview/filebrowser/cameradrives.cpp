@@ -243,7 +243,7 @@ void CameraDrives::connectGroup(int b)
     case KivCatalogue::CardKind::Adb:
         if (!connectAdbGroup(b)) {
             QString text = tr("连接失败") + QStringLiteral("!");
-            const QString reason = m_page->pellamLink() ? m_page->pellamLink()->lastError() : QString();
+            const QString reason = m_page->adbCamera().link() ? m_page->adbCamera().link()->lastError() : QString();
             if (!reason.isEmpty())
                 text += QLatin1Char('\n') + reason;
             // The camera closed the link meanwhile and a rescan follows: the

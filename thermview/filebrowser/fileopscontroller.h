@@ -28,14 +28,14 @@ class QWidget;
 //   page.currentDir = [this] { return currentDir; };
 //   page.selectedPaths = [this] { /* paths of selectedItems(), in order */ };
 //   page.categoryFolderListed = [this] { return qrIndex >= 1; };
-//   page.relist = [this] { listFolder(currentDir, qrIndex, pcMode ? 11 : devType); };
-//   page.reloadFolders = [this] { reflushLocalDirs(); };
-//   page.clearList = [this] { emptyFileList(); };
+//   page.relist = [this] { m_tiles->listFolder(currentDir, qrIndex, pcMode ? 11 : devType); };
+//   page.reloadFolders = [this] { m_pcFolders->reload(); };
+//   page.clearList = [this] { m_tiles->clear(); };
 //   page.showRenamedFolder = [this](const QString &dir, const QString &name) { /* check "DataBaSe" + name,
 //       currentDir = dir, listFolder(dir, 0, 11) */ };
 //   m_fileOps = new FileOpsController(page, this);
 //   connect(m_fileOps, &FileOpsController::pasteEnabledChanged, ui->toolButton_paste, &QWidget::setEnabled);
-// and then, e.g., void ImageSys::copyButtonClicked() { m_fileOps->copySelection(); }
+// and then the form's buttons go to it, e.g. the copy button to copySelection.
 class FileOpsController : public QObject
 {
     Q_OBJECT

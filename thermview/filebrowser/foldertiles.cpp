@@ -7,6 +7,7 @@
 #include "filebrowselistwidget.h"
 #include "fileobjitem.h"
 #include "kivfolderbtntree.h"
+#include "pcfolderbuttons.h"
 #include "imagesys.h"
 #include "thumbnailloader.h"
 #include "thumbnailmaker.h"
@@ -216,7 +217,7 @@ void FolderTiles::updateSideHints()
     // as tall as its lines at this width, in any language
     const int width = qMax(0, ui->locDirArea->width() - 32);
     hint->setGeometry(16, 16, width, qMax(hint->heightForWidth(width), hint->fontMetrics().height()));
-    hint->setVisible(!m_page->pcButtons() || m_page->pcButtons()->buttons().isEmpty());
+    hint->setVisible(!m_page->pcFolders().group() || m_page->pcFolders().group()->buttons().isEmpty());
 }
 
 void FolderTiles::updatePlaceholder()
@@ -348,7 +349,7 @@ void FolderTiles::foldersChanged(const QSet<QString> &modifyDirs)
         m_page->activity().addChangedDirs(modifyDirs);
         return;
     }
-    listFolder(currentDir, m_page->currentQrIndex(), m_page->isPcMode() ? 11 : m_page->connectedType());
+    listFolder(currentDir, m_page->currentQrIndex(), m_page->isPcMode() ? 11 : m_page->drives().connectedType());
 }
 
 QStringList FolderTiles::selectedLocalPaths() const

@@ -70,7 +70,7 @@ void PcFolderButtons::load(QString path)
     path = QDir::fromNativeSeparators(path);
     QDir dir(path);
     if (!dir.exists()) {
-        m_page->updatePlaceholder();
+        m_page->tiles().updatePlaceholder();
         return;
     }
     const QStringList names =
@@ -79,7 +79,7 @@ void PcFolderButtons::load(QString path)
         const QString &name = names.at(i);
         auto *button = new FolderButton(ui->locDirWidget);
         button->setCheckable(true);
-        connect(button, &FolderButton::on_trig, m_page, &ImageSys::delLocalDirBtnSignal);
+        connect(button, &FolderButton::on_trig, this, &PcFolderButtons::folderAction);
         button->setObjectName(QStringLiteral("DataBaSe") + name);
         button->setBtnText(name);
         button->setToolTip(name);
@@ -93,7 +93,7 @@ void PcFolderButtons::load(QString path)
         pcGroup->addButton(button, i);
     }
     ui->locDirWidget->setMinimumHeight(names.size() * 42 + 8);
-    m_page->updatePlaceholder();
+    m_page->tiles().updatePlaceholder();
 }
 
 void PcFolderButtons::reload()

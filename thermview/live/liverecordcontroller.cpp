@@ -9,6 +9,7 @@
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "kivcatalogue.h"
+#include "livealarmmarks.h"
 #include "livevideotrailer.h"
 #include "rtfunscale.h"
 #include "rtstate.h"
@@ -124,8 +125,8 @@ void LiveRecordController::takePhoto()
 
     m_p.lowSlider->setChecked(false);
     m_p.highSlider->setChecked(false);
-    m_p.view->updateHAlertFlag(false);
-    m_p.view->updateLAlertFlag(false);
+    m_p.view->alarms().setHighFlag(false);
+    m_p.view->alarms().setLowFlag(false);
 
     const QString folder = *CF::GRTE_folderPath() + QStringLiteral("/DCIM");
     LivePhotoInput input;
@@ -311,7 +312,7 @@ void LiveRecordController::videoToggled(bool checked)
     const int devType = RtState::devType();
     if (!CU::isRtAnalysisDevType(devType))
         return;
-    m_p.view->clearSelectionState();
+    m_p.view->scene()->clearSelection();
     if (m_recorder) {
         m_recorder->close();
         m_recorder = nullptr;

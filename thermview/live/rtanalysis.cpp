@@ -27,6 +27,8 @@
 #include "framehandoff.h"
 #include "graphicsview.h"
 #include "kitclock.h"
+#include "livealarmmarks.h"
+#include "pictureinpicture.h"
 #include "snackbar.h"
 #include "waitingbox.h"
 
@@ -93,21 +95,21 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     connect(ui->collectMenu, &RtMenuAnalysis::colorSignal, ui->funScale, &RtFunScale::displayColorScale);
     connect(ui->collectMenu, &RtMenuAnalysis::scaleSignal, ui->funScale, &RtFunScale::ScaleMenuSignal);
     connect(ui->collectMenu, &RtMenuAnalysis::sendMenuFlagSignal, m_usb, &UsbControl::sendMenuFlag);
-    connect(ui->collectMenu, &RtMenuAnalysis::sendMenuFlagSignal, this, &RtAnalysis::exitDrawToolModel);
+    connect(ui->collectMenu, &RtMenuAnalysis::sendMenuFlagSignal, m_view, [this] { m_view->setOptModel(GraphicsView::NormalModel); });
     connect(this, &RtAnalysis::mainMenuColorSetFocus, ui->collectMenu, &RtMenuAnalysis::mainMenuPaletteSetFocus);
     connect(this, &RtAnalysis::mainMenuScaleSetFocus, ui->collectMenu, &RtMenuAnalysis::mainMenuScaleSetFocus);
     connect(this, &RtAnalysis::mainMenuImageSetFocus, ui->imgModelMenu, &RtMenuImage::mainMenuSetFocus);
     connect(m_usb, &UsbControl::sendImgToShow, m_view, &GraphicsView::setBgImg);
-    connect(m_usb, &UsbControl::disRtConnect, this, &RtAnalysis::delDevDisconnect);
-    connect(m_sectionGroup, &QButtonGroup::idClicked, this, &RtAnalysis::settingShowResponse);
+    connect(m_usb, &UsbControl::disRtConnect, this, [this] { m_connection->disconnectDevice(); });
+    connect(m_sectionGroup, &QButtonGroup::idClicked, this, [this](int id) { m_controls->toggleSettingsPanel(id); });
     connect(this, &RtAnalysis::sendParamCmdSingle, m_usb, &UsbControl::sendParam);
     connect(m_view, &GraphicsView::pipRectPosChanged, this, &RtAnalysis::setPipRectFromView);
     connect(this, &RtAnalysis::sendUnitCmdSingle, m_usb, &UsbControl::sendUnit);
     connect(this, &RtAnalysis::sendPhotoSingle, m_usb, &UsbControl::sendPhoto);
     connect(this, &RtAnalysis::sendHeartBack, m_usb, &UsbControl::sendHeartBack);
     connect(ui->funScale, &RtFunScale::changeCScaleMaxMin, m_usb, &UsbControl::sendCScaleMaxMin);
-    connect(ui->funScale, &RtFunScale::changeCScaleMaxMin, this, &RtAnalysis::exitDrawToolModel);
-    connect(ui->reflushBtn, &QPushButton::clicked, this, [this] { onReflushBtnClicked(true); });
+    connect(ui->funScale, &RtFunScale::changeCScaleMaxMin, m_view, [this] { m_view->setOptModel(GraphicsView::NormalModel); });
+    connect(ui->reflushBtn, &QPushButton::clicked, this, [this] { m_connection->refresh(true); });
     connect(ui->messMedackV, &PlainTextEdit::editingFinished, this,
             [this] { RtState::setNotes(ui->messMedackV->toPlainText()); });
     connect(m_recordTick, &QTimer::timeout, this, &RtAnalysis::recordingTick);
@@ -133,6 +135,8 @@ RtAnalysis::RtAnalysis(QWidget *parent)
         connect(this, &RtAnalysis::saveVideo, recorder, &VRecorderWidget::saveVideoSlot);
     };
     m_record = new LiveRecordController(recordParts, this);
+    connect(ui->photoTBtn, &QToolButton::clicked, m_record, [this] { m_record->takePhoto(); });
+    connect(ui->videoTBtn, &QToolButton::clicked, m_record, &LiveRecordController::videoToggled);
     connect(m_usb, &UsbControl::photoDataReady, m_record, &LiveRecordController::delPhotoDataReady);
     connect(m_record, &LiveRecordController::sendPhotoSingle, this, &RtAnalysis::sendPhotoSingle);
     connect(m_record, &LiveRecordController::addModifyFileDir, this, &RtAnalysis::addModifyFileDir);
@@ -150,8 +154,8 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     connection.snackbar = m_snackbar;
     connection.snack = [this](const QString &text) { showSnack(text); };
     connection.projectionMode = [this] { return m_projectionMode; };
-    connection.applyDeviceState = [this](KivDevType type) { applyDeviceState(type); };
-    connection.setDeviceControls = [this](bool connected, KivDevType type) { setDeviceControls(connected, type); };
+    connection.applyDeviceState = [this](KivDevType type) { m_controls->applyDeviceState(type); };
+    connection.setDeviceControls = [this](bool connected, KivDevType type) { m_controls->setDeviceControls(connected, type); };
     connection.relayoutSoon = [this](int delayMs) { relayoutSoon(delayMs); };
     connection.resetLivePage = [this] { resetLivePage(); };
     connection.leaveLivePicture = [this] {
@@ -160,7 +164,7 @@ RtAnalysis::RtAnalysis(QWidget *parent)
             ui->videoTBtn->setChecked(false);
             m_record->videoToggled(false);
         }
-        leaveFullScreen();
+        m_pictureArea->leaveFullScreen();
     };
     m_connection = new RtDeviceConnection(connection, this);
 
@@ -185,7 +189,7 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     connect(m_controls, &RtDeviceControls::mainMenuScaleSetFocus, this, &RtAnalysis::mainMenuScaleSetFocus);
     connect(m_controls, &RtDeviceControls::fitDravikChangeKToC, this, &RtAnalysis::fitDravikChangeKToC);
 
-    setDeviceControls(false, KivUnknown);
+    m_controls->setDeviceControls(false, KivUnknown);
     relayoutSoon(10);
 }
 
@@ -257,7 +261,7 @@ void RtAnalysis::setUpMeasurement()
     readouts.highSwitchName = ui->highSliderN;
     m_readouts = new RtReadouts(readouts, this);
     connect(m_usb, &UsbControl::sendMinMaxCenterTemperature, m_readouts, &RtReadouts::setMinMaxCenterTemperature);
-    retranslateAlarmLabels();
+    m_readouts->retranslateAlarmLabels();
 
     RtImageCommands::Widgets image;
     image.page = this;
@@ -273,16 +277,20 @@ void RtAnalysis::setUpMeasurement()
 
     m_pictureArea = new RtPictureArea(m_view, ui->centerWidget, ui->widget_3, ui->horizontalLayout_5,
                                       [this] { return m_connection->isConnected(); }, this);
-}
-
-void RtAnalysis::leaveFullScreen()
-{
-    m_pictureArea->leaveFullScreen();
-}
-
-void RtAnalysis::delFitScreen()
-{
-    m_pictureArea->delFitScreen();
+    // The measurement inputs and the shutter go to the parts that act on them.
+    const auto doubleChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
+    const auto intChanged = qOverload<int>(&QSpinBox::valueChanged);
+    connect(ui->emissivityV, doubleChanged, m_measure, &RtMeasureSettings::emissivityChanged);
+    connect(ui->aTempV, doubleChanged, m_measure, &RtMeasureSettings::ambientChanged);
+    connect(ui->reflectTempV, doubleChanged, m_measure, &RtMeasureSettings::reflectChanged);
+    connect(ui->humidityV, intChanged, m_measure, &RtMeasureSettings::humidityChanged);
+    connect(ui->targetDisV, doubleChanged, m_measure, &RtMeasureSettings::targetDistanceChanged);
+    connect(ui->distenceV, doubleChanged, m_measure, &RtMeasureSettings::fusionDistanceChanged);
+    connect(ui->fusionV, intChanged, m_measure, &RtMeasureSettings::fusionRatioChanged);
+    connect(ui->lowTValue, doubleChanged, m_measure, &RtMeasureSettings::lowAlarmChanged);
+    connect(ui->highTValue, doubleChanged, m_measure, &RtMeasureSettings::highAlarmChanged);
+    connect(ui->setCUnitBtn, &QPushButton::clicked, m_measure, [this] { m_measure->chooseCameraUnit(); });
+    connect(ui->shutterBtn, &QToolButton::clicked, m_imageCommands, [this] { m_imageCommands->shutterClicked(); });
 }
 
 void RtAnalysis::on_modelBtn_clicked()
@@ -295,14 +303,14 @@ void RtAnalysis::on_modelBtn_clicked()
     box.show();
     WaitingBox::sleep(200);
     if (m_projectionMode == 1) {
-        m_view->hidePip();
+        m_view->pip().hide();
         m_view->clearAllTempTool();
         ui->funScale->ScaleMenuSignal(0);
         ui->lowSlider->setChecked(false);
         ui->highSlider->setChecked(false);
-        m_view->updateHAlertFlag(false);
-        m_view->updateLAlertFlag(false);
-        setDeviceControls(false, KivUnknown);
+        m_view->alarms().setHighFlag(false);
+        m_view->alarms().setLowFlag(false);
+        m_controls->setDeviceControls(false, KivUnknown);
         ui->modelBtn->show();
         m_usb->sendMenuHide(0);
         WaitingBox::sleep(200);
@@ -310,7 +318,7 @@ void RtAnalysis::on_modelBtn_clicked()
         ui->modelBtn->setIcon(QIcon(QStringLiteral(":/img/analysis/ic_rtc_model.png")));
         m_projectionMode = 0;
     } else if (m_projectionMode == 0) {
-        if (!UsbHandshake::resumeProjection(*m_usb, [this] { applyDeviceState(KivDevType(RtState::devType())); })) {
+        if (!UsbHandshake::resumeProjection(*m_usb, [this] { m_controls->applyDeviceState(KivDevType(RtState::devType())); })) {
             box.close();
             return;
         }
@@ -320,28 +328,6 @@ void RtAnalysis::on_modelBtn_clicked()
     }
     box.close();
 }
-
-void RtAnalysis::retranslateAlarmLabels()
-{
-    m_readouts->retranslateAlarmLabels();
-}
-
-void RtAnalysis::resetAlarms()
-{
-    m_readouts->resetAlarms();
-}
-
-void RtAnalysis::on_emissivityV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->emissivityChanged(arg1); }
-void RtAnalysis::on_aTempV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->ambientChanged(arg1); }
-void RtAnalysis::on_reflectTempV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->reflectChanged(arg1); }
-void RtAnalysis::on_humidityV_valueChanged(int arg1) { if (m_measure && m_imageCommands) m_measure->humidityChanged(arg1); }
-void RtAnalysis::on_targetDisV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->targetDistanceChanged(arg1); }
-void RtAnalysis::on_distenceV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->fusionDistanceChanged(arg1); }
-void RtAnalysis::on_fusionV_valueChanged(int arg1) { if (m_measure && m_imageCommands) m_measure->fusionRatioChanged(arg1); }
-void RtAnalysis::on_lowTValue_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->lowAlarmChanged(arg1); }
-void RtAnalysis::on_highTValue_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->highAlarmChanged(arg1); }
-void RtAnalysis::on_setCUnitBtn_clicked() { if (m_measure && m_imageCommands) m_measure->chooseCameraUnit(); }
-void RtAnalysis::on_shutterBtn_clicked() { if (m_measure && m_imageCommands) m_imageCommands->shutterClicked(); }
 
 RtAnalysis::~RtAnalysis()
 {
@@ -383,31 +369,6 @@ bool RtAnalysis::canConnectDevice() const
     return m_usb->isReaderStopped() && m_connection->canConnect();
 }
 
-CameraVideoSurface *RtAnalysis::cameraSurface() const
-{
-    return m_connection->surface();
-}
-
-QButtonGroup *RtAnalysis::deviceButtonGroup() const
-{
-    return m_connection->buttonGroup();
-}
-
-QVector<int> RtAnalysis::deviceList() const
-{
-    return m_connection->deviceTypes();
-}
-
-bool RtAnalysis::isConnected() const
-{
-    return m_connection->isConnected();
-}
-
-QString RtAnalysis::connectedDeviceName() const
-{
-    return m_connection->connectedName();
-}
-
 QLabel *RtAnalysis::noCameraHint() const
 {
     return m_noCameraHint;
@@ -416,11 +377,6 @@ QLabel *RtAnalysis::noCameraHint() const
 KivDevType RtAnalysis::currentDevType() const
 {
     return KivDevType(RtState::devType());
-}
-
-void RtAnalysis::exitDrawToolModel()
-{
-    m_view->setOptModel(GraphicsView::NormalModel);
 }
 
 void RtAnalysis::relayoutSoon(int delayMs)
@@ -448,7 +404,7 @@ void RtAnalysis::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateEnvLabels();
-        retranslateAlarmLabels();
+        m_readouts->retranslateAlarmLabels();
         m_noCameraHint->retranslate();
         fitNotesPanelWidth(ui->notesWidget, ui->horizontalLayout_2);
         return;
@@ -475,9 +431,9 @@ void RtAnalysis::resizeEvent(QResizeEvent *event)
     ui->modelBtn->move(w - ui->modelBtn->width() - 2, (h - ui->modelBtn->height()) / 2);
     ui->recordWidget->move(w - ui->recordWidget->width() - 124, (h - ui->recordWidget->height()) / 2);
     if (m_pictureArea)
-        delFitScreen();
+        m_pictureArea->delFitScreen();
     if (m_readouts)
-        retranslateAlarmLabels();
+        m_readouts->retranslateAlarmLabels();
     retranslateEnvLabels();
 }
 
@@ -487,61 +443,21 @@ void RtAnalysis::showSnack(const QString &text)
     m_snackbar->addMessage(text);
 }
 
-void RtAnalysis::onReflushBtnClicked(bool isDisableReflush)
-{
-    m_connection->refresh(isDisableReflush);
-}
-
-void RtAnalysis::UVCInit_Ressik(qint8 en, QString name)
-{
-    m_connection->hotPlug(en, name);
-}
-
-void RtAnalysis::devBtnClickResponse(int vuvarida)
-{
-    m_connection->connectDevice(vuvarida);
-}
-
-void RtAnalysis::delDevDisconnect()
-{
-    m_connection->disconnectDevice();
-}
-
 void RtAnalysis::resetLivePage()
 {
     m_projectionMode = 1;
     ui->modelBtn->setToolTip(tr("投屏"));
     ui->lowSlider->setChecked(false);
     ui->highSlider->setChecked(false);
-    m_view->updateHAlertFlag(false);
-    m_view->updateLAlertFlag(false);
+    m_view->alarms().setHighFlag(false);
+    m_view->alarms().setLowFlag(false);
     ui->funScale->ScaleMenuSignal(0);
-    setDeviceControls(false, KivUnknown);
+    m_controls->setDeviceControls(false, KivUnknown);
     relayoutSoon(1);
     ui->messMedackV->clear();
     ui->voiceMedackWidget->stopPlayVoice();
     ui->voiceMedackWidget->setDisableThis(true);
     m_record->resetVoiceNote();
-}
-
-void RtAnalysis::setDeviceControls(bool connected, KivDevType type)
-{
-    m_controls->setDeviceControls(connected, type);
-}
-
-void RtAnalysis::settingShowResponse(int vuvarida)
-{
-    m_controls->toggleSettingsPanel(vuvarida);
-}
-
-void RtAnalysis::applyDeviceState(KivDevType type)
-{
-    m_controls->applyDeviceState(type);
-}
-
-void RtAnalysis::updateSettingParm()
-{
-    m_controls->updateUnits();
 }
 
 // --- Picture ------------------------------------------------------------------------
@@ -552,14 +468,14 @@ void RtAnalysis::applyPipState()
     const QRect inset(int(r.x() + 4), int(r.y() + 4), int(r.width() - 8), int(r.height() - 8));
     const int mode = RtState::imageModeState().imageMode;
     if (mode == 3) {
-        m_view->setPipRectF(r);
-        m_view->showPip();
+        m_view->pip().setRect(r);
+        m_view->pip().show();
         m_pipRect = inset;
         ui->shutterBtn->setEnabled(false);
     } else {
-        m_view->hidePip();
+        m_view->pip().hide();
         m_pipRect = inset;
-        m_view->setPipRectF(r);
+        m_view->pip().setRect(r);
         ui->shutterBtn->setEnabled(mode == 2);
     }
 }
@@ -585,12 +501,3 @@ void RtAnalysis::recordingTick()
     emit saveVideo(img);
 }
 
-void RtAnalysis::on_photoTBtn_clicked()
-{
-    m_record->takePhoto();
-}
-
-void RtAnalysis::on_videoTBtn_clicked(bool checked)
-{
-    m_record->videoToggled(checked);
-}

@@ -75,13 +75,13 @@ public:
     // Read access for the main window's wiring and for tests.
     GraphicsView *graphicsView() const { return m_view; }
     UsbControl *usbControl() const { return m_usb; }
-    CameraVideoSurface *cameraSurface() const;
     Snackbar *snackbar() const { return m_snackbar; }
-    QButtonGroup *deviceButtonGroup() const;
-    // KivDevType per listed device, in button order.
-    QVector<int> deviceList() const;
-    bool isConnected() const;
-    QString connectedDeviceName() const;
+    // The device list, the connection and the camera's video surface
+    // (refresh, hot-plug, connect and disconnect go to it).
+    RtDeviceConnection *connection() const { return m_connection; }
+    // The controls for the connection state and the camera's reported
+    // state (the settings panels, the units the user chose).
+    RtDeviceControls *deviceControls() const { return m_controls; }
     int projectionMode() const { return m_projectionMode; }
     QRect pipRect() const { return m_pipRect; }
     // The text of the last snackbar message (for diagnostics and tests).
@@ -89,12 +89,6 @@ public:
     // The hint over the picture while no camera is connected.
     QLabel *noCameraHint() const;
 
-    // Shows, hides, enables and disables the controls for the connection
-    // state and the camera type.
-    void setDeviceControls(bool connected, KivDevType type);
-    // Puts the state a bulk camera reported in its "init" record into the
-    // menus, the colour-scale bar and the view.
-    void applyDeviceState(KivDevType type);
     void retranslateEnvLabels();
 
     // Measurement side of the page: the temperature worker (on its own
@@ -107,30 +101,8 @@ public:
     RtMeasureSettings *measureSettings() const { return m_measure; }
     RtReadouts *readouts() const { return m_readouts; }
     RtImageCommands *imageCommands() const { return m_imageCommands; }
-    void retranslateAlarmLabels();
-    void resetAlarms();
+    // The picture's place and the full screen (Escape, disconnection).
     RtPictureArea *pictureArea() const { return m_pictureArea; }
-    // Ends the full-screen picture (Escape, disconnection).
-    void leaveFullScreen();
-    void delFitScreen();
-
-public slots:
-    // Hot-plug entry: en 2 a live camera of model name was plugged, 4 one
-    // was unplugged. Ignored while the refresh button is disabled.
-    void UVCInit_Ressik(qint8 en, QString name);
-    // Rebuilds the device list (only while a connection may start).
-    void onReflushBtnClicked(bool isDisableReflush);
-    // Connects the device of button id vuvarida.
-    void devBtnClickResponse(int vuvarida);
-    // Closes the current device and resets the page.
-    void delDevDisconnect();
-    // Puts the view back into normal mode.
-    void exitDrawToolModel();
-    // Opens or closes one of the four settings panels (0 temperature,
-    // 1 parameters, 2 alarm, 3 unit).
-    void settingShowResponse(int vuvarida);
-    // The user's units changed in the settings (or "K" was replaced by "℃").
-    void updateSettingParm();
 
 signals:
     void sendParamCmdSingle(Cmd::ParamType type, QString value);
@@ -150,23 +122,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-    // Photo and video buttons (connected by name); the flows are in
-    // LiveRecordController.
-    void on_photoTBtn_clicked();
-    void on_videoTBtn_clicked(bool checked);
-
-    // Connected by name to the form's inputs.
-    void on_emissivityV_valueChanged(double arg1);
-    void on_aTempV_valueChanged(double arg1);
-    void on_reflectTempV_valueChanged(double arg1);
-    void on_humidityV_valueChanged(int arg1);
-    void on_targetDisV_valueChanged(double arg1);
-    void on_distenceV_valueChanged(double arg1);
-    void on_fusionV_valueChanged(int arg1);
-    void on_lowTValue_valueChanged(double arg1);
-    void on_highTValue_valueChanged(double arg1);
-    void on_setCUnitBtn_clicked();
-    void on_shutterBtn_clicked();
     // Switches between projection (the PC shows and measures) and reverse
     // control (the camera is operated on its own screen).
     void on_modelBtn_clicked();

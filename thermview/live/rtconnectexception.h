@@ -3,7 +3,7 @@
 #include <exception>
 
 // A failed step of the live page's connection handshake. Raised and caught
-// inside RtAnalysis::devBtnClickResponse only; it never crosses the event
+// inside RtDeviceConnection::connectDevice only; it never crosses the event
 // loop.
 //   1  the bulk device could not be opened
 //   2  the menu-hide command could not be written

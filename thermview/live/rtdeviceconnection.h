@@ -64,7 +64,8 @@ public:
 
     // Rebuilds the device list (only while a connection may start).
     void refresh(bool disableButton);
-    // en 2: a live camera of model name was plugged; 4: one was unplugged.
+    // The hot-plug entry. en 2: a live camera of model name was plugged;
+    // 4: one was unplugged. Ignored while the refresh button is disabled.
     void hotPlug(qint8 en, const QString &name);
     // Connects the device of button id.
     void connectDevice(int id);

@@ -54,6 +54,8 @@ public:
     // Opens or closes one of the four settings panels (0 temperature,
     // 1 parameters, 2 alarm, 3 unit).
     void toggleSettingsPanel(int index);
+    // Puts the state a bulk camera reported in its "init" record into the
+    // menus, the colour-scale bar and the view.
     void applyDeviceState(KivDevType type);
     // The user's units changed in the settings (or "K" was replaced by "℃").
     void updateUnits();

@@ -8,6 +8,7 @@
 
 #include "graphicsview.h"
 #include "kitclock.h"
+#include "pictureinpicture.h"
 
 #include <QPointer>
 #include <QSignalBlocker>
@@ -33,15 +34,15 @@ void RtImageCommands::delSendRtImgModelSignal(int modelIndx)
     switch (modelIndx) {
     case 0:
     case 1:
-        m_w.view->hidePip();
+        m_w.view->pip().hide();
         m_w.shutterButton->setEnabled(false);
         break;
     case 2:
-        m_w.view->hidePip();
+        m_w.view->pip().hide();
         m_w.shutterButton->setEnabled(true);
         break;
     case 3:
-        m_w.view->showPip();
+        m_w.view->pip().show();
         m_w.shutterButton->setEnabled(false);
         break;
     default:

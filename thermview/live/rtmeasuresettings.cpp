@@ -8,6 +8,7 @@
 #include "cu.h"
 #include "dialogprovider.h"
 #include "graphicsview.h"
+#include "livealarmmarks.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -185,7 +186,7 @@ void RtMeasureSettings::highAlarmChanged(double v)
         m_in.highAlarm->setValue(QString::number(CU::TempconverC2Fk(c, m_unit), 'f', 1).toFloat());
     }
     alarm.highAlarmTemp = c;
-    m_in.view->updateHAlertValue(c);
+    m_in.view->alarms().setHighValue(c);
 }
 
 void RtMeasureSettings::lowAlarmChanged(double v)
@@ -198,7 +199,7 @@ void RtMeasureSettings::lowAlarmChanged(double v)
         m_in.lowAlarm->setValue(QString::number(CU::TempconverC2Fk(c, m_unit), 'f', 1).toFloat());
     }
     alarm.lowAlarmTemp = c;
-    m_in.view->updateLAlertValue(c);
+    m_in.view->alarms().setLowValue(c);
 }
 
 // --- Camera unit ----------------------------------------------------------------
@@ -330,15 +331,15 @@ void RtMeasureSettings::applyDeviceState(KivDevType type)
 
     fillAlarms();
     const RtState::AlarmState &alarm = RtState::alarmState();
-    m_in.view->updateHAlertValue(alarm.highAlarmTemp);
-    m_in.view->updateLAlertValue(alarm.lowAlarmTemp);
+    m_in.view->alarms().setHighValue(alarm.highAlarmTemp);
+    m_in.view->alarms().setLowValue(alarm.lowAlarmTemp);
     const bool low = alarm.flags & 0x01;
     const bool high = alarm.flags & 0x02;
-    m_in.view->updateLAlertFlag(low);
+    m_in.view->alarms().setLowFlag(low);
     m_in.lowSwitch->setChecked(low);
     m_in.lowLabel->setVisible(low);
     m_in.lowAlarm->setVisible(low);
-    m_in.view->updateHAlertFlag(high);
+    m_in.view->alarms().setHighFlag(high);
     m_in.highSwitch->setChecked(high);
     m_in.highLabel->setVisible(high);
     m_in.highAlarm->setVisible(high);

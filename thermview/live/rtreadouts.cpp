@@ -6,6 +6,7 @@
 #include "cu.h"
 #include "graphicsview.h"
 #include "kivcatalogue.h"
+#include "livealarmmarks.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ QString RtReadouts::readout(float celsius) const
 void RtReadouts::setMinMaxCenterTemperature(float mint, float maxt, float centert)
 {
     if (isAlarmFrame(m_counter, RtState::devType()))
-        m_w.view->updateAlertUi(mint, maxt);
+        m_w.view->alarms().update(mint, maxt);
     ++m_counter; // wraps from 255 to 0
     m_w.funScale->upDataColorScale(maxt, mint, m_unit);
     m_w.minLabel->setText(readout(mint));
@@ -51,14 +52,14 @@ void RtReadouts::lowSliderToggled(bool checked)
 {
     m_w.lowValueLabel->setVisible(checked);
     m_w.lowValue->setVisible(checked);
-    m_w.view->updateLAlertFlag(checked);
+    m_w.view->alarms().setLowFlag(checked);
 }
 
 void RtReadouts::highSliderToggled(bool checked)
 {
     m_w.highValueLabel->setVisible(checked);
     m_w.highValue->setVisible(checked);
-    m_w.view->updateHAlertFlag(checked);
+    m_w.view->alarms().setHighFlag(checked);
 }
 
 void RtReadouts::retranslateAlarmLabels()
@@ -80,6 +81,6 @@ void RtReadouts::resetAlarms()
 {
     m_w.lowSwitch->setChecked(false);
     m_w.highSwitch->setChecked(false);
-    m_w.view->updateLAlertFlag(false);
-    m_w.view->updateHAlertFlag(false);
+    m_w.view->alarms().setLowFlag(false);
+    m_w.view->alarms().setHighFlag(false);
 }

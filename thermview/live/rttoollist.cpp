@@ -6,6 +6,7 @@
 #include "kitclock.h"
 #include "tempboxdelegate.h"
 #include "temptoolname.h"
+#include "tooleditor.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -214,7 +215,7 @@ void RtToolList::mainDelToolSignal(uchar type)
         return;
     case 5:
         tempToolClose(m_selected);
-        m_view->delCurSelectTempTool();
+        m_view->editor().removeSelected();
         return;
     default:
         return;
@@ -317,5 +318,5 @@ void RtToolList::onToolItemClicked(QListWidgetItem *item)
 {
     const QString name = item->data(RoleName).toString();
     if (name != m_selected)
-        m_view->setCurSelectTempTool(name);
+        m_view->editor().select(name);
 }

@@ -13,6 +13,10 @@
 
 #include "atomicfilewriter.h"
 #include "driveenumerator.h"
+#include "filebrowser/cameradrives.h"
+#include "filebrowser/foldertiles.h"
+#include "live/rtdeviceconnection.h"
+#include "live/rtdevicecontrols.h"
 #include "live/usb/rtstate.h"
 
 #include <cf.h>
@@ -139,7 +143,7 @@ bool KivDudavez::buildPage(int index)
 {
     if (index == 1 && !m_livePage) {
         auto *page = new RtAnalysis;
-        connect(this, &KivDudavez::updateSettingParm, page, &RtAnalysis::updateSettingParm);
+        connect(this, &KivDudavez::updateSettingParm, page->deviceControls(), &RtDeviceControls::updateUnits);
         connect(page, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
         connect(page, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
         m_livePage = page;
@@ -369,7 +373,7 @@ void KivDudavez::afterPageChanged(QWidget *page, int index)
     // The file browser lists its shown folder again when it is among these.
     const QSet<QString> changed = m_changedFolders;
     m_changedFolders.clear();
-    ui->browseWidget->CurrentIndex(changed);
+    ui->browseWidget->tiles().foldersChanged(changed);
     m_deviceSwitch = false;
 }
 
@@ -412,21 +416,21 @@ void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
             m_deviceSwitch = true;
             ui->mainTabWidget->selectTabwidget(0);
         }
-        ui->browseWidget->folderInit_Ressik(connectFlag, devName);
+        ui->browseWidget->drives().deviceChanged();
         break;
     case HotplugMatcher::DiskRemoved:
-        ui->browseWidget->folderInit_Ressik(connectFlag, devName);
+        ui->browseWidget->drives().deviceChanged();
         break;
     case HotplugMatcher::LivePlugged:
         if (m_currentIndex != 1) {
             m_deviceSwitch = true;
             ui->mainTabWidget->selectTabwidget(1);
         }
-        livePage()->UVCInit_Ressik(2, devName);
+        livePage()->connection()->hotPlug(2, devName);
         break;
     case HotplugMatcher::LiveUnplugged:
         // the page lists its cameras again, so it is needed now
-        livePage()->UVCInit_Ressik(4, devName);
+        livePage()->connection()->hotPlug(4, devName);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "analysispicturearea.h"
 
 #include "graphicsview.h"
+#include "hoverreadout.h"
 #include "tmixadjustwidget.h"
 #include "transparencyslider.h"
 
@@ -214,7 +215,7 @@ bool AnalysisPictureArea::eventFilter(QObject *watched, QEvent *event)
             const QPoint at = static_cast<QMouseEvent *>(event)->pos();
             const QMargins margins = m_area->layout()->contentsMargins();
             if (at.x() < margins.left() || at.y() < margins.top())
-                m_view->hideHoverItem();
+                m_view->hover().hide();
         }
         break;
     case QEvent::LanguageChange:

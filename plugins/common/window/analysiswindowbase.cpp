@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
+#include <QToolButton>
 
 AnalysisWindowBase::AnalysisWindowBase(const FamilyDescription &family, QWidget *parent)
     : QWidget(parent)
@@ -197,22 +198,33 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
     m_frameParts->fill(own);
 }
 
-void AnalysisWindowBase::connectHeadButtons()
+AnalysisWindowBase::HeadButtons AnalysisWindowBase::frameHeadButtons() const
 {
-    static const struct
-    {
-        const char *name;
-        void (AnalysisWindowBase::*slot)();
-    } buttons[] = {
-        {"turnM", &AnalysisWindowBase::turnMClicked},     {"levelM", &AnalysisWindowBase::levelMClicked},
-        {"returnM", &AnalysisWindowBase::returnMClicked}, {"recoverM", &AnalysisWindowBase::recoverMClicked},
-        {"exportM", &AnalysisWindowBase::exportMClicked}, {"excelM", &AnalysisWindowBase::excelMClicked},
-        {"saveM", &AnalysisWindowBase::saveMClicked},     {"toSaveM", &AnalysisWindowBase::toSaveMClicked},
-        {"img3DBtn", &AnalysisWindowBase::img3dClicked},
+    HeadButtons buttons;
+    buttons.turn = frame.turnM;
+    buttons.level = frame.levelM;
+    buttons.undo = frame.returnM;
+    buttons.redo = frame.recoverM;
+    buttons.report = frame.exportM;
+    buttons.csv = frame.excelM;
+    buttons.save = frame.saveM;
+    buttons.saveAs = frame.toSaveM;
+    buttons.view3d = frame.img3DBtn;
+    return buttons;
+}
+
+void AnalysisWindowBase::connectHeadButtons(const HeadButtons &buttons)
+{
+    const std::pair<QAbstractButton *, void (AnalysisWindowBase::*)()> joins[] = {
+        {buttons.turn, &AnalysisWindowBase::turnMClicked},     {buttons.level, &AnalysisWindowBase::levelMClicked},
+        {buttons.undo, &AnalysisWindowBase::returnMClicked},   {buttons.redo, &AnalysisWindowBase::recoverMClicked},
+        {buttons.report, &AnalysisWindowBase::exportMClicked}, {buttons.csv, &AnalysisWindowBase::excelMClicked},
+        {buttons.save, &AnalysisWindowBase::saveMClicked},     {buttons.saveAs, &AnalysisWindowBase::toSaveMClicked},
+        {buttons.view3d, &AnalysisWindowBase::img3dClicked},
     };
-    for (const auto &entry : buttons) {
-        if (auto *button = findChild<QAbstractButton *>(QLatin1String(entry.name)))
-            connect(button, &QAbstractButton::clicked, this, entry.slot);
+    for (const auto &entry : joins) {
+        if (entry.first)
+            connect(entry.first, &QAbstractButton::clicked, this, entry.second);
     }
 }
 

@@ -38,6 +38,7 @@ class FunScale;
 class GraphicsView;
 class ImageModeSwitch;
 class MenuMarkBase;
+class QAbstractButton;
 class QDoubleSpinBox;
 class QLabel;
 class QScrollArea;
@@ -461,11 +462,27 @@ protected:
     AnalysisWindowFrame::Frame &frame;
     AnalysisWindowFrame::Side &side;
 
-    // Joins the head buttons, found by object name ("turnM", "levelM",
-    // "returnM", "recoverM", "exportM", "excelM", "saveM", "toSaveM",
-    // "img3DBtn"), to the slots of the same meaning; a missing button is
-    // left out.
-    void connectHeadButtons();
+    // The buttons of the window's head, as the family's form or the shared
+    // frame made them; a family without one leaves it null.
+    struct HeadButtons
+    {
+        QAbstractButton *turn = nullptr;     // a quarter turn
+        QAbstractButton *level = nullptr;    // mirror
+        QAbstractButton *undo = nullptr;
+        QAbstractButton *redo = nullptr;
+        QAbstractButton *report = nullptr;   // export the report
+        QAbstractButton *csv = nullptr;      // export the temperatures
+        QAbstractButton *save = nullptr;
+        QAbstractButton *saveAs = nullptr;
+        QAbstractButton *view3d = nullptr;
+    };
+    // The shared frame's head buttons (after buildFrame).
+    HeadButtons frameHeadButtons() const;
+    // Joins the head buttons handed over to the slots of the same meaning
+    // (turnMClicked, levelMClicked, returnMClicked, recoverMClicked,
+    // exportMClicked, excelMClicked, saveMClicked, toSaveMClicked,
+    // img3dClicked); a null button is left out.
+    void connectHeadButtons(const HeadButtons &buttons);
 
     // ---- The window's state, shared by loading, undo and the paced restore.
     // Makes the tool panel and its undo stack (panel, undo) over the form's

@@ -8,6 +8,7 @@
 #include "undostack.h"
 
 #include <graphicsview.h>
+#include <pictureinpicture.h>
 
 #include <QPainter>
 #include <QWidget>
@@ -86,9 +87,9 @@ void ImageModeSwitch::changePipState(int mode)
     if (!isKnownMode(mode))
         return;
     if (mode == PipMode)
-        m_parts.view->showPip();
+        m_parts.view->pip().show();
     else
-        m_parts.view->hidePip();
+        m_parts.view->pip().hide();
     const bool controls = mode >= m_policy.fusionControlsFrom;
     if (m_parts.fusionBox)
         m_parts.fusionBox->setEnabled(controls);
@@ -109,14 +110,14 @@ void ImageModeSwitch::initPipState(int mode, const QRectF &frame)
     if (!isKnownMode(mode) && m_policy.initIgnoresOtherModes)
         return;
     const QRectF used = mode == PipMode || m_policy.frameOutsidePip.isNull() ? frame : m_policy.frameOutsidePip;
-    m_parts.view->setPipRectF(used);
+    m_parts.view->pip().setRect(used);
     pipGeoUpdate(used);
     if (isKnownMode(mode)) {
         changePipState(mode);
         return;
     }
     // an unknown mode shows the thermal picture: no frame, no slider
-    m_parts.view->hidePip();
+    m_parts.view->pip().hide();
     if (m_parts.slider)
         m_parts.slider->hide();
 }

@@ -5,6 +5,7 @@
 #include "dialogprovider.h"
 #include "ewaitingbox.h"
 #include "graphicsview.h"
+#include "hoverreadout.h"
 #include "kitclock.h"
 #include "superresolutioncpuutil.h"
 #include "superresolutiongpuutil.h"
@@ -121,7 +122,7 @@ bool SuperResolutionFlow::enlarge(const Service &service)
     if (result.format() != QImage::Format_RGB888 && result.format() != QImage::Format_RGB32
         && result.format() != QImage::Format_ARGB32_Premultiplied)
         result = PictureOps::converted(result, QImage::Format_RGB32);
-    m_view->hideHoverItem();
+    m_view->hover().hide();
     ReportExporter::drawViewItems(&result, m_view);
     m_superImage = result;
     return true;

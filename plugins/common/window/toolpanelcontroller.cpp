@@ -8,6 +8,7 @@
 #include "kitclock.h"
 #include "temperaturecurve.h"
 #include "temptoolname.h"
+#include "tooleditor.h"
 #include "toollistrecord.h"
 #include "undostack.h"
 
@@ -164,7 +165,7 @@ void ToolPanelController::toolMenuClicked(int type)
             return;
         m_userDeletingTool = true;
         tempToolClose(m_currentToolName);
-        m_parts.view->delCurSelectTempTool();
+        m_parts.view->editor().removeSelected();
         // a delete that found no row leaves nothing to record later
         m_userDeletingTool = false;
         return;
@@ -281,7 +282,7 @@ void ToolPanelController::onToolRowClicked(QListWidgetItem *item)
         return;
     const QString name = ToolListRows::nameOf(item);
     if (name != m_currentToolName)
-        m_parts.view->setCurSelectTempTool(name);
+        m_parts.view->editor().select(name);
 }
 
 void ToolPanelController::delCurrentSelectTempTool(const QString &toolName)

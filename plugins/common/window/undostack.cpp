@@ -5,6 +5,8 @@
 #include "graphicsview.h"
 #include "imagecomposer.h"
 #include "imageinforecord.h"
+#include "pictureinpicture.h"
+#include "tooleditor.h"
 #include "undotarget.h"
 
 #include <QAbstractButton>
@@ -207,7 +209,7 @@ void UndoStack::apply(const UndoOpt &entry)
         if (v.size() < 2 || !view)
             return;
         QPolygonF polygon = pointsFrom(v, 1);
-        view->setTempToolRect(v.at(0), polygon);
+        view->editor().restoreGeometry(v.at(0), polygon);
         return;
     }
 
@@ -236,7 +238,7 @@ void UndoStack::apply(const UndoOpt &entry)
             return;
         const QRectF frame(v.at(0).toDouble(), v.at(1).toDouble(), v.at(2).toDouble(), v.at(3).toDouble());
         if (view)
-            view->setPipRectF(frame);
+            view->pip().setRect(frame);
         emit pipInsetRestored(ImageComposer::insetFromFrame(frame));
         return;
     }
