@@ -165,7 +165,7 @@ int adbDownloadChild(const QString &folder)
 
     auto *page = new ImageSys;
     page->startupTimerObject()->stop();
-    page->setDriveEnumerator(std::make_shared<NoDrives>());
+    page->drives().setEnumerator(std::make_shared<NoDrives>());
     page->resize(800, 600);
     page->show();
     auto *link = new AdbPellamLink;
@@ -177,8 +177,8 @@ int adbDownloadChild(const QString &folder)
     config.silenceLimitMs = 600000;
     config.adbTimeoutMs = 600000; // an adb that never ends is never cut short
     request->setConfig(config);
-    page->setPellamLink(link);
-    page->on_usbUpData_clicked();
+    page->adbCamera().setLink(link);
+    page->drives().refreshAsked();
     if (!waitFor([link] { return link->isThumbnailReady(); }, 60000))
         return 4;
 
@@ -232,7 +232,7 @@ int blockedListingChild(const QString &folder)
     const auto entered = std::make_shared<std::atomic<bool>>(false);
     auto *page = new ImageSys;
     page->startupTimerObject()->stop();
-    page->setDriveEnumerator(std::make_shared<HungDrives>(pipe, entered));
+    page->drives().setEnumerator(std::make_shared<HungDrives>(pipe, entered));
     page->resize(800, 600);
     page->show();
     // Once the worker has begun the listing, from inside the page's wait.
@@ -249,7 +249,7 @@ int blockedListingChild(const QString &folder)
         QCoreApplication::quit();
     });
     watch.start(20);
-    QTimer::singleShot(0, page, [page] { page->on_usbUpData_clicked(); });
+    QTimer::singleShot(0, page, [page] { page->drives().refreshAsked(); });
     QCoreApplication::exec();
     delete page;
     return 0;

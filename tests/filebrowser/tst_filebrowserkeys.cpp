@@ -155,7 +155,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
     QVERIFY(browser);
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->startupTimerObject()->isActive() && !browser->isBusy(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy(), 30000);
 
     window.tabBar()->selectTabwidget(0);
     QTRY_COMPARE(window.currentPageIndex(), 0);
@@ -167,7 +167,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     }
     QVERIFY(thousands);
     thousands->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
     QVERIFY(browser->tiles().count() < m_count);
     FileBrowseListWidget *list = browser->fileList();
     window.activateWindow();
@@ -196,7 +196,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     while (still < 40 && counter.presses < 4 * m_count) {
         QTest::qWait(1000 / perSecond);
         if (list->currentIndex().row() != row || browser->tiles().count() != tiles || bar->value() != value
-            || browser->isBusy()) {
+            || browser->activity().isBusy()) {
             row = list->currentIndex().row();
             tiles = browser->tiles().count();
             value = bar->value();
@@ -206,7 +206,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
         }
     }
     input.release(XInput::Key(key));
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
     QTest::qWait(100);
     list->removeEventFilter(&counter);
     qInfo("%d presses reached the list, %d of them repeats; %d tiles, current tile %d", counter.presses,

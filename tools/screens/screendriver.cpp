@@ -145,7 +145,7 @@ void drive()
     // the whole screen, as a user maximises it
     window->setGeometry(window->screen()->availableGeometry());
     auto *browser = window->findChild<ImageSys *>(QStringLiteral("browseWidget"));
-    step(EventLoopWait::until([&] { return browser && !browser->startupTimerObject()->isActive() && !browser->isBusy(); }),
+    step(EventLoopWait::until([&] { return browser && !browser->startupTimerObject()->isActive() && !browser->activity().isBusy(); }),
          QStringLiteral("the file browser's first scan"));
     settle(1000);
 
