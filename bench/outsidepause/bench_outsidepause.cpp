@@ -295,6 +295,7 @@ public:
             std::fprintf(stderr, "answers %d %d\n", g[0].answers, g[1].answers);
             return fail("the program did not come to rest after its start", &desk);
         }
+        desk.raise(main.id);
         desk.click(desk.origin(main.id) + m_layout.tab);
         if (!idle(1500))
             return fail("the program did not come to rest on the analysis page", &desk);
@@ -302,6 +303,7 @@ public:
         // the measurement: from the click on add until the photo is read and
         // the program has rested
         pings.restart();
+        desk.raise(main.id);
         desk.click(desk.origin(main.id) + m_layout.add);
         TopWindow dialog;
         if (!waitUntil([&] {
@@ -339,6 +341,9 @@ public:
         if (!idle(1500))
             return fail("the program did not come to rest after the open", &desk);
         const QVector<PingRecorder::Gaps> gaps = pings.stop();
+        const QString shots = qEnvironmentVariable("BENCH_SHOTS");
+        if (!shots.isEmpty())
+            desk.screen().save(shots + QStringLiteral("/opened-%1.png").arg(m_program.processId()));
         const PingRecorder::Gaps &p = gaps[programIndex];
         const PingRecorder::Gaps &m = gaps[1 - programIndex];
         figures->program = std::max(p.worstMs[0], p.worstMs[1]);
@@ -354,8 +359,8 @@ public:
     QString why() const { return m_why; }
 
 private:
-    // With BENCH_SHOTS naming a folder, a failed round leaves there what the
-    // screen showed.
+    // With BENCH_SHOTS naming a folder, a round leaves there what the screen
+    // showed when it failed, or when it ended.
     bool fail(const char *why, XDesk *desk = nullptr)
     {
         m_why = QString::fromLatin1(why);

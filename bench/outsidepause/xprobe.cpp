@@ -153,6 +153,13 @@ void XDesk::focus(xcb_window_t window)
     flushAndSync();
 }
 
+void XDesk::raise(xcb_window_t window)
+{
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    flushAndSync();
+}
+
 bool XDesk::keyFor(uint32_t keysym, xcb_keycode_t *code, bool *shifted)
 {
     if (m_keysymsPerCode <= 0)

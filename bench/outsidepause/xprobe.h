@@ -56,6 +56,9 @@ public:
     // Gives window the keyboard focus, as a window manager does when a
     // window is mapped.
     void focus(xcb_window_t window);
+    // Puts window above the others, as a window manager does when it is
+    // clicked (the minimal window may be mapped over the program's).
+    void raise(xcb_window_t window);
     // Types text (printable ASCII), one key every keyMs milliseconds.
     bool type(const QString &text, int keyMs);
     void pressEnter();
