@@ -256,7 +256,12 @@ public:
         m_program.setProcessEnvironment(environment);
         m_minimal.setProcessEnvironment(environment);
         m_program.setStandardOutputFile(QProcess::nullDevice());
-        m_program.setStandardErrorFile(m_root.filePath(QStringLiteral("program.log")));
+        // with BENCH_GAP_TIMES the program's own messages come along, to be
+        // set beside the gaps' times
+        if (qEnvironmentVariableIsSet("BENCH_GAP_TIMES"))
+            m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        else
+            m_program.setStandardErrorFile(QProcess::nullDevice());
         m_minimal.setStandardOutputFile(QProcess::nullDevice());
         m_minimal.setStandardErrorFile(QProcess::nullDevice());
         auto startProgram = [&] { m_program.start(m_programPath, QStringList()); };
@@ -318,21 +323,28 @@ public:
             return fail("the file dialog did not show", &desk);
         desk.focus(dialog.id);
         desk.movePointer(dialog.geometry.center());
+        // the user reads the dialog before typing
         QThread::msleep(300);
-        if (!desk.type(QDir::toNativeSeparators(path), 8))
-            return fail("the path cannot be typed on this keyboard map", &desk);
-        drainOpens();
-        pings.setPhase(1);
-        desk.pressEnter();
+        idle(300);
         auto dialogUp = [&] {
             for (const TopWindow &w : desk.windowsOf(m_program.processId()))
                 if (w.id == dialog.id)
                     return true;
             return false;
         };
-        // an Enter the name box's completion took is pressed again
-        for (int press = 0; press < 5 && !waitUntil([&] { return !dialogUp(); }, 1000); ++press)
+        // An Enter the name box's completion took is pressed again; a name
+        // that lost a key is typed again whole.
+        for (int attempt = 0; attempt < 3 && dialogUp(); ++attempt) {
+            if (attempt > 0)
+                desk.selectAll();
+            if (!desk.type(QDir::toNativeSeparators(path), 8))
+                return fail("the path cannot be typed on this keyboard map", &desk);
+            drainOpens();
+            pings.setPhase(1);
             desk.pressEnter();
+            for (int press = 0; press < 3 && !waitUntil([&] { return !dialogUp(); }, 1000); ++press)
+                desk.pressEnter();
+        }
         if (dialogUp())
             return fail("the file dialog stayed up", &desk);
         if (!waitUntil([&] { return drainOpens() > 0 || m_opens > 0; }, 30000))

@@ -176,11 +176,11 @@ bool XDesk::keyFor(uint32_t keysym, xcb_keycode_t *code, bool *shifted)
     return false;
 }
 
-void XDesk::tapKey(xcb_keycode_t code, bool shifted)
+void XDesk::tapKey(xcb_keycode_t code, bool shifted, uint32_t modifier)
 {
     xcb_keycode_t shift = 0;
     bool unused = false;
-    if (shifted && !keyFor(0xffe1 /* Shift_L */, &shift, &unused))
+    if (shifted && !keyFor(modifier, &shift, &unused))
         shifted = false;
     if (shifted)
         xcb_test_fake_input(m_connection, XCB_KEY_PRESS, shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -207,6 +207,14 @@ bool XDesk::type(const QString &text, int keyMs)
         nanosleep(&pause, nullptr);
     }
     return true;
+}
+
+void XDesk::selectAll()
+{
+    xcb_keycode_t code = 0;
+    bool shifted = false;
+    if (keyFor('a', &code, &shifted))
+        tapKey(code, true, 0xffe3 /* Control_L */);
 }
 
 void XDesk::pressEnter()

@@ -62,12 +62,14 @@ public:
     // Types text (printable ASCII), one key every keyMs milliseconds.
     bool type(const QString &text, int keyMs);
     void pressEnter();
+    // Ctrl+A: selects all of the focused line edit's text.
+    void selectAll();
     // What the screen shows now (for looking at a round that went wrong).
     QImage screen();
 
 private:
     bool keyFor(uint32_t keysym, xcb_keycode_t *code, bool *shifted);
-    void tapKey(xcb_keycode_t code, bool shifted);
+    void tapKey(xcb_keycode_t code, bool shifted, uint32_t modifier = 0xffe1 /* Shift_L */);
     void flushAndSync();
 
     xcb_connection_t *m_connection = nullptr;

@@ -1,6 +1,7 @@
 #include "imganalysis.h"
 
 #include "analysispicturearea.h"
+#include "besideevents.h"
 #include "analysissaverecord.h"
 #include "camerafileerror.h"
 #include "cf.h"
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 ImgAnalySis::ImgAnalySis(QWidget *parent)
     : FamilyAnalysisWindow(ressikDescription(), RessikReportFamily::table(), parent)
@@ -158,16 +160,21 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
             *errorMessage = CameraFileError::damaged();
         return LoadOutcome::Failed;
     }
+    // The visible picture is decoded, fitted and cropped to the stored
+    // fusion while the window goes on handling events, before any of the
+    // window's state changes; a visible picture of camera size takes
+    // longer than all the rest of the load.
+    const RessikComposer::VisiblePictures pictures = runBesideEvents<RessikComposer::VisiblePictures>(
+        [jpeg = read.visibleJpeg, fusion = read.fusion] { return RessikComposer::visiblePictures(jpeg, fusion); });
     loading = true;
     file = read;
     filePath = path;
     openedFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 
     fileInfo = read.fileInfo();
-    visibleSource = QImage();
-    if (!read.visibleJpeg.isEmpty())
-        visibleSource.loadFromData(read.visibleJpeg, "JPG");
-    visibleImage = RessikComposer::visibleView(visibleSource);
+    visibleSource = pictures.source;
+    visibleImage = pictures.view;
+    loadedCrop = pictures;
 
     tempUnit = refreshTempUnit();
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
@@ -242,6 +249,14 @@ void ImgAnalySis::updateSettingToAanalysis()
 
 void ImgAnalySis::refreshVisibleCrop()
 {
+    // the crop made at load is taken while the geometry is still the file's
+    const RessikComposer::VisiblePictures loaded = std::exchange(loadedCrop, RessikComposer::VisiblePictures());
+    if (!loaded.crop.isNull() && loaded.geometry.visibleScale == fusionGeometry.visibleScale
+        && loaded.geometry.offsetX == fusionGeometry.offsetX && loaded.geometry.offsetY == fusionGeometry.offsetY
+        && loaded.centimetres == fuseDistance) {
+        visibleCropImage = loaded.crop;
+        return;
+    }
     visibleCropImage = RessikComposer::visibleCrop(visibleSource, fusionGeometry.visibleScale, fusionGeometry.offsetX,
                                                    fusionGeometry.offsetY, fuseDistance);
 }
