@@ -153,19 +153,33 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
         *errorMessage = CameraFileError::unknownModel();
         return LoadOutcome::Failed;
     }
-    // the reader has made the emissivity safe, in the file and its record
-    RessikFile read;
-    if (!worker->readRadiometricData(path, &read, errorMessage)) {
-        if (errorMessage->isEmpty())
-            *errorMessage = CameraFileError::damaged();
+    // The file is read, and its visible picture decoded, fitted and cropped
+    // to the stored fusion, on a thread of their own while the window goes
+    // on handling events, before any of the window's state changes: a
+    // visible picture of camera size takes longer than all the rest of the
+    // load.
+    struct Read
+    {
+        RessikFile file;
+        QString error;
+        bool ok = false;
+        RessikComposer::VisiblePictures pictures;
+    };
+    const Read done = runBesideEvents<Read>([path] {
+        Read r;
+        r.ok = RessikFile::read(path, &r.file, &r.error);
+        if (r.ok)
+            r.pictures = RessikComposer::visiblePictures(r.file.visibleJpeg, r.file.fusion);
+        return r;
+    });
+    // the one read of the file; the reader has made the emissivity safe, in
+    // the file and its record
+    if (!done.ok || !worker->installFile(done.file)) {
+        *errorMessage = done.ok || done.error.isEmpty() ? CameraFileError::damaged() : done.error;
         return LoadOutcome::Failed;
     }
-    // The visible picture is decoded, fitted and cropped to the stored
-    // fusion while the window goes on handling events, before any of the
-    // window's state changes; a visible picture of camera size takes
-    // longer than all the rest of the load.
-    const RessikComposer::VisiblePictures pictures = runBesideEvents<RessikComposer::VisiblePictures>(
-        [jpeg = read.visibleJpeg, fusion = read.fusion] { return RessikComposer::visiblePictures(jpeg, fusion); });
+    const RessikFile &read = done.file;
+    const RessikComposer::VisiblePictures &pictures = done.pictures;
     loading = true;
     file = read;
     filePath = path;
