@@ -13,7 +13,7 @@
 // types the photo's full path into it and presses Enter, and measures until
 // the program has read the photo and stayed idle for a while. Clicks land
 // where the same window, laid out by this benchmark as the program lays
-// itself out, has its page button and add button.
+// itself out, has its page button and its file list's add tile.
 //
 // The photo of each registered family is built byte by byte by the test
 // builders, so every round opens the first file of its family in a fresh
@@ -295,11 +295,8 @@ public:
         pings.start(minimalFirst ? QVector<xcb_window_t>{minimal.id, main.id} : QVector<xcb_window_t>{main.id, minimal.id},
                     2000);
         auto idle = [&](double forMs) { return waitUntil([&] { return pings.quietForMs(programIndex, 50) >= forMs; }, 60000); };
-        if (!idle(1000)) {
-            const QVector<PingRecorder::Gaps> g = pings.stop();
-            std::fprintf(stderr, "answers %d %d\n", g[0].answers, g[1].answers);
-            return fail("the program did not come to rest after its start", &desk);
-        }
+        if (!idle(1000))
+            return fail("the program did not come to rest after its start (or does not answer pings)", &desk);
         desk.raise(main.id);
         desk.click(desk.origin(main.id) + m_layout.tab);
         if (!idle(1500))
@@ -339,15 +336,25 @@ public:
                 desk.selectAll();
             if (!desk.type(QDir::toNativeSeparators(path), 8))
                 return fail("the path cannot be typed on this keyboard map", &desk);
+            // only the program's opens after the Enter count
             drainOpens();
+            m_opens = 0;
             pings.setPhase(1);
             desk.pressEnter();
-            for (int press = 0; press < 3 && !waitUntil([&] { return !dialogUp(); }, 1000); ++press)
+            for (int press = 0; press < 3; ++press) {
+                if (waitUntil([&] { return !dialogUp(); }, 1000))
+                    break;
+                // a program busy opening the file has taken the Enter: it
+                // gets no second one
+                waitUntil([&] { return !dialogUp() || pings.quietForMs(programIndex, 50) >= 500; }, 30000);
+                if (!dialogUp())
+                    break;
                 desk.pressEnter();
+            }
         }
         if (dialogUp())
             return fail("the file dialog stayed up", &desk);
-        if (!waitUntil([&] { return drainOpens() > 0 || m_opens > 0; }, 30000))
+        if (!waitUntil([&] { return drainOpens() > 0; }, 30000))
             return fail("the program did not read the photo", &desk);
         QThread::msleep(1000);
         if (!idle(1500))
@@ -394,8 +401,7 @@ private:
                 at += sizeof(inotify_event) + event->len;
             }
         }
-        const int opens = m_opens;
-        return opens;
+        return m_opens;
     }
 
     QString m_display;
