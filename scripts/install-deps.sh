@@ -8,10 +8,12 @@
 # type finding, conversion), "good" (the MP4 demuxer, WAV parser and audio
 # sinks) and "libav" (the H.264 and MPEG-4 decoders).
 #
-# stress-ng loads the machine for scripts/test-under-load.sh.
+# stress-ng loads the machine for scripts/test-under-load.sh and the benchmarks.
 #
 # libx11-dev and libxtst-dev: the held-key test presses keys on the
-# keyboard of a virtual X server (Xvfb) through its XTEST extension.
+# keyboard of a virtual X server (Xvfb) through its XTEST extension; the xcb
+# and XTest headers build bench/outsidepause, which pings and types into the
+# program over X.
 set -euo pipefail
 
 packages=(
@@ -26,6 +28,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libusb-1.0-0-dev libqrencode-dev libkf5archive-dev
   libudev-dev libbenchmark-dev libjpeg62-turbo-dev zlib1g-dev
+  libxcb1-dev libxcb-xtest0-dev
   xvfb xauth fonts-wqy-microhei libx11-dev libxtst-dev
   zbar-tools poppler-utils python3 python3-docx
   adb stress-ng

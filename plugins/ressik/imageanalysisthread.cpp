@@ -1,22 +1,7 @@
 #include "imageanalysisthread.h"
 
-#include "camerafileerror.h"
 #include "kivcatalogue.h"
 #include "ressikfile.h"
-
-bool ImageAnalysisThread::readRadiometricData(const QString &path, RessikFile *file, QString *errorMessage)
-{
-    RessikFile read;
-    if (!RessikFile::read(path, &read, errorMessage))
-        return false;
-    if (!installFile(read)) {
-        if (errorMessage)
-            *errorMessage = CameraFileError::damaged();
-        return false;
-    }
-    *file = read;
-    return true;
-}
 
 bool ImageAnalysisThread::installFile(const RessikFile &file)
 {

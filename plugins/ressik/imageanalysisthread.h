@@ -14,7 +14,8 @@ struct RessikFile;
 // 256 x 192 frame, every scale mode as chosen (none is replaced by
 // another). The raw frame stays as the file holds it: rendering reads it,
 // so a save writes the camera's data. Built by the window, filled by
-// readRadiometricData on the GUI thread, then moved to its own thread.
+// installFile on the GUI thread with the file the window read (the one
+// read of a file the window opens), then moved to its own thread.
 class IMAGEANALYSISRESSIK_EXPORT ImageAnalysisThread : public AnalysisWorkerBase
 {
     Q_OBJECT
@@ -22,11 +23,6 @@ class IMAGEANALYSISRESSIK_EXPORT ImageAnalysisThread : public AnalysisWorkerBase
 public:
     using AnalysisWorkerBase::AnalysisWorkerBase;
 
-    // Reads the photo at path (RessikFile) into file and installs it
-    // (installFile): the one read of the file a window opens. All or
-    // nothing: false, with a message for the user, leaves the worker and
-    // file as they were.
-    bool readRadiometricData(const QString &path, RessikFile *file, QString *errorMessage);
     // Takes the frames, device type, palette and emissivity of a file read
     // by RessikFile. False, with nothing changed, when the frame does not
     // have the size of its device type.

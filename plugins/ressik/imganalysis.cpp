@@ -1,6 +1,7 @@
 #include "imganalysis.h"
 
 #include "analysispicturearea.h"
+#include "besideevents.h"
 #include "analysissaverecord.h"
 #include "camerafileerror.h"
 #include "cf.h"
@@ -33,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 ImgAnalySis::ImgAnalySis(QWidget *parent)
     : FamilyAnalysisWindow(ressikDescription(), RessikReportFamily::table(), parent)
@@ -152,23 +154,42 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
         *errorMessage = CameraFileError::unknownModel();
         return LoadOutcome::Failed;
     }
-    // the reader has made the emissivity safe, in the file and its record
-    RessikFile read;
-    if (!worker->readRadiometricData(path, &read, errorMessage)) {
-        if (errorMessage->isEmpty())
-            *errorMessage = CameraFileError::damaged();
+    // The file is read, and its visible picture decoded, fitted and cropped
+    // to the stored fusion, on a thread of their own while the window goes
+    // on handling events, before any of the window's state changes: a
+    // visible picture of camera size takes longer than all the rest of the
+    // load.
+    struct Read
+    {
+        RessikFile file;
+        QString error;
+        bool ok = false;
+        RessikComposer::VisiblePictures pictures;
+    };
+    const Read done = runBesideEvents<Read>([path] {
+        Read r;
+        r.ok = RessikFile::read(path, &r.file, &r.error);
+        if (r.ok)
+            r.pictures = RessikComposer::visiblePictures(r.file.visibleJpeg, r.file.fusion);
+        return r;
+    });
+    // the one read of the file; the reader has made the emissivity safe, in
+    // the file and its record
+    if (!done.ok || !worker->installFile(done.file)) {
+        *errorMessage = done.ok || done.error.isEmpty() ? CameraFileError::damaged() : done.error;
         return LoadOutcome::Failed;
     }
+    const RessikFile &read = done.file;
+    const RessikComposer::VisiblePictures &pictures = done.pictures;
     loading = true;
     file = read;
     filePath = path;
     openedFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 
     fileInfo = read.fileInfo();
-    visibleSource = QImage();
-    if (!read.visibleJpeg.isEmpty())
-        visibleSource.loadFromData(read.visibleJpeg, "JPG");
-    visibleImage = RessikComposer::visibleView(visibleSource);
+    visibleSource = pictures.source;
+    visibleImage = pictures.view;
+    loadedCrop = pictures;
 
     tempUnit = refreshTempUnit();
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
@@ -243,6 +264,14 @@ void ImgAnalySis::updateSettingToAanalysis()
 
 void ImgAnalySis::refreshVisibleCrop()
 {
+    // the crop made at load is taken while the geometry is still the file's
+    const RessikComposer::VisiblePictures loaded = std::exchange(loadedCrop, RessikComposer::VisiblePictures());
+    if (!loaded.crop.isNull() && loaded.geometry.visibleScale == fusionGeometry.visibleScale
+        && loaded.geometry.offsetX == fusionGeometry.offsetX && loaded.geometry.offsetY == fusionGeometry.offsetY
+        && loaded.centimetres == fuseDistance) {
+        visibleCropImage = loaded.crop;
+        return;
+    }
     visibleCropImage = RessikComposer::visibleCrop(visibleSource, fusionGeometry.visibleScale, fusionGeometry.offsetX,
                                                    fusionGeometry.offsetY, fuseDistance);
 }

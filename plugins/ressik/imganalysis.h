@@ -4,6 +4,7 @@
 #include "imageanalysisressik_global.h"
 #include "imagemodeswitch.h"
 #include "imageinforecord.h"
+#include "ressikcomposer.h"
 #include "ressikfile.h"
 #include "ressikmenus.h"
 #include "tempunits.h"
@@ -130,6 +131,7 @@ private:
     QImage visibleSource;       // the file's visible picture as decoded (null: none)
     QImage thermalImage;        // the last picture the worker rendered
     QImage visibleCropImage;    // V: the visible picture in the display's geometry
+    RessikComposer::VisiblePictures loadedCrop;   // the load's crop, until the first refreshVisibleCrop
     RessikFile::Fusion fusionGeometry;   // scale and offsets of the visible crop
     float fuseDistanceCm = 15.0f;  // as the distance box last set it (saved)
     int fuseDistance = 15;      // whole centimetres in use

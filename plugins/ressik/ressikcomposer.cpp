@@ -125,6 +125,19 @@ QImage RessikComposer::compose(int mode, const QImage &thermal, const QImage &vi
     return out;
 }
 
+RessikComposer::VisiblePictures RessikComposer::visiblePictures(const QByteArray &jpeg, const RessikFile::Fusion &fusion)
+{
+    VisiblePictures pictures;
+    if (!jpeg.isEmpty())
+        pictures.source.loadFromData(jpeg, "JPG");
+    pictures.view = visibleView(pictures.source);
+    pictures.geometry = fusion;
+    pictures.centimetres = usableDistance(fusion.distanceCm);
+    pictures.crop = visibleCrop(pictures.source, fusion.visibleScale, fusion.offsetX, fusion.offsetY,
+                                pictures.centimetres);
+    return pictures;
+}
+
 QImage RessikComposer::visibleView(const QImage &decoded)
 {
     if (decoded.isNull()) {

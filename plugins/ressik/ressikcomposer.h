@@ -2,6 +2,8 @@
 
 #include "imageanalysisressik_global.h"
 
+#include "ressikfile.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -53,6 +55,18 @@ public:
     // its aspect ratio kept (black where it does not reach), or all black
     // when there is none.
     static QImage visibleView(const QImage &decoded);
+    // What the window makes of a file's visible picture at load: the
+    // decoded JPEG (null when there is none or it does not decode), its
+    // visibleView, and its visibleCrop in the fusion geometry the file
+    // stores (its distance made usable), the same pictures the window
+    // would make one by one.
+    struct VisiblePictures
+    {
+        QImage source, view, crop;
+        RessikFile::Fusion geometry;
+        int centimetres = 0;
+    };
+    static VisiblePictures visiblePictures(const QByteArray &jpeg, const RessikFile::Fusion &fusion);
     // T: the thermal picture scaled to 640 x 480, RGB888.
     static QImage thermalView(const QImage &thermal);
 
