@@ -8,6 +8,9 @@
 // display number; without one the test says so and skips.
 
 #include "filebrowser/filebrowselistwidget.h"
+#include "filebrowser/browseactivity.h"
+#include "filebrowser/foldertiles.h"
+#include "filebrowser/pcfolderbuttons.h"
 #include "filebrowser/imagesys.h"
 #include "live/liveresources.h"
 #include "shell/commonstyle.h"
@@ -161,7 +164,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     QTRY_COMPARE(window.currentPageIndex(), 0);
     browser->pcFolders().reload();
     QAbstractButton *thousands = nullptr;
-    for (QAbstractButton *button : browser->pcButtons()->buttons()) {
+    for (QAbstractButton *button : browser->pcFolders().group()->buttons()) {
         if (button->objectName().endsWith(QStringLiteral("thousands")))
             thousands = button;
     }

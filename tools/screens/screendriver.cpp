@@ -15,6 +15,7 @@
 
 #include "analysis/analysisobjrecord.h"
 #include "analysis/analysiswidget.h"
+#include "filebrowser/browseactivity.h"
 #include "filebrowser/imagesys.h"
 #include "multiimage/mimganalysiswidget.h"
 #include "shell/kivdudavez.h"
