@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QLabel>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -104,6 +105,7 @@ private slots:
     void menuIconsBesideTheirNames();
     void tabNamesWholeOnSmallScreens_data();
     void tabNamesWholeOnSmallScreens();
+    void settingsWithinTheScreen();
 
 private:
     QTemporaryDir m_home;
@@ -315,6 +317,27 @@ void TestWindowFit::tabNamesWholeOnSmallScreens()
         window.close();
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+// The settings dialog, made for a large screen, opens within the screen the
+// window is on, its title bar (with the close button at its right end) in
+// sight.
+void TestWindowFit::settingsWithinTheScreen()
+{
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QRect shown;
+    dialogs.answerDialog(QDialog::Rejected, [&shown](QDialog &dialog) { shown = dialog.frameGeometry(); });
+    emit window.tabBar()->settingBtnClicked();
+    QTRY_VERIFY(!shown.isNull());
+    QVERIFY2(available.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                      .arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                                      .arg(shown.height()).arg(available.width())
+                                                      .arg(available.height())));
+    window.close();
 }
 
 QTEST_MAIN(TestWindowFit)
