@@ -8,10 +8,16 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QFontMetrics>
+#include <QResizeEvent>
+
 using namespace QtCharts;
 
 namespace {
 constexpr qreal kMarkSize = 6.0;
+// room Qt Charts keeps on either side of an axis's number (a few pixels more
+// than its own padding, so a number never touches the next)
+constexpr int LabelPadding = 4;
 }
 
 // The values along the line as a red curve, with the first maximum and the
@@ -28,8 +34,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override { QWidget::keyPressEvent(event); }
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitXTicks();
+
+    int m_xTicks = 0;   // the ticks the content asks for
     QLineSeries *m_curve = nullptr;
     QScatterSeries *m_minMark = nullptr;
     QScatterSeries *m_maxMark = nullptr;
@@ -103,13 +113,41 @@ void KivChartWidget::setContent(const ProfileChartContent &content)
         return;
     }
     m_axisX->setRange(content.xStart, content.xEnd);
-    m_axisX->setTickCount(content.xTicks);
+    m_xTicks = content.xTicks;
+    fitXTicks();
     m_axisY->setRange(content.yBottom, content.yTop);
     m_axisY->setTickCount(content.yTicks);
     m_curve->replace(content.curve);
     m_minMark->replace(content.minMark);
     m_maxMark->replace(content.maxMark);
     update();
+}
+
+void KivChartWidget::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    fitXTicks();
+}
+
+// A long line's numbers (three digits and more) do not fit between the
+// content's ticks in a narrow panel, and Qt Charts would cut every one to
+// "1...". Where they do not fit, every other tick goes, as long as the
+// remaining ones still fall on the content's steps and so end at xEnd.
+void KivChartWidget::fitXTicks()
+{
+    int ticks = m_xTicks;
+    if (ticks < 2)
+        return;
+    const QFontMetrics metrics(m_axisX->labelsFont());
+    const int label = metrics.horizontalAdvance(QString::number(qRound(m_axisX->max())));
+    // Qt Charts gives each number of a horizontal axis the plot's width
+    // shared among all ticks, less a padding on either side
+    const qreal plot = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width();
+    const auto fits = [&](int count) { return label + 2 * LabelPadding <= plot / count; };
+    while (ticks > 2 && (ticks - 1) % 2 == 0 && !fits(ticks))
+        ticks = (ticks - 1) / 2 + 1;
+    if (m_axisX->tickCount() != ticks)
+        m_axisX->setTickCount(ticks);
 }
 
 namespace {

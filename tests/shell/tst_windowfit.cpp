@@ -11,6 +11,7 @@
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "textfit.h"
 
 #include <camerafilebuilder.h>
 #include <cf.h>
@@ -22,7 +23,9 @@
 #include <selectbutton.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QLabel>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -100,6 +103,9 @@ private slots:
     void valuesShowWhole();
     void menuIconsBesideTheirNames_data();
     void menuIconsBesideTheirNames();
+    void tabNamesWholeOnSmallScreens_data();
+    void tabNamesWholeOnSmallScreens();
+    void settingsWithinTheScreen();
 
 private:
     QTemporaryDir m_home;
@@ -264,6 +270,74 @@ void TestWindowFit::menuIconsBesideTheirNames()
         }
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestWindowFit::tabNamesWholeOnSmallScreens_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");   // the translation file's suffix
+    // every language the program ships, on a screen smaller than the one
+    // the pages are laid out for and on that one
+    const QDir translations(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main"));
+    const QStringList files = translations.entryList({QStringLiteral("main_*.qm")}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QSize &size : {QSize(900, 560), QSize(1024, 640)}) {
+        for (const QString &file : files) {
+            const QString language = file.mid(5, file.size() - 8);
+            QTest::addRow("%dx%d %s", size.width(), size.height(), qPrintable(language)) << size << language;
+        }
+    }
+}
+
+// The tab bar's page names show whole at every window width the program
+// opens at, in every language: where even the smallest usual size does not
+// fit, they go smaller rather than being cut at both ends.
+void TestWindowFit::tabNamesWholeOnSmallScreens()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    {
+        KivDudavez window;
+        window.setMinimumSize(size);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.size(), size);
+        QTest::qWait(50);
+        if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+            window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/tabs_") + name + ".png");
+        }
+        const QStringList cut = TextFit::cutTexts(window.tabBar());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        window.close();
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// The settings dialog, made for a large screen, opens within the screen the
+// window is on, its title bar (with the close button at its right end) in
+// sight.
+void TestWindowFit::settingsWithinTheScreen()
+{
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QRect shown;
+    dialogs.answerDialog(QDialog::Rejected, [&shown](QDialog &dialog) { shown = dialog.frameGeometry(); });
+    emit window.tabBar()->settingBtnClicked();
+    QTRY_VERIFY(!shown.isNull());
+    QVERIFY2(available.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                      .arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                                      .arg(shown.height()).arg(available.width())
+                                                      .arg(available.height())));
+    window.close();
 }
 
 QTEST_MAIN(TestWindowFit)

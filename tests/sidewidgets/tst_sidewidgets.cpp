@@ -4,6 +4,7 @@
 #include "tempboxdelegate.h"
 #include "temperaturecurve.h"
 
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
@@ -155,6 +156,8 @@ private slots:
     void chartKeepsDataOnEmptyOrInvalidList();
     void curvePanelShowsLineData();
     void curvePanelClears();
+    void curvePanelNumbersWhole_data();
+    void curvePanelNumbersWhole();
 
     // ClickLabel
     void curvePanelWithoutLineSaysHow();
@@ -400,6 +403,56 @@ void TestSideWidgets::curvePanelShowsLineData()
     // The chart draws the red curve.
     const QImage shot = view->grab().toImage();
     QVERIFY(pixelsNear(shot, Qt::red, 40) > 20);
+}
+
+void TestSideWidgets::curvePanelNumbersWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("count");
+    // the side panel's width in the family windows at 1920 x 1080 and the
+    // test panel's; a short line, a line across a picture's height and one
+    // across a 640-pixel-wide picture
+    for (int width : {190, 250, 405}) {
+        for (int count : {8, 150, 480, 640})
+            QTest::addRow("%d px, %d values", width, count) << width << count;
+    }
+}
+
+// The x axis's numbers show whole, never cut to "1...", however long the
+// line and however narrow the panel; the remaining ticks still end at the
+// axis's end.
+void TestSideWidgets::curvePanelNumbersWhole()
+{
+    QFETCH(int, width);
+    QFETCH(int, count);
+    TemperatureCurve curve;
+    curve.resize(width, 220);
+    showExposed(curve);
+    QVector<float> temps(count);
+    for (int k = 0; k < count; ++k)
+        temps[k] = 20.0f + float(k % 17);
+    curve.setLineToolData(20.0f, 36.0f, temps, QStringLiteral("L1"), TEMP_UNIT_C);
+    auto *view = curve.findChild<QChartView *>();
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible());
+    QTest::qWait(20);
+    view->grab();   // lays the chart out and draws it
+    auto *axisX = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(axisX);
+    QVERIFY(axisX->tickCount() >= 2);
+    QStringList numbers;
+    QStringList cut;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible())
+            continue;
+        const QString shown = text->toPlainText();
+        numbers << shown;
+        if (shown.contains(QStringLiteral("...")) || shown.contains(QChar(0x2026)))
+            cut << shown + QStringLiteral("@%1,%2").arg(text->pos().x()).arg(text->pos().y());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' ')) + QStringLiteral(" in ") + QString::number(view->width())));
+    QVERIFY2(numbers.contains(QString::number(qRound(axisX->max()))), qPrintable(numbers.join(QLatin1Char(' '))));
 }
 
 void TestSideWidgets::curvePanelClears()

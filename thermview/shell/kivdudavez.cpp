@@ -10,6 +10,7 @@
 #include "settings/settingdialog.h"
 #include "ttabwidget.h"
 #include "udevhotplugsource.h"
+#include "windowfit.h"
 
 #include "atomicfilewriter.h"
 #include "driveenumerator.h"
@@ -40,6 +41,7 @@
 #include <QThreadPool>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -339,6 +341,11 @@ void KivDudavez::openSettingDailog()
     const KivDevType live = m_livePage ? m_livePage->currentDevType() : KivDevType(RtState::devType());
     const bool noKelvin = !KivCatalogue::liveFacts(live).kelvin;
     SettingDialog dialog(noKelvin, true, true, true, this);
+    // The dialog is made for a large screen; on a smaller one it opens
+    // within the screen's available area, its title bar and close button in
+    // sight.
+    if (const QScreen *shown = screen())
+        WindowFit::apply(&dialog, dialog.minimumSizeHint(), shown->availableGeometry());
     if (DialogProvider::current()->execDialog(dialog) != QDialog::Accepted)
         return;
     if (*CF::GRTE_UnitTemp() != unitTemp || *CF::GRTE_UnitDistence() != unitDistance)

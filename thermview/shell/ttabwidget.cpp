@@ -10,9 +10,11 @@
 
 namespace {
 
-// The names' full size and the least they are made in a narrow bar.
+// The names' full size and the least they are made in a narrow bar: on a
+// screen smaller than the one the window is laid out for (900 px wide) the
+// longest language's names still fit at the least size, small but whole.
 constexpr int FullNamePixels = 16;
-constexpr int LeastNamePixels = 11;
+constexpr int LeastNamePixels = 9;
 // The gap before each name, at the names' full size.
 constexpr int FullGap = 20;
 
