@@ -105,10 +105,21 @@ public:
         }
         return true;
     }
-    static bool segmentCrossesAny(const QPointF &a, const QPointF &b, const QVector<QRectF> &boxes)
+    // How far a value's pointer keeps from every other text: the pointer
+    // is drawn with a width, and a pointer that only touches a box (its tip
+    // on a box's edge) reads as one passing under it.
+    static constexpr double kPointerClearance = 1.0;
+    // Whether a pointer from a to b comes nearer the box than
+    // kPointerClearance: the one test of a pointer against a text.
+    static bool pointerMeets(const QPointF &a, const QPointF &b, const QRectF &box)
     {
-        return std::any_of(boxes.begin(), boxes.end(),
-                           [&](const QRectF &box) { return segmentCrosses(a, b, box); });
+        return segmentCrosses(a, b,
+                              box.adjusted(-kPointerClearance, -kPointerClearance, kPointerClearance,
+                                           kPointerClearance));
+    }
+    static bool pointerMeetsAny(const QPointF &a, const QPointF &b, const QVector<QRectF> &boxes)
+    {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const QRectF &box) { return pointerMeets(a, b, box); });
     }
 
     // The square of how far a point lies from a rectangle; 0 inside it.

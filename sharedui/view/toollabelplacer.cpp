@@ -198,6 +198,24 @@ QVector<QPointF> nameSteps(const QPointF &along, const QPointF &across)
     return steps;
 }
 
+// The places a name tries when none of nameSteps() is free: the same steps
+// every way round it, down over its tool too, nearest first. A name a little
+// off its usual side is still plainly its tool's; one left on a mark or a
+// text is not read at all.
+QVector<QPointF> nameStepsAround(const QPointF &along, const QPointF &across)
+{
+    QVector<QPointF> steps;
+    for (int j = 1; j <= 6; ++j)
+        for (int i = -j; i <= j; ++i)
+            for (int k = -j; k <= j; ++k)
+                if (std::max(std::abs(i), std::abs(k)) == j)
+                    steps << along * i + across * k;
+    std::stable_sort(steps.begin(), steps.end(), [](const QPointF &a, const QPointF &b) {
+        return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+    });
+    return steps;
+}
+
 } // namespace
 
 void ToolLabelPlacer::separateToolLabels()
@@ -271,7 +289,8 @@ void ToolLabelPlacer::separateToolLabels()
     // Names next: each takes the nearest free place along its tool's edge
     // or above it, off the marks, the names already placed and the other
     // tools' outlines; where every place nearby is crossed by an outline,
-    // the nearest one off the marks and names.
+    // the nearest one off the marks and names; a name on a mark or a name
+    // with none of those free tries every way round it.
     QVector<QRectF> placedNames;
     QVector<GraphicsToolNameItem *> placedNameItems;
     // names of one size share their steps
@@ -283,6 +302,16 @@ void ToolLabelPlacer::separateToolLabels()
         stepsBySize.emplace_back(text.size(), nameSteps(right * ((LabelGeometry::extent(text, right) + 2) / 2),
                                                         down * (LabelGeometry::extent(text, down) + 2)));
         return stepsBySize.back().second;
+    };
+    std::deque<std::pair<QSizeF, QVector<QPointF>>> aroundBySize;
+    const auto nameStepsAroundFor = [&](const QRectF &text) -> const QVector<QPointF> & {
+        for (const auto &known : aroundBySize)
+            if (known.first.width() == text.width() && known.first.height() == text.height())
+                return known.second;
+        aroundBySize.emplace_back(text.size(),
+                                  nameStepsAround(right * ((LabelGeometry::extent(text, right) + 2) / 2),
+                                                  down * (LabelGeometry::extent(text, down) + 2)));
+        return aroundBySize.back().second;
     };
     // Where a name's places lie: the text and every step from it.
     const auto stepsReach = [](const QRectF &text, const QVector<QPointF> &steps) {
@@ -297,46 +326,52 @@ void ToolLabelPlacer::separateToolLabels()
         if (text.isEmpty())
             continue;
         QRectF placed = text;
-        const QVector<QPointF> &steps = nameStepsFor(text);
-        // only what lies near the name's places can be in their way
-        const QRectF reach = stepsReach(text, steps);
-        QVector<QRectF> near;
-        for (const QVector<QRectF> *list : {&qAsConst(fixed), &qAsConst(placedNames)})
-            for (const QRectF &t : *list)
-                if (LabelGeometry::overlaps(t, reach))
-                    near.append(t);
-        QVector<int> nearEdges;
-        for (int e = 0; e < edges.size(); ++e)
-            if (e != tool && edges.at(e).kind != ToolOutline::None && LabelGeometry::overlaps(edges.at(e).reach, reach))
-                nearEdges.append(e);
-        // every text here has a positive size, where overlapping is
-        // intersecting
-        const auto clearOfTexts = [&near](const QRectF &r) { return !LabelGeometry::overlapsAny(r, near); };
-        const auto crossedByOthers = [&](const QRectF &r) {
-            return std::any_of(nearEdges.cbegin(), nearEdges.cend(),
-                               [&](int e) { return edges.at(e).crosses(r); });
-        };
-        const bool textClear = clearOfTexts(text);
-        if (!textClear || crossedByOthers(text)) {
-            // the first place clear of texts and outlines, else (for a name
-            // on a text) the first clear of texts, in one walk
+        // the first place clear of texts and outlines, else (for a name on
+        // a text) the first clear of texts, in one walk of the steps; only
+        // what lies near the steps' places can be in their way
+        const auto firstClear = [&](const QVector<QPointF> &steps, bool textClear) {
+            const QRectF reach = stepsReach(text, steps);
+            QVector<QRectF> near;
+            for (const QVector<QRectF> *list : {&qAsConst(fixed), &qAsConst(placedNames)})
+                for (const QRectF &t : *list)
+                    if (LabelGeometry::overlaps(t, reach))
+                        near.append(t);
+            QVector<int> nearEdges;
+            for (int e = 0; e < edges.size(); ++e)
+                if (e != tool && edges.at(e).kind != ToolOutline::None
+                    && LabelGeometry::overlaps(edges.at(e).reach, reach))
+                    nearEdges.append(e);
             int clearOfAll = -1;
             int clearOfTextsOnly = -1;
             for (int i = 0; i < steps.size() && clearOfAll < 0; ++i) {
                 const QRectF moved = text.translated(steps.at(i));
-                if (!LabelGeometry::contains(m_sceneRect, moved) || !clearOfTexts(moved))
+                // every text here has a positive size, where overlapping is
+                // intersecting
+                if (!LabelGeometry::contains(m_sceneRect, moved) || LabelGeometry::overlapsAny(moved, near))
                     continue;
-                if (!crossedByOthers(moved))
+                const bool crossed = std::any_of(nearEdges.cbegin(), nearEdges.cend(),
+                                                 [&](int e) { return edges.at(e).crosses(moved); });
+                if (!crossed)
                     clearOfAll = i;
                 else if (clearOfTextsOnly < 0)
                     clearOfTextsOnly = i;
             }
-            const int at = clearOfAll >= 0 ? clearOfAll : textClear ? -1 : clearOfTextsOnly;
-            const bool found = at >= 0;
-            const QPointF chosen = found ? steps.at(at) : QPointF();
-            if (found) {
-                item->setRect(item->rect().translated(chosen));
-                placed = text.translated(chosen);
+            return clearOfAll >= 0 ? clearOfAll : textClear ? -1 : clearOfTextsOnly;
+        };
+        const bool textClear = !LabelGeometry::overlapsAny(text, fixed) && !LabelGeometry::overlapsAny(text, placedNames);
+        const bool crossed = std::any_of(edges.cbegin(), edges.cend(), [&](const ToolOutline &e) {
+            return &e != &edges.at(tool) && e.crosses(text);
+        });
+        if (!textClear || crossed) {
+            const QVector<QPointF> *steps = &nameStepsFor(text);
+            int at = firstClear(*steps, textClear);
+            if (at < 0 && !textClear) {
+                steps = &nameStepsAroundFor(text);
+                at = firstClear(*steps, textClear);
+            }
+            if (at >= 0) {
+                item->setRect(item->rect().translated(steps->at(at)));
+                placed = text.translated(steps->at(at));
             }
         }
         placedNames.append(placed);
@@ -350,35 +385,39 @@ void ToolLabelPlacer::separateToolLabels()
 
     // Last, a name a value had to take, or a value's pointer passes under,
     // moves off it to the nearest place clear of the marks, the values, the
-    // pointers and the other names, the same steps a name takes off a mark;
-    // with none free it stays.
+    // pointers and the other names, the same steps a name takes off a mark
+    // (every way round it where none of those is free); with none free it
+    // stays.
     const QVector<QLineF> &pointers = search.pointers();
     const auto underPointer = [&pointers](const QRectF &text) {
         return std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
-            return LabelGeometry::segmentCrosses(pointer.p1(), pointer.p2(), text);
+            return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), text);
         });
     };
     for (int n = 0; n < placedNames.size(); ++n) {
         const QRectF text = placedNames.at(n);
         if (!LabelGeometry::overlapsAny(text, placedValues) && !underPointer(text))
             continue;
-        const QVector<QPointF> &steps = nameStepsFor(text);
-        const QRectF neighbourhood = stepsReach(text, steps);
-        QVector<QRectF> taken;
-        for (const QVector<QRectF> *list : {&qAsConst(fixed), &placedValues})
-            for (const QRectF &t : *list)
-                if (LabelGeometry::overlaps(t, neighbourhood))
-                    taken.append(t);
-        for (int other = 0; other < placedNames.size(); ++other)
-            if (other != n && LabelGeometry::overlaps(placedNames.at(other), neighbourhood))
-                taken.append(placedNames.at(other));
-        for (const QPointF &step : steps) {
-            const QRectF moved = text.translated(step);
-            if (LabelGeometry::contains(m_sceneRect, moved) && !LabelGeometry::overlapsAny(moved, taken)
-                && !underPointer(moved)) {
+        // its usual steps first, then every way round it
+        for (const QVector<QPointF> *steps : {&nameStepsFor(text), &nameStepsAroundFor(text)}) {
+            const QRectF neighbourhood = stepsReach(text, *steps);
+            QVector<QRectF> taken;
+            for (const QVector<QRectF> *list : {&qAsConst(fixed), &placedValues})
+                for (const QRectF &t : *list)
+                    if (LabelGeometry::overlaps(t, neighbourhood))
+                        taken.append(t);
+            for (int other = 0; other < placedNames.size(); ++other)
+                if (other != n && LabelGeometry::overlaps(placedNames.at(other), neighbourhood))
+                    taken.append(placedNames.at(other));
+            const auto free = std::find_if(steps->cbegin(), steps->cend(), [&](const QPointF &step) {
+                const QRectF moved = text.translated(step);
+                return LabelGeometry::contains(m_sceneRect, moved) && !LabelGeometry::overlapsAny(moved, taken)
+                    && !underPointer(moved);
+            });
+            if (free != steps->cend()) {
                 GraphicsToolNameItem *item = placedNameItems.at(n);
-                item->setRect(item->rect().translated(step));
-                placedNames[n] = moved;
+                item->setRect(item->rect().translated(*free));
+                placedNames[n] = text.translated(*free);
                 break;
             }
         }

@@ -42,10 +42,10 @@ constexpr double kNameCost = 0.25;
 // whole search.
 constexpr int kRetriedCovers = 3;
 
-// How many free places, nearest first, a value tries for one whose pointer
-// passes under no other text. Where that many are all crossed the
-// neighbourhood is crowded: looking further costs more time than it finds
-// room.
+// How many free places of a room, nearest first, a value tries for one
+// whose pointer passes under no other text. Where that many are all crossed
+// that side of the mark is crowded: looking further there costs more time
+// than it finds room, and the other side may still have it.
 constexpr int kPointerTries = 48;
 constexpr int kRetries = 2;
 
@@ -73,7 +73,7 @@ QLineF scenePointer(const GraphicsTempLabelItem *label)
 bool crossesPointer(const QRectF &text, const QVector<QLineF> &pointers)
 {
     return std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
-        return LabelGeometry::segmentCrosses(pointer.p1(), pointer.p2(), text);
+        return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), text);
     });
 }
 
@@ -213,8 +213,8 @@ bool ValueLabelSearch::homeIsFree(const ValueLabel &value, const QRectF &home, Q
         if (tool != value.tool && m_outlines.at(tool).crosses(home))
             return false;
     *homePointer = scenePointer(value.label);
-    return !LabelGeometry::segmentCrossesAny(homePointer->p1(), homePointer->p2(), m_placed)
-        && !LabelGeometry::segmentCrossesAny(homePointer->p1(), homePointer->p2(), m_names);
+    return !LabelGeometry::pointerMeetsAny(homePointer->p1(), homePointer->p2(), m_placed)
+        && !LabelGeometry::pointerMeetsAny(homePointer->p1(), homePointer->p2(), m_names);
 }
 
 bool ValueLabelSearch::setUpRooms(const ValueLabel &value, const std::array<LabelRoom, 2> &rooms, const QRectF &home,
@@ -274,15 +274,18 @@ void ValueLabelSearch::gatherNear(const ValueLabel &value, Neighbourhood &n) con
     for (const Room &room : n.rooms)
         if (!room.text.isEmpty())
             pointerReach = LabelGeometry::united(pointerReach, QRectF(room.tip, QSizeF(0, 0)));
+    const double k = LabelGeometry::kPointerClearance;
+    pointerReach.adjust(-k, -k, k, k);
     for (const QVector<QRectF> *list : {&m_placed, &m_names})
         for (const QRectF &t : *list)
             if (LabelGeometry::overlaps(t, pointerReach))
                 n.boxes.append(t);
     for (const QLineF &pointer : m_pointers) {
-        // the pointer's bounds with a unit to spare
+        // the pointer's bounds with its clearance and a unit to spare
         const QPointF low(std::min(pointer.x1(), pointer.x2()), std::min(pointer.y1(), pointer.y2()));
         const QPointF high(std::max(pointer.x1(), pointer.x2()), std::max(pointer.y1(), pointer.y2()));
-        const QRectF bounds(low - QPointF(1, 1), high + QPointF(1, 1));
+        const QPointF spare(1 + LabelGeometry::kPointerClearance, 1 + LabelGeometry::kPointerClearance);
+        const QRectF bounds(low - spare, high + spare);
         if (LabelGeometry::overlaps(bounds, n.reach))
             n.pointers.append(pointer);
     }
@@ -309,7 +312,7 @@ const ValueLabelSearch::Column &ValueLabelSearch::columnAt(Neighbourhood &n, int
 bool ValueLabelSearch::pointerClear(const Neighbourhood &n, int room, const QPointF &step, const QRectF &text) const
 {
     const Room &r = n.rooms[size_t(room)];
-    return !LabelGeometry::segmentCrossesAny(r.base + step, r.tip, n.boxes) && !crossesPointer(text, n.pointers);
+    return !LabelGeometry::pointerMeetsAny(r.base + step, r.tip, n.boxes) && !crossesPointer(text, n.pointers);
 }
 
 bool ValueLabelSearch::crossedByOutline(const Column &column, const QRectF &text) const
@@ -371,7 +374,12 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
     Found butPointers;
     Found butNames;
     Found butNamesClear;
-    int freeButPointers = 0;
+    // free places whose pointers pass under a text, per room; a room whose
+    // mark lies under a text has no pointer clear of it
+    std::array<int, 2> freeButPointers{};
+    for (size_t r = 0; r < 2; ++r)
+        if (LabelGeometry::pointerMeetsAny(n.rooms[r].tip, n.rooms[r].tip, n.boxes))
+            freeButPointers[r] = kPointerTries;
     QRectF lastBlocker;
     walkPlaces(n, [&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
         if (!LabelGeometry::contains(m_sceneRect, text))
@@ -389,14 +397,16 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
         }
         if (crossedByOutline(o, text))
             return true;
+        int &tries = freeButPointers[size_t(room)];
         if (!LabelGeometry::overlapsAny(text, o.names)) {
-            if (pointerClear(n, room, step, text)) {
+            if (tries < kPointerTries && pointerClear(n, room, step, text)) {
                 best = {true, room, step, text};
                 return false;
             }
             if (!butPointers.found)
                 butPointers = {true, room, step, text};
-            return ++freeButPointers < kPointerTries;
+            ++tries;
+            return true;
         }
         if (!butNames.found)
             butNames = {true, room, step, text};
