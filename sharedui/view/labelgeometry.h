@@ -130,6 +130,19 @@ public:
         return dx * dx + dy * dy;
     }
 
+    // How far from the spot it marks a value label of the given size plainly
+    // belongs to it in a picture of the given size: one and a half times the
+    // text's length, where the eye still joins a box to a spot a box's
+    // length away; but in a small picture, where a text is a quarter of its
+    // width, no further than a quarter of the picture's shorter side, or
+    // the text's length where that is more. A value goes further only where
+    // every nearer place would cover a text.
+    static double nearReach(const QSizeF &text, const QSizeF &picture)
+    {
+        const double length = std::max(text.width(), text.height());
+        return std::min(1.5 * length, std::max(length, std::min(picture.width(), picture.height()) / 4));
+    }
+
     static double area(const QRectF &r) { return r.isEmpty() ? 0.0 : r.width() * r.height(); }
 
     // How long a rectangle is along a screen direction given in scene units

@@ -128,6 +128,7 @@ struct ValueLabelSearch::Room
     QPointF away;
     QPointF across;
     double reach = 0.0;
+    double nearReach = 0.0; // LabelGeometry::nearReach()
     // the steps, nearest first; equally near ones in the order made
     const std::vector<int> *order = nullptr;
 };
@@ -145,6 +146,7 @@ struct ValueLabelSearch::Column
 
 struct ValueLabelSearch::Neighbourhood
 {
+    const ToolOutline *own = nullptr; // the value's own tool's outline
     std::array<Room, 2> rooms;
     std::array<Column, 2 * kColumnGroups> columns;
     QRectF reach;           // every place of both rooms
@@ -165,6 +167,7 @@ struct ValueLabelSearch::Neighbourhood
 ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
 {
     m_placed.clear();
+    m_placedTools.clear();
     m_pointers.clear();
     choices.fill(Choice(), m_values.size());
     Faults faults;
@@ -182,6 +185,7 @@ ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVec
         if (homeIsFree(value, home, &homePointer)) {
             choices[v].placed = true;
             m_placed.append(home);
+            m_placedTools.append(value.tool);
             m_pointers.append(homePointer);
             continue;
         }
@@ -195,9 +199,11 @@ ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVec
         const Found &best = verdict.place;
         faults.covered += verdict.covered ? 1 : 0;
         faults.crossed += verdict.crossed ? 1 : 0;
+        faults.yielded += verdict.own || verdict.far ? 1 : 0;
         choices[v] = {true, verdict.covered, verdict.crossed, best.room, best.step};
         const Room &room = n.rooms[size_t(best.room)];
         m_placed.append(best.text);
+        m_placedTools.append(value.tool);
         m_pointers.append(QLineF(room.base + best.step, room.tip));
     }
     return faults;
@@ -209,8 +215,9 @@ bool ValueLabelSearch::homeIsFree(const ValueLabel &value, const QRectF &home, Q
         || LabelGeometry::overlapsAny(home, m_names) || LabelGeometry::overlapsAny(home, m_placed)
         || crossesPointer(home, m_pointers))
         return false;
+    // (its own tool's outline too, unless that rule gives way)
     for (int tool = 0; tool < m_outlines.size(); ++tool)
-        if (tool != value.tool && m_outlines.at(tool).crosses(home))
+        if ((tool != value.tool || !m_yielding) && m_outlines.at(tool).crosses(home))
             return false;
     *homePointer = scenePointer(value.label);
     return !LabelGeometry::pointerMeetsAny(homePointer->p1(), homePointer->p2(), m_placed)
@@ -221,6 +228,7 @@ bool ValueLabelSearch::setUpRooms(const ValueLabel &value, const std::array<Labe
                                   const QLineF &homePointer, Neighbourhood &n)
 {
     GraphicsTempLabelItem *label = value.label;
+    n.own = &m_outlines.at(value.tool);
     for (size_t r = 0; r < 2; ++r) {
         Room &room = n.rooms[r];
         // the label is in the usual room still
@@ -233,6 +241,7 @@ bool ValueLabelSearch::setUpRooms(const ValueLabel &value, const std::array<Labe
         room.base = pointer.p1();
         room.tip = pointer.p2();
         room.reach = kReach * std::max(room.text.width(), room.text.height());
+        room.nearReach = LabelGeometry::nearReach(room.text.size(), m_sceneRect.size());
         room.across = m_down * ((LabelGeometry::extent(room.text, m_down) + 2) / kAcrossParts);
         const QPointF offMark = room.text.center() - value.mark.center();
         const double side = offMark.x() * m_right.x() + offMark.y() * m_right.y() < 0 ? -1.0 : 1.0;
@@ -371,6 +380,11 @@ void ValueLabelSearch::walkPlaces(Neighbourhood &n, const Visit &visit) const
 ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) const
 {
     Found best;
+    // free with the pointer clear, but further than nearReach, on the
+    // value's own outline, or both
+    Found butFar;
+    Found butOwn;
+    Found butOwnFar;
     Found butPointers;
     Found butNames;
     Found butNamesClear;
@@ -400,8 +414,13 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
         int &tries = freeButPointers[size_t(room)];
         if (!LabelGeometry::overlapsAny(text, o.names)) {
             if (tries < kPointerTries && pointerClear(n, room, step, text)) {
-                best = {true, room, step, text};
-                return false;
+                const Room &r = n.rooms[size_t(room)];
+                const bool far = LabelGeometry::squaredGap(r.tip, text) > r.nearReach * r.nearReach;
+                const bool own = n.own->crosses(text);
+                Found &kept = m_yielding ? best : own ? (far ? butOwnFar : butOwn) : (far ? butFar : best);
+                if (!kept.found)
+                    kept = {true, room, step, text};
+                return !best.found;
             }
             if (!butPointers.found)
                 butPointers = {true, room, step, text};
@@ -414,12 +433,19 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
             butNamesClear = {true, room, step, text};
         return true;
     });
+    // Never covering a text comes first, then staying within nearReach of
+    // the mark, then keeping off the own outline.
     Verdict verdict;
-    verdict.crossed = !best.found && !butNamesClear.found && butPointers.found;
-    verdict.place = best.found            ? best
-                    : butNamesClear.found ? butNamesClear
-                    : butPointers.found   ? butPointers
-                                          : butNames;
+    for (const Found *clear : {&best, &butOwn, &butFar, &butOwnFar})
+        if (clear->found) {
+            const Room &r = n.rooms[size_t(clear->room)];
+            verdict.place = *clear;
+            verdict.own = n.own->crosses(clear->text);
+            verdict.far = LabelGeometry::squaredGap(r.tip, clear->text) > r.nearReach * r.nearReach;
+            return verdict;
+        }
+    verdict.crossed = !butNamesClear.found && butPointers.found;
+    verdict.place = butNamesClear.found ? butNamesClear : butPointers.found ? butPointers : butNames;
     return verdict;
 }
 
@@ -455,6 +481,8 @@ ValueLabelSearch::Verdict ValueLabelSearch::searchNear(int v, Neighbourhood &n)
 void ValueLabelSearch::keyOf(const Neighbourhood &n, PlacementKey *key) const
 {
     key->add(m_sceneRect);
+    key->add(*n.own);
+    key->add(m_yielding ? 1.0 : 0.0);
     for (const Room &room : n.rooms) {
         key->add(room.text);
         key->add(room.tip);
@@ -485,27 +513,22 @@ ValueLabelSearch::Found ValueLabelSearch::leastCoveredPlace(const Neighbourhood 
     return best;
 }
 
-QVector<QRectF> ValueLabelSearch::placeAll()
+int ValueLabelSearch::crossingOthers() const
 {
-    Memo::Input input;
-    if (m_memo) {
-        input = {m_orientation, m_sceneRect, m_right, m_down, {}, m_outlines, m_fixed, m_names};
-        input.values.reserve(m_values.size());
-        for (const ValueLabel &value : m_values) {
-            const bool shown = value.label && value.label->isVisible();
-            input.values.append({shown, value.mark, value.tool, shown ? value.label->textWidth() : 0});
-        }
-        if (m_memo->m_valid && m_memo->m_input == input) {
-            m_placed = m_memo->m_placed;
-            m_pointers = m_memo->m_pointers;
-            moveLabels(m_memo->m_choices);
-            return m_placed;
-        }
+    int crossing = 0;
+    for (int i = 0; i < m_placed.size(); ++i) {
+        const QLineF &pointer = m_pointers.at(i);
+        bool crossed = LabelGeometry::pointerMeetsAny(pointer.p1(), pointer.p2(), m_names);
+        for (int j = 0; j < m_placed.size() && !crossed; ++j)
+            crossed = m_placedTools.at(j) != m_placedTools.at(i)
+                && LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), m_placed.at(j));
+        crossing += crossed ? 1 : 0;
     }
+    return crossing;
+}
 
-    QVector<int> order(m_values.size());
-    std::iota(order.begin(), order.end(), 0);
-    QVector<Choice> choices;
+ValueLabelSearch::Faults ValueLabelSearch::placeWithRetries(const QVector<int> &order, QVector<Choice> &choices)
+{
     Faults faults = place(order, choices);
     // A few values covered or with their pointers under another text: once
     // more with the covered ones first (else those), then with those of
@@ -527,6 +550,7 @@ QVector<QRectF> ValueLabelSearch::placeAll()
             if (!first.contains(v))
                 again.append(v);
         const QVector<QRectF> keptPlaced = m_placed;
+        const QVector<int> keptTools = m_placedTools;
         const QVector<QLineF> keptPointers = m_pointers;
         const Faults retried = place(again, tried);
         if (retried.fewerThan(faults)) {
@@ -534,6 +558,54 @@ QVector<QRectF> ValueLabelSearch::placeAll()
             faults = retried;
         } else {
             m_placed = keptPlaced;
+            m_placedTools = keptTools;
+            m_pointers = keptPointers;
+        }
+    }
+    return faults;
+}
+
+QVector<QRectF> ValueLabelSearch::placeAll()
+{
+    Memo::Input input;
+    if (m_memo) {
+        input = {m_orientation, m_sceneRect, m_right, m_down, {}, m_outlines, m_fixed, m_names};
+        input.values.reserve(m_values.size());
+        for (const ValueLabel &value : m_values) {
+            const bool shown = value.label && value.label->isVisible();
+            input.values.append({shown, value.mark, value.tool, shown ? value.label->textWidth() : 0});
+        }
+        if (m_memo->m_valid && m_memo->m_input == input) {
+            m_placed = m_memo->m_placed;
+            m_pointers = m_memo->m_pointers;
+            moveLabels(m_memo->m_choices);
+            return m_placed;
+        }
+    }
+
+    QVector<int> order(m_values.size());
+    std::iota(order.begin(), order.end(), 0);
+    QVector<Choice> choices;
+    Faults faults = placeWithRetries(order, choices);
+    // Still a few covered or crossed: keeping off their own outlines and
+    // near their marks may have cost the others their room. Those rules
+    // give way to never covering a text: all once more with each value
+    // taking the first clear place, kept where fewer are covered or crossed.
+    if (faults.count() > 0 && faults.count() <= kRetriedCovers) {
+        const QVector<QRectF> keptPlaced = m_placed;
+        const QVector<int> keptTools = m_placedTools;
+        const QVector<QLineF> keptPointers = m_pointers;
+        const int kept = faults.covered + crossingOthers();
+        QVector<Choice> yieldedChoices;
+        m_yielding = true;
+        const Faults yielded = placeWithRetries(order, yieldedChoices);
+        m_yielding = false;
+        if (yielded.covered + crossingOthers() < kept) {
+            choices = yieldedChoices;
+            faults = yielded;
+        } else {
+            m_placed = keptPlaced;
+            m_placedTools = keptTools;
             m_pointers = keptPointers;
         }
     }
