@@ -199,13 +199,14 @@ QVector<QPointF> nameSteps(const QPointF &along, const QPointF &across)
 }
 
 // The places a name tries when none of nameSteps() is free: the same steps
-// every way round it, down over its tool too, nearest first. A name a little
-// off its usual side is still plainly its tool's; one left on a mark or a
-// text is not read at all.
+// every way round it, down over its tool too, nearest first, up to three
+// steps away (a crowded view tries them every frame). A name a little off
+// its usual side is still plainly its tool's; one left on a mark or a text
+// is not read at all.
 QVector<QPointF> nameStepsAround(const QPointF &along, const QPointF &across)
 {
     QVector<QPointF> steps;
-    for (int j = 1; j <= 6; ++j)
+    for (int j = 1; j <= 3; ++j)
         for (int i = -j; i <= j; ++i)
             for (int k = -j; k <= j; ++k)
                 if (std::max(std::abs(i), std::abs(k)) == j)
@@ -343,12 +344,20 @@ void ToolLabelPlacer::separateToolLabels()
                     nearEdges.append(e);
             int clearOfAll = -1;
             int clearOfTextsOnly = -1;
+            // places near each other are mostly blocked by the same text
+            QRectF lastBlocker;
             for (int i = 0; i < steps.size() && clearOfAll < 0; ++i) {
                 const QRectF moved = text.translated(steps.at(i));
                 // every text here has a positive size, where overlapping is
                 // intersecting
-                if (!LabelGeometry::contains(m_sceneRect, moved) || LabelGeometry::overlapsAny(moved, near))
+                if (!LabelGeometry::contains(m_sceneRect, moved) || LabelGeometry::overlaps(lastBlocker, moved))
                     continue;
+                const auto blocker = std::find_if(near.cbegin(), near.cend(),
+                                                  [&moved](const QRectF &t) { return LabelGeometry::overlaps(t, moved); });
+                if (blocker != near.cend()) {
+                    lastBlocker = *blocker;
+                    continue;
+                }
                 const bool crossed = std::any_of(nearEdges.cbegin(), nearEdges.cend(),
                                                  [&](int e) { return edges.at(e).crosses(moved); });
                 if (!crossed)
@@ -409,10 +418,29 @@ void ToolLabelPlacer::separateToolLabels()
             for (int other = 0; other < placedNames.size(); ++other)
                 if (other != n && LabelGeometry::overlaps(placedNames.at(other), neighbourhood))
                     taken.append(placedNames.at(other));
+            // the pointers that come near the places, with their clearance
+            QVector<QLineF> nearPointers;
+            const double k = LabelGeometry::kPointerClearance + 1;
+            for (const QLineF &pointer : pointers) {
+                const QRectF bounds(QPointF(std::min(pointer.x1(), pointer.x2()) - k, std::min(pointer.y1(), pointer.y2()) - k),
+                                    QPointF(std::max(pointer.x1(), pointer.x2()) + k, std::max(pointer.y1(), pointer.y2()) + k));
+                if (LabelGeometry::overlaps(bounds, neighbourhood))
+                    nearPointers.append(pointer);
+            }
+            QRectF lastBlocker;
             const auto free = std::find_if(steps->cbegin(), steps->cend(), [&](const QPointF &step) {
                 const QRectF moved = text.translated(step);
-                return LabelGeometry::contains(m_sceneRect, moved) && !LabelGeometry::overlapsAny(moved, taken)
-                    && !underPointer(moved);
+                if (!LabelGeometry::contains(m_sceneRect, moved) || LabelGeometry::overlaps(lastBlocker, moved))
+                    return false;
+                const auto blocker = std::find_if(taken.cbegin(), taken.cend(),
+                                                  [&moved](const QRectF &t) { return LabelGeometry::overlaps(t, moved); });
+                if (blocker != taken.cend()) {
+                    lastBlocker = *blocker;
+                    return false;
+                }
+                return std::none_of(nearPointers.cbegin(), nearPointers.cend(), [&moved](const QLineF &pointer) {
+                    return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), moved);
+                });
             });
             if (free != steps->cend()) {
                 GraphicsToolNameItem *item = placedNameItems.at(n);

@@ -395,10 +395,13 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
         if (LabelGeometry::pointerMeetsAny(n.rooms[r].tip, n.rooms[r].tip, n.boxes))
             freeButPointers[r] = kPointerTries;
     QRectF lastBlocker;
+    // once a clear place is found, what only a search without one needs (the
+    // coarse places, the places only names are in the way of) is passed by
+    bool clearFound = false;
     walkPlaces(n, [&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
         if (!LabelGeometry::contains(m_sceneRect, text))
             return true;
-        if (coarse || n.coarsePlaces.isEmpty())
+        if (!clearFound && (coarse || n.coarsePlaces.isEmpty()))
             n.coarsePlaces.append({room, &o, step, text});
         // neighbouring places are mostly blocked by the same text
         if (LabelGeometry::overlaps(lastBlocker, text))
@@ -420,6 +423,7 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
                 Found &kept = m_yielding ? best : own ? (far ? butOwnFar : butOwn) : (far ? butFar : best);
                 if (!kept.found)
                     kept = {true, room, step, text};
+                clearFound = true;
                 return !best.found;
             }
             if (!butPointers.found)
@@ -427,6 +431,8 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
             ++tries;
             return true;
         }
+        if (clearFound)
+            return true;
         if (!butNames.found)
             butNames = {true, room, step, text};
         if (!butNamesClear.found && pointerClear(n, room, step, text))
