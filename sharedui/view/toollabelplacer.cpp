@@ -10,6 +10,7 @@
 #include "globalmarkers.h"
 #include "labelgeometry.h"
 #include "markervalueplaces.h"
+#include "placementkey.h"
 #include "tooloutline.h"
 #include "valuelabelsearch.h"
 #include "viewframe.h"
@@ -321,11 +322,31 @@ void ToolLabelPlacer::separateToolLabels()
             reach = LabelGeometry::united(reach, text.translated(step));
         return reach;
     };
+    // The names' places follow from their texts, the fixed texts and the
+    // outlines alone: where those are exactly as last time, so are they.
+    PlacementKey namesKey;
+    namesKey.add(m_sceneRect);
+    namesKey.add(right);
+    namesKey.add(down);
+    for (GraphicsToolNameItem *item : qAsConst(names))
+        namesKey.add(LabelGeometry::textRect(item));
+    namesKey.add(fixed);
+    namesKey.add(edges);
+    const bool namesKept = m_nameMemo.valid && m_nameMemo.namesKey == namesKey;
+    QVector<QPointF> nameShifts(names.size());
     for (int tool = 0; tool < names.size(); ++tool) {
         GraphicsToolNameItem *item = names.at(tool);
         const QRectF text = LabelGeometry::textRect(item);
         if (text.isEmpty())
             continue;
+        if (namesKept) {
+            const QPointF shift = m_nameMemo.nameShifts.at(tool);
+            if (!shift.isNull())
+                item->setRect(item->rect().translated(shift));
+            placedNames.append(text.translated(shift));
+            placedNameItems.append(item);
+            continue;
+        }
         QRectF placed = text;
         // the first place clear of texts and outlines, else (for a name on
         // a text) the first clear of texts, in one walk of the steps; only
@@ -381,10 +402,16 @@ void ToolLabelPlacer::separateToolLabels()
             if (at >= 0) {
                 item->setRect(item->rect().translated(steps->at(at)));
                 placed = text.translated(steps->at(at));
+                nameShifts[tool] = steps->at(at);
             }
         }
         placedNames.append(placed);
         placedNameItems.append(item);
+    }
+    if (!namesKept) {
+        m_nameMemo.valid = true;
+        m_nameMemo.namesKey = std::move(namesKey);
+        m_nameMemo.nameShifts = nameShifts;
     }
 
     // Then the values, each at a free place near its mark; one that could
@@ -403,6 +430,26 @@ void ToolLabelPlacer::separateToolLabels()
             return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), text);
         });
     };
+    // These moves follow from the names' places, the values', their
+    // pointers and the fixed texts alone: the same as last time, the same
+    // moves.
+    PlacementKey offKey;
+    offKey.add(m_sceneRect);
+    offKey.add(right);
+    offKey.add(down);
+    offKey.add(placedNames);
+    offKey.add(placedValues);
+    offKey.add(pointers);
+    offKey.add(fixed);
+    if (m_nameMemo.offValid && m_nameMemo.offKey == offKey) {
+        for (int n = 0; n < placedNames.size(); ++n) {
+            const QPointF shift = m_nameMemo.offShifts.at(n);
+            if (!shift.isNull())
+                placedNameItems.at(n)->setRect(placedNameItems.at(n)->rect().translated(shift));
+        }
+        return;
+    }
+    QVector<QPointF> offShifts(placedNames.size());
     for (int n = 0; n < placedNames.size(); ++n) {
         const QRectF text = placedNames.at(n);
         if (!LabelGeometry::overlapsAny(text, placedValues) && !underPointer(text))
@@ -446,8 +493,12 @@ void ToolLabelPlacer::separateToolLabels()
                 GraphicsToolNameItem *item = placedNameItems.at(n);
                 item->setRect(item->rect().translated(*free));
                 placedNames[n] = text.translated(*free);
+                offShifts[n] = *free;
                 break;
             }
         }
     }
+    m_nameMemo.offValid = true;
+    m_nameMemo.offKey = std::move(offKey);
+    m_nameMemo.offShifts = std::move(offShifts);
 }
