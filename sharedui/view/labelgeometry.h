@@ -105,10 +105,21 @@ public:
         }
         return true;
     }
-    static bool segmentCrossesAny(const QPointF &a, const QPointF &b, const QVector<QRectF> &boxes)
+    // How far a value's pointer keeps from every other text: the pointer
+    // is drawn with a width, and a pointer that only touches a box (its tip
+    // on a box's edge) reads as one passing under it.
+    static constexpr double kPointerClearance = 1.0;
+    // Whether a pointer from a to b comes nearer the box than
+    // kPointerClearance: the one test of a pointer against a text.
+    static bool pointerMeets(const QPointF &a, const QPointF &b, const QRectF &box)
     {
-        return std::any_of(boxes.begin(), boxes.end(),
-                           [&](const QRectF &box) { return segmentCrosses(a, b, box); });
+        return segmentCrosses(a, b,
+                              box.adjusted(-kPointerClearance, -kPointerClearance, kPointerClearance,
+                                           kPointerClearance));
+    }
+    static bool pointerMeetsAny(const QPointF &a, const QPointF &b, const QVector<QRectF> &boxes)
+    {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const QRectF &box) { return pointerMeets(a, b, box); });
     }
 
     // The square of how far a point lies from a rectangle; 0 inside it.
@@ -117,6 +128,19 @@ public:
         const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
         const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
         return dx * dx + dy * dy;
+    }
+
+    // How far from the spot it marks a value label of the given size plainly
+    // belongs to it in a picture of the given size: one and a half times the
+    // text's length, where the eye still joins a box to a spot a box's
+    // length away; but in a small picture, where a text is a quarter of its
+    // width, no further than a quarter of the picture's shorter side, or
+    // the text's length where that is more. A value goes further only where
+    // every nearer place would cover a text.
+    static double nearReach(const QSizeF &text, const QSizeF &picture)
+    {
+        const double length = std::max(text.width(), text.height());
+        return std::min(1.5 * length, std::max(length, std::min(picture.width(), picture.height()) / 4));
     }
 
     static double area(const QRectF &r) { return r.isEmpty() ? 0.0 : r.width() * r.height(); }

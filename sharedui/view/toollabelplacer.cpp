@@ -10,6 +10,7 @@
 #include "globalmarkers.h"
 #include "labelgeometry.h"
 #include "markervalueplaces.h"
+#include "placementkey.h"
 #include "tooloutline.h"
 #include "valuelabelsearch.h"
 #include "viewframe.h"
@@ -198,6 +199,25 @@ QVector<QPointF> nameSteps(const QPointF &along, const QPointF &across)
     return steps;
 }
 
+// The places a name tries when none of nameSteps() is free: the same steps
+// every way round it, down over its tool too, nearest first, up to three
+// steps away (a crowded view tries them every frame). A name a little off
+// its usual side is still plainly its tool's; one left on a mark or a text
+// is not read at all.
+QVector<QPointF> nameStepsAround(const QPointF &along, const QPointF &across)
+{
+    QVector<QPointF> steps;
+    for (int j = 1; j <= 3; ++j)
+        for (int i = -j; i <= j; ++i)
+            for (int k = -j; k <= j; ++k)
+                if (std::max(std::abs(i), std::abs(k)) == j)
+                    steps << along * i + across * k;
+    std::stable_sort(steps.begin(), steps.end(), [](const QPointF &a, const QPointF &b) {
+        return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+    });
+    return steps;
+}
+
 } // namespace
 
 void ToolLabelPlacer::separateToolLabels()
@@ -271,7 +291,8 @@ void ToolLabelPlacer::separateToolLabels()
     // Names next: each takes the nearest free place along its tool's edge
     // or above it, off the marks, the names already placed and the other
     // tools' outlines; where every place nearby is crossed by an outline,
-    // the nearest one off the marks and names.
+    // the nearest one off the marks and names; a name on a mark or a name
+    // with none of those free tries every way round it.
     QVector<QRectF> placedNames;
     QVector<GraphicsToolNameItem *> placedNameItems;
     // names of one size share their steps
@@ -284,6 +305,16 @@ void ToolLabelPlacer::separateToolLabels()
                                                         down * (LabelGeometry::extent(text, down) + 2)));
         return stepsBySize.back().second;
     };
+    std::deque<std::pair<QSizeF, QVector<QPointF>>> aroundBySize;
+    const auto nameStepsAroundFor = [&](const QRectF &text) -> const QVector<QPointF> & {
+        for (const auto &known : aroundBySize)
+            if (known.first.width() == text.width() && known.first.height() == text.height())
+                return known.second;
+        aroundBySize.emplace_back(text.size(),
+                                  nameStepsAround(right * ((LabelGeometry::extent(text, right) + 2) / 2),
+                                                  down * (LabelGeometry::extent(text, down) + 2)));
+        return aroundBySize.back().second;
+    };
     // Where a name's places lie: the text and every step from it.
     const auto stepsReach = [](const QRectF &text, const QVector<QPointF> &steps) {
         QRectF reach = text;
@@ -291,56 +322,96 @@ void ToolLabelPlacer::separateToolLabels()
             reach = LabelGeometry::united(reach, text.translated(step));
         return reach;
     };
+    // The names' places follow from their texts, the fixed texts and the
+    // outlines alone: where those are exactly as last time, so are they.
+    PlacementKey namesKey;
+    namesKey.add(m_sceneRect);
+    namesKey.add(right);
+    namesKey.add(down);
+    for (GraphicsToolNameItem *item : qAsConst(names))
+        namesKey.add(LabelGeometry::textRect(item));
+    namesKey.add(fixed);
+    namesKey.add(edges);
+    const bool namesKept = m_nameMemo.valid && m_nameMemo.namesKey == namesKey;
+    QVector<QPointF> nameShifts(names.size());
     for (int tool = 0; tool < names.size(); ++tool) {
         GraphicsToolNameItem *item = names.at(tool);
         const QRectF text = LabelGeometry::textRect(item);
         if (text.isEmpty())
             continue;
+        if (namesKept) {
+            const QPointF shift = m_nameMemo.nameShifts.at(tool);
+            if (!shift.isNull())
+                item->setRect(item->rect().translated(shift));
+            placedNames.append(text.translated(shift));
+            placedNameItems.append(item);
+            continue;
+        }
         QRectF placed = text;
-        const QVector<QPointF> &steps = nameStepsFor(text);
-        // only what lies near the name's places can be in their way
-        const QRectF reach = stepsReach(text, steps);
-        QVector<QRectF> near;
-        for (const QVector<QRectF> *list : {&qAsConst(fixed), &qAsConst(placedNames)})
-            for (const QRectF &t : *list)
-                if (LabelGeometry::overlaps(t, reach))
-                    near.append(t);
-        QVector<int> nearEdges;
-        for (int e = 0; e < edges.size(); ++e)
-            if (e != tool && edges.at(e).kind != ToolOutline::None && LabelGeometry::overlaps(edges.at(e).reach, reach))
-                nearEdges.append(e);
-        // every text here has a positive size, where overlapping is
-        // intersecting
-        const auto clearOfTexts = [&near](const QRectF &r) { return !LabelGeometry::overlapsAny(r, near); };
-        const auto crossedByOthers = [&](const QRectF &r) {
-            return std::any_of(nearEdges.cbegin(), nearEdges.cend(),
-                               [&](int e) { return edges.at(e).crosses(r); });
-        };
-        const bool textClear = clearOfTexts(text);
-        if (!textClear || crossedByOthers(text)) {
-            // the first place clear of texts and outlines, else (for a name
-            // on a text) the first clear of texts, in one walk
+        // the first place clear of texts and outlines, else (for a name on
+        // a text) the first clear of texts, in one walk of the steps; only
+        // what lies near the steps' places can be in their way
+        const auto firstClear = [&](const QVector<QPointF> &steps, bool textClear) {
+            const QRectF reach = stepsReach(text, steps);
+            QVector<QRectF> near;
+            for (const QVector<QRectF> *list : {&qAsConst(fixed), &qAsConst(placedNames)})
+                for (const QRectF &t : *list)
+                    if (LabelGeometry::overlaps(t, reach))
+                        near.append(t);
+            QVector<int> nearEdges;
+            for (int e = 0; e < edges.size(); ++e)
+                if (e != tool && edges.at(e).kind != ToolOutline::None
+                    && LabelGeometry::overlaps(edges.at(e).reach, reach))
+                    nearEdges.append(e);
             int clearOfAll = -1;
             int clearOfTextsOnly = -1;
+            // places near each other are mostly blocked by the same text
+            QRectF lastBlocker;
             for (int i = 0; i < steps.size() && clearOfAll < 0; ++i) {
                 const QRectF moved = text.translated(steps.at(i));
-                if (!LabelGeometry::contains(m_sceneRect, moved) || !clearOfTexts(moved))
+                // every text here has a positive size, where overlapping is
+                // intersecting
+                if (!LabelGeometry::contains(m_sceneRect, moved) || LabelGeometry::overlaps(lastBlocker, moved))
                     continue;
-                if (!crossedByOthers(moved))
+                const auto blocker = std::find_if(near.cbegin(), near.cend(),
+                                                  [&moved](const QRectF &t) { return LabelGeometry::overlaps(t, moved); });
+                if (blocker != near.cend()) {
+                    lastBlocker = *blocker;
+                    continue;
+                }
+                const bool crossed = std::any_of(nearEdges.cbegin(), nearEdges.cend(),
+                                                 [&](int e) { return edges.at(e).crosses(moved); });
+                if (!crossed)
                     clearOfAll = i;
                 else if (clearOfTextsOnly < 0)
                     clearOfTextsOnly = i;
             }
-            const int at = clearOfAll >= 0 ? clearOfAll : textClear ? -1 : clearOfTextsOnly;
-            const bool found = at >= 0;
-            const QPointF chosen = found ? steps.at(at) : QPointF();
-            if (found) {
-                item->setRect(item->rect().translated(chosen));
-                placed = text.translated(chosen);
+            return clearOfAll >= 0 ? clearOfAll : textClear ? -1 : clearOfTextsOnly;
+        };
+        const bool textClear = !LabelGeometry::overlapsAny(text, fixed) && !LabelGeometry::overlapsAny(text, placedNames);
+        const bool crossed = std::any_of(edges.cbegin(), edges.cend(), [&](const ToolOutline &e) {
+            return &e != &edges.at(tool) && e.crosses(text);
+        });
+        if (!textClear || crossed) {
+            const QVector<QPointF> *steps = &nameStepsFor(text);
+            int at = firstClear(*steps, textClear);
+            if (at < 0 && !textClear) {
+                steps = &nameStepsAroundFor(text);
+                at = firstClear(*steps, textClear);
+            }
+            if (at >= 0) {
+                item->setRect(item->rect().translated(steps->at(at)));
+                placed = text.translated(steps->at(at));
+                nameShifts[tool] = steps->at(at);
             }
         }
         placedNames.append(placed);
         placedNameItems.append(item);
+    }
+    if (!namesKept) {
+        m_nameMemo.valid = true;
+        m_nameMemo.namesKey = std::move(namesKey);
+        m_nameMemo.nameShifts = nameShifts;
     }
 
     // Then the values, each at a free place near its mark; one that could
@@ -350,37 +421,84 @@ void ToolLabelPlacer::separateToolLabels()
 
     // Last, a name a value had to take, or a value's pointer passes under,
     // moves off it to the nearest place clear of the marks, the values, the
-    // pointers and the other names, the same steps a name takes off a mark;
-    // with none free it stays.
+    // pointers and the other names, the same steps a name takes off a mark
+    // (every way round it where none of those is free); with none free it
+    // stays.
     const QVector<QLineF> &pointers = search.pointers();
     const auto underPointer = [&pointers](const QRectF &text) {
         return std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
-            return LabelGeometry::segmentCrosses(pointer.p1(), pointer.p2(), text);
+            return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), text);
         });
     };
+    // These moves follow from the names' places, the values', their
+    // pointers and the fixed texts alone: the same as last time, the same
+    // moves.
+    PlacementKey offKey;
+    offKey.add(m_sceneRect);
+    offKey.add(right);
+    offKey.add(down);
+    offKey.add(placedNames);
+    offKey.add(placedValues);
+    offKey.add(pointers);
+    offKey.add(fixed);
+    if (m_nameMemo.offValid && m_nameMemo.offKey == offKey) {
+        for (int n = 0; n < placedNames.size(); ++n) {
+            const QPointF shift = m_nameMemo.offShifts.at(n);
+            if (!shift.isNull())
+                placedNameItems.at(n)->setRect(placedNameItems.at(n)->rect().translated(shift));
+        }
+        return;
+    }
+    QVector<QPointF> offShifts(placedNames.size());
     for (int n = 0; n < placedNames.size(); ++n) {
         const QRectF text = placedNames.at(n);
         if (!LabelGeometry::overlapsAny(text, placedValues) && !underPointer(text))
             continue;
-        const QVector<QPointF> &steps = nameStepsFor(text);
-        const QRectF neighbourhood = stepsReach(text, steps);
-        QVector<QRectF> taken;
-        for (const QVector<QRectF> *list : {&qAsConst(fixed), &placedValues})
-            for (const QRectF &t : *list)
-                if (LabelGeometry::overlaps(t, neighbourhood))
-                    taken.append(t);
-        for (int other = 0; other < placedNames.size(); ++other)
-            if (other != n && LabelGeometry::overlaps(placedNames.at(other), neighbourhood))
-                taken.append(placedNames.at(other));
-        for (const QPointF &step : steps) {
-            const QRectF moved = text.translated(step);
-            if (LabelGeometry::contains(m_sceneRect, moved) && !LabelGeometry::overlapsAny(moved, taken)
-                && !underPointer(moved)) {
+        // its usual steps first, then every way round it
+        for (const QVector<QPointF> *steps : {&nameStepsFor(text), &nameStepsAroundFor(text)}) {
+            const QRectF neighbourhood = stepsReach(text, *steps);
+            QVector<QRectF> taken;
+            for (const QVector<QRectF> *list : {&qAsConst(fixed), &placedValues})
+                for (const QRectF &t : *list)
+                    if (LabelGeometry::overlaps(t, neighbourhood))
+                        taken.append(t);
+            for (int other = 0; other < placedNames.size(); ++other)
+                if (other != n && LabelGeometry::overlaps(placedNames.at(other), neighbourhood))
+                    taken.append(placedNames.at(other));
+            // the pointers that come near the places, with their clearance
+            QVector<QLineF> nearPointers;
+            const double k = LabelGeometry::kPointerClearance + 1;
+            for (const QLineF &pointer : pointers) {
+                const QRectF bounds(QPointF(std::min(pointer.x1(), pointer.x2()) - k, std::min(pointer.y1(), pointer.y2()) - k),
+                                    QPointF(std::max(pointer.x1(), pointer.x2()) + k, std::max(pointer.y1(), pointer.y2()) + k));
+                if (LabelGeometry::overlaps(bounds, neighbourhood))
+                    nearPointers.append(pointer);
+            }
+            QRectF lastBlocker;
+            const auto free = std::find_if(steps->cbegin(), steps->cend(), [&](const QPointF &step) {
+                const QRectF moved = text.translated(step);
+                if (!LabelGeometry::contains(m_sceneRect, moved) || LabelGeometry::overlaps(lastBlocker, moved))
+                    return false;
+                const auto blocker = std::find_if(taken.cbegin(), taken.cend(),
+                                                  [&moved](const QRectF &t) { return LabelGeometry::overlaps(t, moved); });
+                if (blocker != taken.cend()) {
+                    lastBlocker = *blocker;
+                    return false;
+                }
+                return std::none_of(nearPointers.cbegin(), nearPointers.cend(), [&moved](const QLineF &pointer) {
+                    return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), moved);
+                });
+            });
+            if (free != steps->cend()) {
                 GraphicsToolNameItem *item = placedNameItems.at(n);
-                item->setRect(item->rect().translated(step));
-                placedNames[n] = moved;
+                item->setRect(item->rect().translated(*free));
+                placedNames[n] = text.translated(*free);
+                offShifts[n] = *free;
                 break;
             }
         }
     }
+    m_nameMemo.offValid = true;
+    m_nameMemo.offKey = std::move(offKey);
+    m_nameMemo.offShifts = std::move(offShifts);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markerrecord.h"
+#include "placementkey.h"
 #include "pointtoolrecord.h"
 #include "shapetoolrecord.h"
 #include "toolstore.h"
@@ -26,7 +27,7 @@ class ViewFrame;
 // the global markers' value texts, following the orientation code, and
 // keeping them apart. It moves the items the tools and markers own and
 // holds no state of its own but the last search for the value labels'
-// places (ValueLabelSearch::Memo). GUI thread only.
+// places (ValueLabelSearch::Memo) and the names' (NameMemo). GUI thread only.
 class ToolLabelPlacer
 {
 public:
@@ -74,4 +75,17 @@ private:
     const QVector<GraphicsMitDataItem *> &m_mitItems;
     const std::array<MarkerRecord, 3> &m_markers;
     ValueLabelSearch::Memo m_valueMemo;
+    // The names' last places and moves off the values, with their exact
+    // input: a frame whose tools and texts are as before places them as
+    // before without walking their steps again.
+    struct NameMemo
+    {
+        bool valid = false;
+        PlacementKey namesKey;
+        QVector<QPointF> nameShifts; // per name, from its usual place
+        bool offValid = false;
+        PlacementKey offKey;
+        QVector<QPointF> offShifts; // per placed name, off the values
+    };
+    NameMemo m_nameMemo;
 };

@@ -35,22 +35,15 @@ constexpr int kRows = 2 * kAcrossSteps + 1;
 // the value afterwards.
 constexpr double kNameCost = 0.25;
 
-// With this many values or fewer covered or with their pointers under
-// another text, the values are placed once more with those first, at most
-// kRetries times: a crowded corner often has room for all in another
-// order. More such values would rarely fit either way, and each try costs a
-// whole search.
-constexpr int kRetriedCovers = 3;
-
-// How many free places, nearest first, a value tries for one whose pointer
-// passes under no other text. Where that many are all crossed the
-// neighbourhood is crowded: looking further costs more time than it finds
-// room.
+// How many free places of a room, nearest first, a value tries for one
+// whose pointer passes under no other text. Where that many are all crossed
+// that side of the mark is crowded: looking further there costs more time
+// than it finds room, and the other side may still have it.
 constexpr int kPointerTries = 48;
-constexpr int kRetries = 2;
 
 // How many of a value's searches the memo keeps: a value whose text width
-// flickers between two, each with up to kRetries + 1 orders a frame.
+// flickers between two, each with up to three orders a frame (the retries
+// of valuelabelorders.cpp).
 constexpr size_t kKeptSearches = 8;
 
 // The step of a value label's place `index`: columns of kRows places
@@ -73,7 +66,7 @@ QLineF scenePointer(const GraphicsTempLabelItem *label)
 bool crossesPointer(const QRectF &text, const QVector<QLineF> &pointers)
 {
     return std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
-        return LabelGeometry::segmentCrosses(pointer.p1(), pointer.p2(), text);
+        return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), text);
     });
 }
 
@@ -128,6 +121,7 @@ struct ValueLabelSearch::Room
     QPointF away;
     QPointF across;
     double reach = 0.0;
+    double nearReach = 0.0; // LabelGeometry::nearReach()
     // the steps, nearest first; equally near ones in the order made
     const std::vector<int> *order = nullptr;
 };
@@ -145,6 +139,7 @@ struct ValueLabelSearch::Column
 
 struct ValueLabelSearch::Neighbourhood
 {
+    const ToolOutline *own = nullptr; // the value's own tool's outline
     std::array<Room, 2> rooms;
     std::array<Column, 2 * kColumnGroups> columns;
     QRectF reach;           // every place of both rooms
@@ -165,6 +160,7 @@ struct ValueLabelSearch::Neighbourhood
 ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
 {
     m_placed.clear();
+    m_placedTools.clear();
     m_pointers.clear();
     choices.fill(Choice(), m_values.size());
     Faults faults;
@@ -182,6 +178,7 @@ ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVec
         if (homeIsFree(value, home, &homePointer)) {
             choices[v].placed = true;
             m_placed.append(home);
+            m_placedTools.append(value.tool);
             m_pointers.append(homePointer);
             continue;
         }
@@ -195,9 +192,11 @@ ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVec
         const Found &best = verdict.place;
         faults.covered += verdict.covered ? 1 : 0;
         faults.crossed += verdict.crossed ? 1 : 0;
+        faults.yielded += verdict.own || verdict.far ? 1 : 0;
         choices[v] = {true, verdict.covered, verdict.crossed, best.room, best.step};
         const Room &room = n.rooms[size_t(best.room)];
         m_placed.append(best.text);
+        m_placedTools.append(value.tool);
         m_pointers.append(QLineF(room.base + best.step, room.tip));
     }
     return faults;
@@ -209,18 +208,20 @@ bool ValueLabelSearch::homeIsFree(const ValueLabel &value, const QRectF &home, Q
         || LabelGeometry::overlapsAny(home, m_names) || LabelGeometry::overlapsAny(home, m_placed)
         || crossesPointer(home, m_pointers))
         return false;
+    // (its own tool's outline too, unless that rule gives way)
     for (int tool = 0; tool < m_outlines.size(); ++tool)
-        if (tool != value.tool && m_outlines.at(tool).crosses(home))
+        if ((tool != value.tool || !m_yielding) && m_outlines.at(tool).crosses(home))
             return false;
     *homePointer = scenePointer(value.label);
-    return !LabelGeometry::segmentCrossesAny(homePointer->p1(), homePointer->p2(), m_placed)
-        && !LabelGeometry::segmentCrossesAny(homePointer->p1(), homePointer->p2(), m_names);
+    return !LabelGeometry::pointerMeetsAny(homePointer->p1(), homePointer->p2(), m_placed)
+        && !LabelGeometry::pointerMeetsAny(homePointer->p1(), homePointer->p2(), m_names);
 }
 
 bool ValueLabelSearch::setUpRooms(const ValueLabel &value, const std::array<LabelRoom, 2> &rooms, const QRectF &home,
                                   const QLineF &homePointer, Neighbourhood &n)
 {
     GraphicsTempLabelItem *label = value.label;
+    n.own = &m_outlines.at(value.tool);
     for (size_t r = 0; r < 2; ++r) {
         Room &room = n.rooms[r];
         // the label is in the usual room still
@@ -233,6 +234,7 @@ bool ValueLabelSearch::setUpRooms(const ValueLabel &value, const std::array<Labe
         room.base = pointer.p1();
         room.tip = pointer.p2();
         room.reach = kReach * std::max(room.text.width(), room.text.height());
+        room.nearReach = LabelGeometry::nearReach(room.text.size(), m_sceneRect.size());
         room.across = m_down * ((LabelGeometry::extent(room.text, m_down) + 2) / kAcrossParts);
         const QPointF offMark = room.text.center() - value.mark.center();
         const double side = offMark.x() * m_right.x() + offMark.y() * m_right.y() < 0 ? -1.0 : 1.0;
@@ -274,15 +276,18 @@ void ValueLabelSearch::gatherNear(const ValueLabel &value, Neighbourhood &n) con
     for (const Room &room : n.rooms)
         if (!room.text.isEmpty())
             pointerReach = LabelGeometry::united(pointerReach, QRectF(room.tip, QSizeF(0, 0)));
+    const double k = LabelGeometry::kPointerClearance;
+    pointerReach.adjust(-k, -k, k, k);
     for (const QVector<QRectF> *list : {&m_placed, &m_names})
         for (const QRectF &t : *list)
             if (LabelGeometry::overlaps(t, pointerReach))
                 n.boxes.append(t);
     for (const QLineF &pointer : m_pointers) {
-        // the pointer's bounds with a unit to spare
+        // the pointer's bounds with its clearance and a unit to spare
         const QPointF low(std::min(pointer.x1(), pointer.x2()), std::min(pointer.y1(), pointer.y2()));
         const QPointF high(std::max(pointer.x1(), pointer.x2()), std::max(pointer.y1(), pointer.y2()));
-        const QRectF bounds(low - QPointF(1, 1), high + QPointF(1, 1));
+        const QPointF spare(1 + LabelGeometry::kPointerClearance, 1 + LabelGeometry::kPointerClearance);
+        const QRectF bounds(low - spare, high + spare);
         if (LabelGeometry::overlaps(bounds, n.reach))
             n.pointers.append(pointer);
     }
@@ -309,7 +314,7 @@ const ValueLabelSearch::Column &ValueLabelSearch::columnAt(Neighbourhood &n, int
 bool ValueLabelSearch::pointerClear(const Neighbourhood &n, int room, const QPointF &step, const QRectF &text) const
 {
     const Room &r = n.rooms[size_t(room)];
-    return !LabelGeometry::segmentCrossesAny(r.base + step, r.tip, n.boxes) && !crossesPointer(text, n.pointers);
+    return !LabelGeometry::pointerMeetsAny(r.base + step, r.tip, n.boxes) && !crossesPointer(text, n.pointers);
 }
 
 bool ValueLabelSearch::crossedByOutline(const Column &column, const QRectF &text) const
@@ -368,15 +373,28 @@ void ValueLabelSearch::walkPlaces(Neighbourhood &n, const Visit &visit) const
 ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) const
 {
     Found best;
+    // free with the pointer clear, but further than nearReach, on the
+    // value's own outline, or both
+    Found butFar;
+    Found butOwn;
+    Found butOwnFar;
     Found butPointers;
     Found butNames;
     Found butNamesClear;
-    int freeButPointers = 0;
+    // free places whose pointers pass under a text, per room; a room whose
+    // mark lies under a text has no pointer clear of it
+    std::array<int, 2> freeButPointers{};
+    for (size_t r = 0; r < 2; ++r)
+        if (LabelGeometry::pointerMeetsAny(n.rooms[r].tip, n.rooms[r].tip, n.boxes))
+            freeButPointers[r] = kPointerTries;
     QRectF lastBlocker;
+    // once a clear place is found, what only a search without one needs (the
+    // coarse places, the places only names are in the way of) is passed by
+    bool clearFound = false;
     walkPlaces(n, [&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
         if (!LabelGeometry::contains(m_sceneRect, text))
             return true;
-        if (coarse || n.coarsePlaces.isEmpty())
+        if (!clearFound && (coarse || n.coarsePlaces.isEmpty()))
             n.coarsePlaces.append({room, &o, step, text});
         // neighbouring places are mostly blocked by the same text
         if (LabelGeometry::overlaps(lastBlocker, text))
@@ -389,27 +407,44 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
         }
         if (crossedByOutline(o, text))
             return true;
+        int &tries = freeButPointers[size_t(room)];
         if (!LabelGeometry::overlapsAny(text, o.names)) {
-            if (pointerClear(n, room, step, text)) {
-                best = {true, room, step, text};
-                return false;
+            if (tries < kPointerTries && pointerClear(n, room, step, text)) {
+                const Room &r = n.rooms[size_t(room)];
+                const bool far = LabelGeometry::squaredGap(r.tip, text) > r.nearReach * r.nearReach;
+                const bool own = n.own->crosses(text);
+                Found &kept = m_yielding ? best : own ? (far ? butOwnFar : butOwn) : (far ? butFar : best);
+                if (!kept.found)
+                    kept = {true, room, step, text};
+                clearFound = true;
+                return !best.found;
             }
             if (!butPointers.found)
                 butPointers = {true, room, step, text};
-            return ++freeButPointers < kPointerTries;
+            ++tries;
+            return true;
         }
+        if (clearFound)
+            return true;
         if (!butNames.found)
             butNames = {true, room, step, text};
         if (!butNamesClear.found && pointerClear(n, room, step, text))
             butNamesClear = {true, room, step, text};
         return true;
     });
+    // Never covering a text comes first, then staying within nearReach of
+    // the mark, then keeping off the own outline.
     Verdict verdict;
-    verdict.crossed = !best.found && !butNamesClear.found && butPointers.found;
-    verdict.place = best.found            ? best
-                    : butNamesClear.found ? butNamesClear
-                    : butPointers.found   ? butPointers
-                                          : butNames;
+    for (const Found *clear : {&best, &butOwn, &butFar, &butOwnFar})
+        if (clear->found) {
+            const Room &r = n.rooms[size_t(clear->room)];
+            verdict.place = *clear;
+            verdict.own = n.own->crosses(clear->text);
+            verdict.far = LabelGeometry::squaredGap(r.tip, clear->text) > r.nearReach * r.nearReach;
+            return verdict;
+        }
+    verdict.crossed = !butNamesClear.found && butPointers.found;
+    verdict.place = butNamesClear.found ? butNamesClear : butPointers.found ? butPointers : butNames;
     return verdict;
 }
 
@@ -445,6 +480,8 @@ ValueLabelSearch::Verdict ValueLabelSearch::searchNear(int v, Neighbourhood &n)
 void ValueLabelSearch::keyOf(const Neighbourhood &n, PlacementKey *key) const
 {
     key->add(m_sceneRect);
+    key->add(*n.own);
+    key->add(m_yielding ? 1.0 : 0.0);
     for (const Room &room : n.rooms) {
         key->add(room.text);
         key->add(room.tip);
@@ -473,80 +510,4 @@ ValueLabelSearch::Found ValueLabelSearch::leastCoveredPlace(const Neighbourhood 
         }
     }
     return best;
-}
-
-QVector<QRectF> ValueLabelSearch::placeAll()
-{
-    Memo::Input input;
-    if (m_memo) {
-        input = {m_orientation, m_sceneRect, m_right, m_down, {}, m_outlines, m_fixed, m_names};
-        input.values.reserve(m_values.size());
-        for (const ValueLabel &value : m_values) {
-            const bool shown = value.label && value.label->isVisible();
-            input.values.append({shown, value.mark, value.tool, shown ? value.label->textWidth() : 0});
-        }
-        if (m_memo->m_valid && m_memo->m_input == input) {
-            m_placed = m_memo->m_placed;
-            m_pointers = m_memo->m_pointers;
-            moveLabels(m_memo->m_choices);
-            return m_placed;
-        }
-    }
-
-    QVector<int> order(m_values.size());
-    std::iota(order.begin(), order.end(), 0);
-    QVector<Choice> choices;
-    Faults faults = place(order, choices);
-    // A few values covered or with their pointers under another text: once
-    // more with the covered ones first (else those), then with those of
-    // both tries first, each kept where fewer are covered, or as many with
-    // fewer pointers under a text.
-    QVector<int> first; // the values placed first, in that order
-    QVector<Choice> tried = choices;
-    for (int round = 0; round < kRetries && faults.count() > 0 && faults.count() <= kRetriedCovers; ++round) {
-        // the covered ones of the last try, else those whose pointers
-        // were, before those placed first then
-        const bool anyCovered = std::any_of(tried.cbegin(), tried.cend(), [](const Choice &c) { return c.covered; });
-        QVector<int> again;
-        for (int v : qAsConst(order))
-            if ((anyCovered ? tried.at(v).covered : tried.at(v).crossed) && !first.contains(v))
-                again.append(v);
-        first += again;
-        again = first;
-        for (int v : qAsConst(order))
-            if (!first.contains(v))
-                again.append(v);
-        const QVector<QRectF> keptPlaced = m_placed;
-        const QVector<QLineF> keptPointers = m_pointers;
-        const Faults retried = place(again, tried);
-        if (retried.fewerThan(faults)) {
-            choices = tried;
-            faults = retried;
-        } else {
-            m_placed = keptPlaced;
-            m_pointers = keptPointers;
-        }
-    }
-    moveLabels(choices);
-    if (m_memo) {
-        m_memo->m_valid = true;
-        m_memo->m_input = std::move(input);
-        m_memo->m_choices = choices;
-        m_memo->m_placed = m_placed;
-        m_memo->m_pointers = m_pointers;
-    }
-    return m_placed;
-}
-
-void ValueLabelSearch::moveLabels(const QVector<Choice> &choices) const
-{
-    for (int v = 0; v < m_values.size(); ++v) {
-        GraphicsTempLabelItem *label = m_values.at(v).label;
-        if (!label || !label->isVisible() || !choices.at(v).placed)
-            continue;
-        const std::array<LabelRoom, 2> rooms = LabelGeometry::valueRooms(m_orientation, m_values.at(v).mark,
-                                                                         m_sceneRect.width(), m_sceneRect.height());
-        LabelGeometry::putInRoom(label, rooms[size_t(choices.at(v).room)]);
-        label->moveBox(choices.at(v).step);
-    }
 }

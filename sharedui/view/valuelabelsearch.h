@@ -29,14 +29,21 @@ struct ValueLabel
 // takes the first place, nearest its mark first, whose text lies inside the
 // picture and clear of every mark, name and value placed so far, of the
 // pointers of the values placed so far and of the other tools' outlines,
-// and whose own pointer passes under no name or value placed so far. With
-// none such: the first place only names are in the way of whose pointer is
-// clear; else the first free place whose pointer is not; else the first one
-// a name alone is in the way of; else the least covered place near the
-// mark. A few values left covered or with crossed pointers are placed again
-// first. The same tools give the same places, so a report shows the labels
-// where the window does. Holds references to what it is given for one run.
-// GUI thread only.
+// and whose own pointer passes under no name or value placed so far (by
+// LabelGeometry::kPointerClearance). Where the scene is too crowded for every
+// rule they give way in this order: never covering a text comes first, then
+// staying within LabelGeometry::nearReach() of the mark, then keeping off its
+// own tool's outline. So among the clear places the first near one off its
+// own outline, else the first near one, else the first off it, else the
+// first. With none clear: the first place only names are in the way of whose
+// pointer is clear; else the first free place whose pointer is not; else
+// the first one a name alone is in the way of; else the least covered place
+// near the mark. A few values left covered or with crossed pointers are
+// placed again first, and, where some still are, all once more with the
+// first clear place each (the own outline and the distance giving way). The
+// same tools give the same places, so a report shows the labels where the
+// window does. Holds references to what it is given for one run. GUI thread
+// only.
 class ValueLabelSearch
 {
 public:
@@ -73,10 +80,15 @@ private:
     {
         int covered = 0;
         int crossed = 0;
+        int yielded = 0; // clear, but on the own outline or far
         int count() const { return covered + crossed; }
         bool fewerThan(const Faults &o) const
         {
-            return covered < o.covered || (covered == o.covered && crossed < o.crossed);
+            if (covered != o.covered)
+                return covered < o.covered;
+            if (crossed != o.crossed)
+                return crossed < o.crossed;
+            return yielded < o.yielded;
         }
     };
 
@@ -99,6 +111,10 @@ private:
         Found place;
         bool covered = false; // only a covered place was left
         bool crossed = false; // its pointer passes under another text
+        // clear, but only on its own tool's outline, or further than
+        // LabelGeometry::nearReach() from its mark
+        bool own = false;
+        bool far = false;
     };
 
     // Moves the shown labels to the places chosen.
@@ -108,6 +124,13 @@ private:
     // as it tries them, and keeps what it chose in choices, their texts in
     // m_placed and their pointers in m_pointers.
     Faults place(const QVector<int> &order, QVector<Choice> &choices);
+    // place(), then again with the values it left covered or crossed first
+    // while that leaves fewer so.
+    Faults placeWithRetries(const QVector<int> &order, QVector<Choice> &choices);
+    // How many of the values placed have their pointers under a name or
+    // another tool's value (a tool's own two values may lie over each
+    // other's pointers where there is no other room).
+    int crossingOthers() const;
 
     // The steps of one value's search, in the order place() takes them.
     // Whether the usual place beside the mark is free of everything, the
@@ -134,9 +157,10 @@ private:
     // Walks the places nearest first until visit says stop.
     template<typename Visit>
     void walkPlaces(Neighbourhood &n, const Visit &visit) const;
-    // The first free place whose pointer is clear, else the first only
-    // names are in the way of whose pointer is clear, else the first free
-    // one, else the first only names are in the way of.
+    // The first free place whose pointer is clear (near and off the own
+    // outline before near, before off the own outline), else the first
+    // only names are in the way of whose pointer is clear, else the first
+    // free one, else the first only names are in the way of.
     Verdict firstFreePlace(Neighbourhood &n) const;
     // The least covered of the coarser places inside the picture.
     Found leastCoveredPlace(const Neighbourhood &n) const;
@@ -164,9 +188,13 @@ private:
     const QVector<QRectF> &m_fixed;
     const QVector<QRectF> &m_names;
     QVector<QRectF> m_placed;
+    QVector<int> m_placedTools; // the tool of each text in m_placed
     QVector<QLineF> m_pointers; // scene units, from the box to the mark
     std::deque<std::pair<std::array<double, 3>, std::vector<int>>> m_stepOrders;
     Memo *m_memo;
+    // the own outline and the distance give way: each value takes its first
+    // clear place
+    bool m_yielding = false;
 };
 
 // The last search's input and what it chose: the same values, marks, text

@@ -163,7 +163,9 @@ void TestGraphicsViewTransform::placementFollowsOrientation_data()
     QTest::addColumn<QRectF>("lineName");     // L1 (100, 100)-(50, 200)
     QTest::addColumn<QRectF>("pointName");    // P1 at (200, 150)
     QTest::addColumn<QRectF>("pointLabel");
-    QTest::addColumn<QRectF>("maxLabel");     // R1's maximum label, mark at (400, 250)
+    // R1's maximum label, mark at (400, 250); in a quarter-turned view its
+    // usual place would lie across R1's edge at y 200, and it slides off it
+    QTest::addColumn<QRectF>("maxLabel");
     QTest::addColumn<QRectF>("markerText");   // global maximum marker at (250, 250)
     QTest::addColumn<QRectF>("hoverBox");     // cursor at (400, 100)
 
@@ -181,11 +183,11 @@ void TestGraphicsViewTransform::placementFollowsOrientation_data()
     // rectangle's edge (screen left)
     QTest::newRow("2 quarter clockwise") << 2 << QRectF(275, 286, 22, 30) << QRectF(25, 370, 22, 30)
                                          << QRectF(103, 85, 22, 30) << QRectF(162, 133, 22, 30)
-                                         << QRectF(190, 37, 20, 100) << QRectF(390, 137.5, 20, 100)
+                                         << QRectF(190, 37, 20, 100) << QRectF(390, 107, 20, 100)
                                          << QRectF(265, 215.5, 22, 70) << QRectF(410, 10, 24, 80);
     QTest::newRow("3 quarter and mirrored") << 3 << QRectF(275, 184, 22, 30) << QRectF(25, 300, 22, 30)
                                             << QRectF(103, 85, 22, 30) << QRectF(162, 137, 22, 30)
-                                            << QRectF(190, 163, 20, 100) << QRectF(390, 263.5, 20, 100)
+                                            << QRectF(190, 163, 20, 100) << QRectF(390, 294, 20, 100)
                                             << QRectF(265, 215.5, 22, 70) << QRectF(410, 110, 24, 80);
     // R1's maximum label would lie over the centre marker
     QTest::newRow("4 half turn") << 4 << QRectF(470, 303, 30, 22) << QRectF(120, 403, 30, 22)
@@ -198,11 +200,11 @@ void TestGraphicsViewTransform::placementFollowsOrientation_data()
                                            << QRectF(215.5, 214, 70, 22) << QRectF(410, 66, 80, 24);
     QTest::newRow("6 quarter anticlockwise") << 6 << QRectF(503, 200, 22, 30) << QRectF(153, 300, 22, 30)
                                              << QRectF(103, 85, 22, 30) << QRectF(216, 137, 22, 30)
-                                             << QRectF(190, 163, 20, 100) << QRectF(390, 263.5, 20, 100)
+                                             << QRectF(190, 163, 20, 100) << QRectF(390, 294, 20, 100)
                                              << QRectF(214, 215.5, 22, 70) << QRectF(366, 110, 24, 80);
     QTest::newRow("7 quarter, mirrored the other way") << 7 << QRectF(503, 270, 22, 30) << QRectF(153, 370, 22, 30)
                                                        << QRectF(103, 85, 22, 30) << QRectF(216, 133, 22, 30)
-                                                       << QRectF(190, 37, 20, 100) << QRectF(390, 137.5, 20, 100)
+                                                       << QRectF(190, 37, 20, 100) << QRectF(390, 107, 20, 100)
                                                        << QRectF(214, 215.5, 22, 70) << QRectF(366, 10, 24, 80);
 }
 

@@ -3,7 +3,9 @@
 // in every orientation, hundreds of seeded scenes of random points, lines,
 // rectangles and circles with their hottest and coldest spots anywhere on
 // them, each checked as valuecover.h says: no text covers another text, a
-// mark or another tool's outline, and no value lies far from its mark.
+// mark or another tool's outline, no pointer passes under another text, and
+// no value lies on its own tool's outline or far from its mark where a place
+// better by the rules' order was open.
 
 #include "cu.h"
 #include "kivcatalogue.h"
@@ -22,11 +24,8 @@ namespace {
 
 // Scenes each row (an orientation of a model's sizes) places.
 constexpr int kScenes = 300;
-// The faults a row may still show: scenes where a value's pointer passes
-// under another text or a name stays on a mark, at most this many in a
-// row's scenes today (31 in the 12,000 of the sweep). Lower it as the
-// placement improves; 0 is the aim.
-constexpr int kStillFound = 3;
+// The faults a row may show: none.
+constexpr int kStillFound = 0;
 
 QStringList reach(int code)
 {

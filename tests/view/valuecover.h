@@ -7,8 +7,10 @@
 // values and every name; every name against the marks and the other names;
 // every marker value against the tools' outlines. (A tool's own two values
 // may lie over each other's pointer: where its hottest and coldest spots are
-// close, as on a short line, there is often no other room.) marksOver()
-// checks the marks against a message shown over the view.
+// close, as on a short line, there is often no other room.) A value on its
+// own tool's outline or beyond nearReachOf() is a fault where a place better
+// by the rules' order was open (yieldedWithoutNeed()). marksOver() checks the
+// marks against a message shown over the view.
 
 #include "graphicscircleitem.h"
 #include "graphicslineitem.h"
@@ -128,9 +130,137 @@ inline double reachOf(const QRectF &text)
     return 2.0 * std::max(text.width(), text.height());
 }
 
+// How far from the spot it marks a value plainly belongs to it: one and a
+// half times its text's length, but in a small picture no more than a
+// quarter of the picture's shorter side or the text's length where that is
+// more. A value goes further, up to reachOf(), only where no nearer place
+// is open (openPlace()).
+inline double nearReachOf(const QRectF &text, const QRectF &picture)
+{
+    const double length = std::max(text.width(), text.height());
+    return std::min(1.5 * length, std::max(length, std::min(picture.width(), picture.height()) / 4));
+}
+
+// Whether a tool's outline as drawn comes within `margin` of a box.
+inline bool outlineNear(const QPainterPath &edge, const QRectF &box, double margin)
+{
+    const QRectF wide = box.adjusted(-margin, -margin, margin, margin);
+    return edge.boundingRect().intersects(wide) && edge.intersects(wide);
+}
+
+// Whether value i could lie at `box` instead, its pointer's base moved with
+// the box: inside the picture, and with a margin clear of every mark, name
+// and other value, of the other tools' outlines and of the other values'
+// pointers, its pointer passing under no other value or name. The margins
+// make an open place open to the view's own, slightly different tests too
+// (its band round an ellipse is a little wider than the drawn outline's).
+inline bool openPlace(const SceneTexts &shown, int i, const QRectF &box, const QRectF &picture)
+{
+    const Shown &value = shown.values.at(i);
+    if (!picture.contains(box))
+        return false;
+    const QPointF by = box.topLeft() - value.rect.topLeft();
+    const QLineF pointer(value.pointer.p1() + by, value.pointer.p2());
+    const QRectF near = box.adjusted(-0.5, -0.5, 0.5, 0.5);
+    const auto crowded = [&](const QRectF &r) {
+        return near.intersects(r) || passesOver(pointer, r.adjusted(-3, -3, 3, 3));
+    };
+    for (const Shown &mark : shown.marks)
+        if (near.intersects(mark.rect))
+            return false;
+    // A name moves off the values last, a step of half its length or more:
+    // the places a step round a name may have been its own when the value
+    // was placed.
+    for (const Shown &name : shown.names) {
+        const double step = std::max(name.rect.width(), name.rect.height()) / 2 + 1;
+        if (crowded(name.rect.adjusted(-step, -step, step, step)))
+            return false;
+    }
+    for (int j = 0; j < shown.values.size(); ++j) {
+        if (j == i)
+            continue;
+        const Shown &other = shown.values.at(j);
+        if (crowded(other.rect) || passesOver(other.pointer, box.adjusted(-3, -3, 3, 3)))
+            return false;
+    }
+    for (const auto &edge : shown.edges)
+        if (edge.first != value.tool && outlineNear(edge.second, box, 3.0))
+            return false;
+    return true;
+}
+
+// Whether a value's own tool's outline crosses a box (with a margin).
+inline bool onOwnOutline(const SceneTexts &shown, const Shown &value, const QRectF &box, double margin = 0.0)
+{
+    for (const auto &edge : shown.edges)
+        if (edge.first == value.tool && outlineNear(edge.second, box, margin))
+            return true;
+    return false;
+}
+
+// Where a crowded scene leaves no place clear of every rule, the rules give
+// way in this order: a value never covers a text, a mark or another tool's
+// outline, nor passes its pointer under another value or a name; then it
+// stays within nearReachOf() of its mark; then it keeps off its own tool's
+// outline (a text beyond that reach may be taken for another mark's, while
+// an outline under a text only makes it harder to read). So a value on its
+// own outline or beyond nearReachOf() is a fault only where an open place
+// (openPlace()) is better by that order. The places looked at are those a
+// value's search offers on its side of the mark, every other one: steps of
+// half the text's length along it and of its height across, from where it
+// lies.
+inline QString yieldedWithoutNeed(const SceneTexts &shown, int i, const QRectF &picture)
+{
+    const Shown &value = shown.values.at(i);
+    const double nearReach = nearReachOf(value.rect, picture);
+    // 0 near and off the own outline, 1 near on it, 2 far off it, 3 far on it
+    const int grade = (gapTo(value.tip, value.rect) > nearReach ? 2 : 0) + (onOwnOutline(shown, value, value.rect) ? 1 : 0);
+    if (grade == 0)
+        return QString();
+    // A place pulled in at the picture's edge is off those steps.
+    const QRectF &r = value.rect;
+    if (r.left() <= picture.left() || r.top() <= picture.top() || r.right() >= picture.right()
+        || r.bottom() >= picture.bottom())
+        return QString();
+    const bool wide = r.width() >= r.height();
+    const double length = wide ? r.width() : r.height();
+    const double height = wide ? r.height() : r.width();
+    const QPointF along = wide ? QPointF((length + 2) / 2, 0) : QPointF(0, (length + 2) / 2);
+    const QPointF across = wide ? QPointF(0, height + 2) : QPointF(height + 2, 0);
+    const double reach = reachOf(r);
+    const QPointF lies = r.center() - value.tip;
+    const double side = (wide ? lies.x() : lies.y()) < 0 ? -1.0 : 1.0;
+    for (int a = -4; a <= 4; ++a)
+        for (int c = -4; c <= 4; ++c) {
+            const QRectF box = r.translated(along * a + across * c);
+            const double gap = gapTo(value.tip, box);
+            if (gap > reach)
+                continue;
+            // only where the search goes: wholly on the side of the mark the
+            // value lies on, no more than one and a quarter lengths off it,
+            // and no more than three and a half heights up or down
+            const QPointF off = box.center() - value.tip;
+            const double offAlong = side * (wide ? off.x() : off.y()) - length / 2;
+            const double offAcross = std::abs(wide ? off.y() : off.x());
+            if (offAlong < 0 || offAlong > 1.25 * length || offAcross > 3.5 * (height + 2))
+                continue;
+            // judged with margins, so that the view's own tests agree
+            const int better = (gap > nearReach - 0.5 ? 2 : 0) + (onOwnOutline(shown, value, box, 3.0) ? 1 : 0);
+            if (better < grade && openPlace(shown, i, box, picture))
+                return QStringLiteral(" lies %1 units from the spot it marks%2, though a place %3 is open at %4, %5")
+                    .arg(gapTo(value.tip, value.rect))
+                    .arg(grade % 2 ? QStringLiteral(" on its own tool's outline") : QString())
+                    .arg(better < 2 && grade >= 2 ? QStringLiteral("nearer") : QStringLiteral("off the outline"))
+                    .arg(box.x())
+                    .arg(box.y());
+        }
+    return QString();
+}
+
 // One line per value that leaves the picture, lies under something or
 // further than twice its text's length from the spot it marks, or whose pointer
-// passes under another tool's value or a name; per name that lies on a mark
+// passes under another tool's value or a name, or that lies on its own
+// outline or beyond nearReachOf() without need; per name that lies on a mark
 // or another name; and per marker value an outline crosses.
 inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
 {
@@ -157,6 +287,9 @@ inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
         const double gap = gapTo(value.tip, value.rect);
         if (gap > reachOf(value.rect))
             found << what + QStringLiteral(" lies %1 units from the spot it marks").arg(gap);
+        const QString yielded = yieldedWithoutNeed(shown, i, picture);
+        if (!yielded.isEmpty())
+            found << what + yielded;
         for (const Shown &mark : shown.marks)
             if (value.rect.intersects(mark.rect))
                 found << what + QStringLiteral(" lies on ") + mark.what;
