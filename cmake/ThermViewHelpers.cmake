@@ -20,12 +20,15 @@ function(tv_add_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
-# tv_add_test(<name> SOURCES ... [LIBS ...] [GUI])
+# tv_add_test(<name> SOURCES ... [LIBS ...] [GUI] [TIMEOUT s] [SHARDS n])
 # A Qt Test executable run by CTest on the offscreen platform. Its working
 # folder is a fresh temporary folder under the build tree, and the application
 # folder is given in THERMVIEW_APP_DIR for tests that need shipped data.
+# SHARDS n: n CTest entries <name>_shard<K>of<n>, each running the program
+# with "-shard K/n" (tests/support/testshard.h), every one with the TIMEOUT;
+# together they run every row once.
 function(tv_add_test name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   # Each source its own translation unit: a test's helper types live in an
   # anonymous namespace of its main file, which a unity batch would turn into
@@ -35,17 +38,30 @@ function(tv_add_test name)
   tv_link_test_common(${name})
   tv_use_test_precompiled_headers(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
   set(timeout 120)
   if(ARG_TIMEOUT)
     set(timeout ${ARG_TIMEOUT})
   endif()
-  # What a test puts in the desktop's trash lands in the build tree, never in
-  # the trash of whoever runs the tests.
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT ${timeout}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data")
-  tv_sanitize_test(${name} ${name})
+  set(tests ${name})
+  set(commands "${name}")
+  if(ARG_SHARDS)
+    set(tests "")
+    set(commands "")
+    foreach(k RANGE 1 ${ARG_SHARDS})
+      list(APPEND tests ${name}_shard${k}of${ARG_SHARDS})
+      list(APPEND commands "${name} -shard ${k}/${ARG_SHARDS}")
+    endforeach()
+  endif()
+  foreach(test command IN ZIP_LISTS tests commands)
+    separate_arguments(command)
+    add_test(NAME ${test} COMMAND ${command})
+    # What a test puts in the desktop's trash lands in the build tree, never in
+    # the trash of whoever runs the tests.
+    set_tests_properties(${test} PROPERTIES
+      TIMEOUT ${timeout}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data")
+    tv_sanitize_test(${test} ${name})
+  endforeach()
 endfunction()
 
 # tv_link_test_common(<target>)

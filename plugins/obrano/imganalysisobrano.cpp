@@ -158,7 +158,7 @@ void ImgAnalysisObrano::updateSettingToAanalysis()
 void ImgAnalysisObrano::setImageDisplay(QImage irImg)
 {
     thermalImage = irImg;
-    displayImage = modes->display(irImg);
+    modes->display(irImg);
 }
 
 void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
@@ -253,7 +253,7 @@ QImage ImgAnalysisObrano::addColorBar(bool colorBar)
 {
     Q_UNUSED(colorBar); // this family's picture never carries the bar
     const QImage picture = ReportExporter::viewPicture(view);
-    return picture.isNull() ? displayImage : picture;
+    return picture.isNull() ? modes->lastPicture() : picture;
 }
 
 ObranoFile ImgAnalysisObrano::fileToSave(const ObranoFile &onDisk)

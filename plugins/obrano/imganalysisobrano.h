@@ -61,7 +61,7 @@ public:
     // file is open.
     bool saveImgFile(const QString &target);
 
-    QImage lastDisplayImage() const { return displayImage; }
+    QImage lastDisplayImage() const { return modes->lastPicture(); }
     FunScale *scaleBar() const;
     TransparencySlider *fusionSlider() const { return transparencySlider; }
     QPushButton *fusionAdjustButton() const { return pictureArea->fuseButton(); }
@@ -151,7 +151,6 @@ private:
     TransparencySlider *transparencySlider;
     QTransform loadedTransform;
     QImage thermalImage;         // the worker's last picture
-    QImage displayImage;         // the last picture sent to the view
     QRect pipInnerRect = QRect(160, 120, 320, 240);
     float fusionValue = ObranoFile::DefaultFusionValue;
     // The fusion distance as the file stores it (the distance value in

@@ -13,6 +13,7 @@
 #include "analysiswindowfamilies.h"
 #include "familytestfacts.h"
 #include "modelphoto.h"
+#include "testshard.h"
 
 #include <analysispicturearea.h>
 #include <analysiswindowregistry.h>
@@ -36,7 +37,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -46,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
 
@@ -352,23 +353,6 @@ QString pictureDigest(AnalysisWindowBase *window)
     return QString::number(qHashBits(image.constBits(), size_t(image.sizeInBytes())));
 }
 
-// The fused picture is drawn again while the worker catches up with an
-// alignment step: it is read once it has stayed the same for a few rounds.
-QString settledDigest(AnalysisWindowBase *window)
-{
-    QString last = pictureDigest(window);
-    int same = 0;
-    QElapsedTimer waited;
-    waited.start();
-    while (same < 5 && waited.elapsed() < 10000) {
-        QTest::qWait(50);
-        const QString now = pictureDigest(window);
-        same = now == last ? same + 1 : 0;
-        last = now;
-    }
-    return last;
-}
-
 // A finished recording of the page's voice recorder, as its recordFinish
 // reports one: a short WAV file in folder.
 bool recordVoiceNote(AnalysisWidget *page, const QString &folder)
@@ -575,8 +559,13 @@ bool prepare(Edit edit, AnalysisWindowBase *window)
         return chooseBothBeacons(window);
     case Edit::Fusion:
         return chooseImageMode(window, "imagePip");
-    case Edit::Alignment:
-        return chooseImageMode(window, "imageFuse");
+    case Edit::Alignment: {
+        // the fusion mode, and the view's picture once the window has
+        // composed one in it (sendDisplayImg): the alignment that follows
+        // changes that picture
+        QSignalSpy shown(window, &AnalysisWindowBase::sendDisplayImg);
+        return chooseImageMode(window, "imageFuse") && QTest::qWaitFor([&shown] { return shown.count() > 0; });
+    }
     default:
         return true;
     }
@@ -681,6 +670,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped_data()
                           Edit::Fusion,   Edit::Alignment,   Edit::Distance,   Edit::Notes,     Edit::QrText,
                           Edit::Voice};
     const Action actions[] = {Action::Remove, Action::LoadAgain, Action::CloseProgram};
+    TestShard rows;
     for (int f = 0; f < families().size(); ++f) {
         for (Edit edit : edits) {
             if (!offers(families().at(f), edit))
@@ -690,22 +680,30 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped_data()
                     families().at(f).name + ": " + editName(edit) + ", " + actionName(action);
                 // without an edit nothing is asked: one row per action
                 if (edit == Edit::None) {
-                    QTest::newRow(row.constData()) << f << edit << action << Answer::Discard;
+                    if (rows.takesNext())
+                        QTest::newRow(row.constData()) << f << edit << action << Answer::Discard;
                     continue;
                 }
                 // every row cancels first; then the answer that lets the window go
-                QTest::newRow((row + ", cancel, discard").constData()) << f << edit << action << Answer::Discard;
-                QTest::newRow((row + ", cancel, save").constData()) << f << edit << action << Answer::Save;
+                if (rows.takesNext())
+                    QTest::newRow((row + ", cancel, discard").constData()) << f << edit << action << Answer::Discard;
+                if (rows.takesNext())
+                    QTest::newRow((row + ", cancel, save").constData()) << f << edit << action << Answer::Save;
             }
         }
     }
+    TESTSHARD_SKIP_IF_EMPTY(rows);
 }
 
 void TestAnalysisUnsaved::voiceNoteOnlyWhereASaveKeepsIt_data()
 {
     QTest::addColumn<int>("family");
-    for (int f = 0; f < families().size(); ++f)
-        QTest::newRow(families().at(f).name.constData()) << f;
+    TestShard rows;
+    for (int f = 0; f < families().size(); ++f) {
+        if (rows.takesNext())
+            QTest::newRow(families().at(f).name.constData()) << f;
+    }
+    TESTSHARD_SKIP_IF_EMPTY(rows);
 }
 
 void TestAnalysisUnsaved::voiceNoteOnlyWhereASaveKeepsIt()
@@ -753,9 +751,13 @@ void TestAnalysisUnsaved::saveQuestionSpeaksTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("buttons");
+    TestShard rows;
     // Swedish: a language Qt's own catalogue is not installed for
-    QTest::newRow("sv") << QStringLiteral("sv") << QStringList{"Avbryt", "Spara", "Spara inte"};
-    QTest::newRow("de") << QStringLiteral("de") << QStringList{"Abbrechen", "Speichern", "Verwerfen"};
+    if (rows.takesNext())
+        QTest::newRow("sv") << QStringLiteral("sv") << QStringList{"Avbryt", "Spara", "Spara inte"};
+    if (rows.takesNext())
+        QTest::newRow("de") << QStringLiteral("de") << QStringList{"Abbrechen", "Speichern", "Verwerfen"};
+    TESTSHARD_SKIP_IF_EMPTY(rows);
 }
 
 // The program's question before an edit is dropped names its buttons in the
@@ -831,7 +833,9 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     // a drawn tool reaches the list once the worker has measured it
     if (edit != Edit::None)
         QTRY_VERIFY2(shownState(edit, window, page) != before, qPrintable(before));
-    const QString edited = edit == Edit::Alignment ? settledDigest(window) : shownState(edit, window, page);
+    // the window shows a committed alignment at once, and nothing else
+    // changes its picture: it is read as soon as it changed
+    const QString edited = shownState(edit, window, page);
     const bool asks = edit != Edit::None;
 
     if (edit == Edit::QrText)
@@ -906,5 +910,10 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     QCOMPARE(reopened->hasUnsavedChanges(), false);
 }
 
-QTEST_MAIN(TestAnalysisUnsaved)
+// The rows are many: CTest runs them as shards (-shard K/N, see testshard.h).
+int main(int argc, char *argv[])
+{
+    TestShard::takeArgument(argc, argv);
+    QTEST_MAIN_IMPL(TestAnalysisUnsaved)
+}
 #include "tst_analysisunsaved.moc"

@@ -26,6 +26,7 @@
 #include "familytestfacts.h"
 #include "modelphoto.h"
 #include "testfiles.h"
+#include "trashcontents.h"
 
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
@@ -309,9 +310,7 @@ void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote()
     QVERIFY(s.open(source));
     QTRY_VERIFY(!s.view()->getBgImg().isNull());
     const QByteArray before = readBytes(target);
-    s.dialogs.answerText(target);
-    s.dialogs.answerButton(QMessageBox::Yes); // replace what is there
-    s.click("toSaveM");
+    s.saveAsOnto(target);
     QCOMPARE(s.dialogs.questions().size(), 3);
     QCOMPARE(s.dialogs.questions().at(1).kind, ScriptedDialogProvider::Kind::SaveFileName);
     const QByteArray written = readBytes(target);
@@ -329,32 +328,12 @@ void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote()
     if (sourceNote)
         QCOMPARE(readBytes(noteOf(source)), ownNote);
     // nothing set aside is left behind
-    const QStringList hidden = QDir(m_album).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : hidden)
-        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+    QCOMPARE(hiddenFilesIn(m_album), QStringList());
 }
 
 // ---------------------------------------------------------------------------
 
 namespace {
-
-// What the desktop's trash (the test's data folder) holds: the name each
-// restores to, by its .trashinfo, with the bytes under files/.
-QMap<QString, QByteArray> trashContents()
-{
-    QMap<QString, QByteArray> found;
-    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
-    const QDir info(trash + "/info");
-    for (const QString &name : info.entryList({"*.trashinfo"}, QDir::Files)) {
-        const QByteArray text = readBytes(info.filePath(name));
-        const int at = text.indexOf("\nPath=");
-        if (!text.startsWith("[Trash Info]\n") || at < 0 || !text.contains("\nDeletionDate="))
-            continue;
-        const QByteArray path = text.mid(at + 6, text.indexOf('\n', at + 6) - at - 6);
-        found.insert(QUrl::fromPercentEncoding(path), readBytes(trash + "/files/" + name.chopped(10)));
-    }
-    return found;
-}
 
 enum class Replaced { PictureWithNote, PictureAlone, StrangersNote, ReadOnlyNote };
 
@@ -409,9 +388,7 @@ void TestFamilyWindowParts::saveAsTrashesWhatItReplaces()
     PageSession s;
     QVERIFY(s.open(source));
     QTRY_VERIFY(!s.view()->getBgImg().isNull());
-    s.dialogs.answerText(target);
-    s.dialogs.answerButton(QMessageBox::Yes);
-    s.click("toSaveM");
+    s.saveAsOnto(target);
     QCOMPARE(s.dialogs.questions().size(), 3);
     const QString question = s.dialogs.questions().at(2).text;
     QVERIFY2(question.contains(QStringLiteral("回收站")), qPrintable(question));
@@ -427,15 +404,12 @@ void TestFamilyWindowParts::saveAsTrashesWhatItReplaces()
     QVERIFY(QFileInfo::exists(target));
     QVERIFY(readBytes(target) != oldPicture);
     QVERIFY2(!QFileInfo::exists(noteOf(target)), "the new picture stands beside another picture's note");
-    QMap<QString, QByteArray> trashed = trashContents();
-    for (auto it = trashBefore.cbegin(); it != trashBefore.cend(); ++it)
-        trashed.remove(it.key());
+    const QMap<QString, QByteArray> trashed = trashedSince(trashBefore);
     QCOMPARE(trashed.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QVERIFY2(trashed.value(it.key()) == it.value(), qPrintable(it.key()));
     // nothing of the program's own left in the album
-    for (const QString &name : QDir(m_album).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+    QCOMPARE(hiddenFilesIn(m_album), QStringList());
 }
 
 // ---------------------------------------------------------------------------

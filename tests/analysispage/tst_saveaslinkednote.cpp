@@ -14,6 +14,7 @@
 #include "analysiswindowfamilies.h"
 #include "familytestfacts.h"
 #include "testfiles.h"
+#include "trashcontents.h"
 
 #include <analysiswindowbase.h>
 #include <cf.h>
@@ -21,9 +22,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtEndian>
 #include <QtTest>
 
@@ -31,42 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-mode_t typeOf(const QString &path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
-}
-
-QByteArray linkText(const QString &path)
-{
-    char text[4096] = {};
-    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text - 1);
-    return n > 0 ? QByteArray(text, int(n)) : QByteArray();
-}
-
-// What the desktop's trash holds, by the name each entry restores to: a
-// link as "link:<its text>", a regular file as its bytes. Nothing there is
-// followed or opened but a regular file.
-QMap<QString, QByteArray> trashContents()
-{
-    QMap<QString, QByteArray> found;
-    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
-    const QDir info(trash + "/info");
-    for (const QString &name : info.entryList({"*.trashinfo"}, QDir::Files)) {
-        const QByteArray text = readBytes(info.filePath(name));
-        const int at = text.indexOf("\nPath=");
-        if (!text.startsWith("[Trash Info]\n") || at < 0)
-            continue;
-        const QByteArray path = text.mid(at + 6, text.indexOf('\n', at + 6) - at - 6);
-        const QString kept = trash + "/files/" + name.chopped(10);
-        const mode_t type = typeOf(kept);
-        found.insert(QUrl::fromPercentEncoding(path), type == S_IFLNK ? "link:" + linkText(kept)
-                                                      : type == S_IFREG ? readBytes(kept)
-                                                                        : QByteArray("other"));
-    }
-    return found;
-}
 
 using PageSession = AnalysisPageSession;
 
@@ -187,9 +150,7 @@ void TestSaveAsLinkedNote::saveAsOntoALinkedNote()
 
     PageSession s;
     QVERIFY(s.open(source));
-    s.dialogs.answerText(target);
-    s.dialogs.answerButton(QMessageBox::Yes); // replace what is there
-    s.click("toSaveM");
+    s.saveAsOnto(target);
     // the question names the picture and its note, the link by its own name
     QCOMPARE(s.dialogs.questions().size(), 3);
     QStringList named = s.dialogs.questions().at(2).text.split(QLatin1Char('\n')).mid(1);
@@ -198,40 +159,37 @@ void TestSaveAsLinkedNote::saveAsOntoALinkedNote()
 
     // what the link names is as it was: never written, never replaced
     if (link == Link::Pipe) {
-        QCOMPARE(typeOf(linked), mode_t(S_IFIFO));
+        QCOMPARE(fileTypeOf(linked), mode_t(S_IFIFO));
     } else if (link == Link::Dangling) {
-        QCOMPARE(typeOf(linked), mode_t(0));
+        QCOMPARE(fileTypeOf(linked), mode_t(0));
     } else {
-        QCOMPARE(typeOf(linked), mode_t(S_IFREG));
+        QCOMPARE(fileTypeOf(linked), mode_t(S_IFREG));
         QCOMPARE(readBytes(linked), song);
     }
     // the new picture, with its own note or none, and never a link
-    QCOMPARE(typeOf(target), mode_t(S_IFREG));
+    QCOMPARE(fileTypeOf(target), mode_t(S_IFREG));
     const QByteArray written = readBytes(target);
     QVERIFY(written != oldPicture);
     const bool noteExpected = facts->keepsVoiceNotes() && sourceNote;
     if (noteExpected) {
-        QCOMPARE(typeOf(note), mode_t(S_IFREG));
+        QCOMPARE(fileTypeOf(note), mode_t(S_IFREG));
         QCOMPARE(readBytes(note), ownNote);
     } else {
-        QVERIFY2(typeOf(note) == 0, "the new picture stands beside the old picture's note");
+        QVERIFY2(fileTypeOf(note) == 0, "the new picture stands beside the old picture's note");
     }
     if (facts->keepsVoiceNotes())
         QCOMPARE(qFromBigEndian<qint32>(written.constData() + written.size() - 4), noteExpected ? 1 : 0);
     // the old picture and the link, as a link, in the trash
-    QMap<QString, QByteArray> trashed = trashContents();
-    for (auto it = trashBefore.cbegin(); it != trashBefore.cend(); ++it)
-        trashed.remove(it.key());
+    const QMap<QString, QByteArray> trashed = trashedSince(trashBefore);
     QCOMPARE(trashed.keys(), (QStringList{target, note}));
     QVERIFY(trashed.value(target) == oldPicture);
     QCOMPARE(trashed.value(note), "link:" + text);
     // the source and its own note as they were; nothing of the program's own
     // left in the album
-    QCOMPARE(typeOf(noteOf(source)), sourceNote ? mode_t(S_IFREG) : mode_t(0));
+    QCOMPARE(fileTypeOf(noteOf(source)), sourceNote ? mode_t(S_IFREG) : mode_t(0));
     if (sourceNote)
         QCOMPARE(readBytes(noteOf(source)), ownNote);
-    for (const QString &name : QDir(m_album).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+    QCOMPARE(hiddenFilesIn(m_album), QStringList());
 }
 
 // The target picture itself is a dangling link (its note none, or a

@@ -21,6 +21,7 @@
 #include "cameradrivebuilder.h"
 #include "camerafilebuilder.h"
 #include "fakeblockdevices.h"
+#include "filebrowsersession.h"
 
 #include <cf.h>
 #include <driveenumerator.h>
@@ -92,7 +93,6 @@ void TestFileBrowserRoad::cleanupTestCase()
 
 void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
 {
-    QTemporaryDir system;
     QTemporaryDir media;
     const QString mountPoint = media.filePath(QStringLiteral("KIV CAM"));
     CameraDriveBuilder drive(mountPoint);
@@ -100,24 +100,19 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
     drive.addVoiceNote(QStringLiteral("IMG_20200913_122640.jpg"));
 
     // The disk is known to the system before its volume is mounted.
-    FakeBlockDevices devices(system.path());
-    devices.addAtaDisk("sda", 8, 0, "ATA", "Samsung SSD", 1);
-    devices.addMount("/dev/sda1", "/");
+    FileBrowserSession session;
+    FakeBlockDevices &devices = session.devices;
     devices.addUsbDisk("sdb", 8, 16, "Generic", "KivVestro", 1);
-    DriveEnumerator::setCurrent(
-        std::make_shared<LinuxDriveEnumerator>(devices.sysfsRoot(), devices.mountsFile(), devices.udevDataRoot()));
-
-    ScriptedDialogProvider dialogs;
-    KivDudavez window;
     // Every device event comes well after the one before: none is debounced.
-    window.setDeviceEventClock([now = qint64(0)]() mutable { return now += 10 * HotplugDebounce::IntervalMs; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
+    QVERIFY(session.start(QSize(), [](KivDudavez &w) {
+        w.setDeviceEventClock([now = qint64(0)]() mutable { return now += 10 * HotplugDebounce::IntervalMs; });
+    }));
+    KivDudavez &window = *session.window;
+    ImageSys *browser = session.browser;
+    const ScriptedDialogProvider &dialogs = session.dialogs;
     auto *analysis = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
-    QVERIFY(browser && analysis);
+    QVERIFY(analysis);
     // The start-up scan finds no camera.
-    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy());
     QVERIFY(browser->folderTree()->isEmpty());
 
     window.tabBar()->selectTabwidget(2);
@@ -201,28 +196,17 @@ void TestFileBrowserRoad::cameraEntryKeepsItsName()
         QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
     }
-    QTemporaryDir system;
     QTemporaryDir media;
     const QString mountPoint = media.filePath(QStringLiteral("run/media/inspector/KIV THERMAL CAMERA 2024"));
     CameraDriveBuilder drive(mountPoint);
     drive.addRaw(QStringLiteral("IMG_20200913_122640.jpg"), analysableFile());
-    FakeBlockDevices devices(system.path());
-    devices.addAtaDisk("sda", 8, 0, "ATA", "Samsung SSD", 1);
-    devices.addMount("/dev/sda1", "/");
-    devices.addUsbDisk("sdb", 8, 16, "Generic", "KivVestro", 1);
-    devices.addMount("/dev/sdb1", mountPoint);
-    DriveEnumerator::setCurrent(
-        std::make_shared<LinuxDriveEnumerator>(devices.sysfsRoot(), devices.mountsFile(), devices.udevDataRoot()));
-
-    ScriptedDialogProvider dialogs;
-    KivDudavez window;
-    window.resize(1366, 768);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
-    QVERIFY(browser);
+    FileBrowserSession session;
+    session.devices.addUsbDisk("sdb", 8, 16, "Generic", "KivVestro", 1);
+    session.devices.addMount("/dev/sdb1", mountPoint);
+    QVERIFY(session.start(QSize(1366, 768)));
+    KivDudavez &window = *session.window;
+    ImageSys *browser = session.browser;
     // the camera is there at start
-    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy());
     QTRY_COMPARE(browser->folderTree()->groupCount(), 1);
     QCoreApplication::processEvents();
     if (!qEnvironmentVariableIsEmpty("THERMVIEW_SHOTS"))
@@ -262,47 +246,18 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
 {
     QFETCH(int, key);
     QFETCH(bool, fromRightEnd);
-    QTemporaryDir system;
-    FakeBlockDevices devices(system.path());
-    devices.addAtaDisk("sda", 8, 0, "ATA", "Samsung SSD", 1);
-    devices.addMount("/dev/sda1", "/");
-    DriveEnumerator::setCurrent(
-        std::make_shared<LinuxDriveEnumerator>(devices.sysfsRoot(), devices.mountsFile(), devices.udevDataRoot()));
-    ScriptedDialogProvider dialogs;
-    KivDudavez window;
-    window.resize(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
-    QVERIFY(browser);
-    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy());
+    FileBrowserSession session;
+    QVERIFY(session.start(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9));
+    ImageSys *browser = session.browser;
 
     const QString folder = m_home.filePath(QStringLiteral("album/many"));
-    QVERIFY(QDir().mkpath(folder));
-    const QByteArray picture = CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(64, 48), 1);
     const int count = 8 * browser->tiles().pageSize() + 3;
-    for (int i = 0; i < count; ++i) {
-        QFile file(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(picture);
-    }
-    window.tabBar()->selectTabwidget(0);
-    QTRY_COMPARE(window.currentPageIndex(), 0);
-    browser->pcFolders().reload();
-    QAbstractButton *many = nullptr;
-    for (QAbstractButton *button : browser->pcFolders().group()->buttons()) {
-        if (button->objectName().endsWith(QStringLiteral("many")))
-            many = button;
-    }
-    QVERIFY(many);
-    many->click();
+    QVERIFY(FileBrowserSession::fillFolder(folder, count));
+    QVERIFY(session.openFolder(QStringLiteral("many")));
     QTRY_VERIFY(!browser->activity().isBusy());
     QCOMPARE(browser->tiles().count(), browser->tiles().pageSize());
-    FileBrowseListWidget *list = browser->fileList();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    list->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    FileBrowseListWidget *list = session.focusList();
+    QVERIFY(list);
     if (fromRightEnd) {
         // a short last row of a page ends left of this tile
         int pick = 0;
@@ -374,47 +329,18 @@ void TestFileBrowserRoad::keyRepeatPagesThroughThousands()
     // the page's pauses as long as in the program: a key repeats while a
     // page of tiles waits between its tiles
     KitClock::setTimeScale(1.0);
-    QTemporaryDir system;
-    FakeBlockDevices devices(system.path());
-    devices.addAtaDisk("sda", 8, 0, "ATA", "Samsung SSD", 1);
-    devices.addMount("/dev/sda1", "/");
-    DriveEnumerator::setCurrent(
-        std::make_shared<LinuxDriveEnumerator>(devices.sysfsRoot(), devices.mountsFile(), devices.udevDataRoot()));
-    ScriptedDialogProvider dialogs;
-    KivDudavez window;
-    window.resize(QGuiApplication::primaryScreen()->availableGeometry().size());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
-    QVERIFY(browser);
-    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy());
+    FileBrowserSession session;
+    QVERIFY(session.start(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    ImageSys *browser = session.browser;
 
     const QString folder = m_home.filePath(QStringLiteral("album/thousands"));
-    QVERIFY(QDir().mkpath(folder));
-    const QByteArray picture = CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(64, 48), 1);
     const int count = 5000;
-    for (int i = 0; i < count; ++i) {
-        QFile file(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(picture);
-    }
-    window.tabBar()->selectTabwidget(0);
-    QTRY_COMPARE(window.currentPageIndex(), 0);
-    browser->pcFolders().reload();
-    QAbstractButton *thousands = nullptr;
-    for (QAbstractButton *button : browser->pcFolders().group()->buttons()) {
-        if (button->objectName().endsWith(QStringLiteral("thousands")))
-            thousands = button;
-    }
-    QVERIFY(thousands);
-    thousands->click();
+    QVERIFY(FileBrowserSession::fillFolder(folder, count));
+    QVERIFY(session.openFolder(QStringLiteral("thousands")));
     QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
     QVERIFY(browser->tiles().count() < count);
-    FileBrowseListWidget *list = browser->fileList();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    list->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    FileBrowseListWidget *list = session.focusList();
+    QVERIFY(list);
 
     // The keyboard repeats on its own clock, whatever the program is doing:
     // the presses come from a thread of their own, as a display's events

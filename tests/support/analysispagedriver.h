@@ -196,6 +196,16 @@ struct AnalysisPageSession
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     }
 
+    // Save as onto target through the window's button and the file dialog,
+    // yes to replacing what is there (questions: the load's, the file name,
+    // the replacement).
+    void saveAsOnto(const QString &target)
+    {
+        dialogs.answerText(target);
+        dialogs.answerButton(QMessageBox::Yes);
+        click("toSaveM");
+    }
+
     // The loaded file opened anew (the page asks first).
     bool reload(const QString &path)
     {

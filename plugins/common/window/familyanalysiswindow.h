@@ -96,10 +96,22 @@ protected:
     {
         QPushButton *button = pictureArea->fuseButton();
         setUpToolPanel(statusLabel, [this, button] {
-            fuseAdjustClicked(false);
+            setFuseAdjust(false);
             button->setChecked(false);
         }, ownForm);
-        connect(button, &QPushButton::clicked, this, &AnalysisWindowBase::fuseAdjustClicked);
+        connect(button, &QPushButton::clicked, this, [this](bool on) { setFuseAdjust(on); });
+    }
+    // Opens or closes the fusion alignment (the family's fuseAdjustClicked).
+    // A closed alignment is committed in the window's library handle, which
+    // the shown picture is composed with: the picture is composed again at
+    // once, so that the view, and a save that writes the view's picture,
+    // never hold the alignment from before (the worker draws nothing new
+    // for it).
+    void setFuseAdjust(bool on)
+    {
+        fuseAdjustClicked(on);
+        if (!on && modes)
+            modes->recompose();
     }
 
     // The family's four menus to the window's handlers (marks, image modes,

@@ -190,6 +190,7 @@ QImage ImageModeSwitch::display(const QImage &thermal)
     m_thermal = thermal;
     m_composedKey = compositionKey();
     const QImage picture = compose(thermal);
+    m_shown = picture;
     if (!m_policy.padToView || !picture.isNull())
         emit m_parts.window->sendDisplayImg(picture);
     // the visible mode of a file without a visible picture shows black: say why
@@ -202,6 +203,12 @@ QImage ImageModeSwitch::display(const QImage &thermal)
 void ImageModeSwitch::recomposeIfChanged()
 {
     if (!m_thermal.isNull() && compositionKey() != m_composedKey)
+        display(m_thermal);
+}
+
+void ImageModeSwitch::recompose()
+{
+    if (!m_thermal.isNull())
         display(m_thermal);
 }
 

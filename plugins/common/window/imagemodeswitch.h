@@ -149,6 +149,12 @@ public:
     // besides the worker's picture changed since (for a window whose worker
     // sends a picture only when its own inputs change).
     void recomposeIfChanged();
+    // Composes the last picture again now, whatever changed (nothing before
+    // the first picture): for what the composition reads that no key
+    // holds, such as the alignment the library's handle has just committed.
+    void recompose();
+    // The picture display composed last (null before the first).
+    QImage lastPicture() const { return m_shown; }
 
 private:
     // What a picture is composed from besides the worker's picture: mode,
@@ -163,5 +169,6 @@ private:
     Policy m_policy;
     Parts m_parts;
     QImage m_thermal;             // the worker's last picture
+    QImage m_shown;               // what display composed from it
     CompositionKey m_composedKey;
 };
