@@ -240,11 +240,11 @@ void TestSaveAsLinkedNote::saveAsOntoADanglingPicture()
     QCOMPARE(named, expected);
 
     // the new picture in the link's place; what the links named never made
-    QCOMPARE(typeOf(target), mode_t(S_IFREG));
+    QCOMPARE(fileTypeOf(target), mode_t(S_IFREG));
     QVERIFY(!readBytes(target).isEmpty());
-    QCOMPARE(typeOf(QFile::decodeName(pictureText)), mode_t(0));
-    QCOMPARE(typeOf(QFile::decodeName(noteText)), mode_t(0));
-    QCOMPARE(typeOf(note), mode_t(0));
+    QCOMPARE(fileTypeOf(QFile::decodeName(pictureText)), mode_t(0));
+    QCOMPARE(fileTypeOf(QFile::decodeName(noteText)), mode_t(0));
+    QCOMPARE(fileTypeOf(note), mode_t(0));
     QMap<QString, QByteArray> trashed = trashContents();
     for (auto it = trashBefore.cbegin(); it != trashBefore.cend(); ++it)
         trashed.remove(it.key());
