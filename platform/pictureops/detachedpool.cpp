@@ -45,7 +45,10 @@ QThreadPool *DetachedPool::background()
     static QThreadPool *const pool = [] {
         auto *made = new QThreadPool;
         made->setMaxThreadCount(qMax(4, QThread::idealThreadCount()));
-        made->setExpiryTimeout(-1);
+        // Its workers end 30 s after their last job, as Qt's global pool's
+        // do: a program that listed a folder once keeps no threads for ever,
+        // and the pool stays empty while the program only streams or records.
+        made->setExpiryTimeout(30000);
         return made;
     }();
     return pool;

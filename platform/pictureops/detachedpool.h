@@ -32,7 +32,8 @@ public:
     // of a hung network folder would hold the closed program for ever. Never
     // freed, so nothing waits for its jobs; a job there must therefore reach
     // only what it holds itself (values, shared pointers), and whoever waits
-    // for its result must be able to stop waiting.
+    // for its result must be able to stop waiting. Unlike an owned pool's,
+    // its idle workers end after 30 s.
     static QThreadPool *background();
 
 private:
