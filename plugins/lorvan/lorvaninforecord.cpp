@@ -42,6 +42,7 @@ void LorvanInfoRecord::applyJson(const CommImgInfoJson &json)
     seekMax = iso.seekMax();
     seekMin = iso.seekMin();
     diffInfos = json.diffInfos();
+    // tool-figures: fromFile keeps of these only the figures the file holds
     tempInfos = json.tempInfos();
     // only a turn or mirror, as every camera file keeps it (no offset)
     const QTransform stored = json.viewTransform().transform();
