@@ -24,6 +24,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     : FamilyAnalysisWindow(lorvanDescription(), LorvanReportFamily::table(), parent)
 {
@@ -348,9 +350,14 @@ LorvanInfoRecord ImgAnalysisLorvan::stateToSave() const
         if (placed != placedToolPolygons.constEnd() && stored != storedTools.constEnd()
             && *placed == tool.polygon) {
             tool.polygon = stored->rectF().polygon();
-            tool.maxTemp = stored->maxTemp();
-            tool.minTemp = stored->minTemp();
-            tool.avgTemp = stored->avgTemp();
+            // a figure the file holds goes back as the camera measured it;
+            // where it holds none, the window's measurement is stored
+            const auto keep = [](float storedFigure, float measured) {
+                return std::isfinite(storedFigure) ? storedFigure : measured;
+            };
+            tool.maxTemp = keep(stored->maxTemp(), tool.maxTemp);
+            tool.minTemp = keep(stored->minTemp(), tool.minTemp);
+            tool.avgTemp = keep(stored->avgTemp(), tool.avgTemp);
         }
     }
     r.setTools(tools, AnalysisSaveRecord::differenceNames(ui->diffToolListWidget));

@@ -134,7 +134,8 @@ private:
     // the view saved right after: a tool still at its placed polygon is
     // saved as stored, figure and readings (a point is drawn as a square
     // around the stored figure's centre, and the view's own measuring of a
-    // line or circle is no edit of the user's).
+    // line or circle is no edit of the user's); a reading the file does not
+    // hold is saved as the view measured it.
     QMap<QString, KivTempToolJson> storedTools;
     QMap<QString, QPolygonF> placedToolPolygons;
     QImage m_irDisplayImage;

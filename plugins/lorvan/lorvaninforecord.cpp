@@ -15,6 +15,7 @@
 #include <qtransformjson.h>
 #include <temptoolrecords.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -41,6 +42,7 @@ void LorvanInfoRecord::applyJson(const CommImgInfoJson &json)
     seekMax = iso.seekMax();
     seekMin = iso.seekMin();
     diffInfos = json.diffInfos();
+    // tool-figures: fromFile keeps of these only the figures the file holds
     tempInfos = json.tempInfos();
     // only a turn or mirror, as every camera file keeps it (no offset)
     const QTransform stored = json.viewTransform().transform();
@@ -65,6 +67,11 @@ LorvanInfoRecord LorvanInfoRecord::fromFile(const LorvanFile &file, int devType)
         if (file.jsonParsed)
             json.read(file.json);
         r.applyJson(json);
+        // a figure the record does not hold is no reading, not 0; the list
+        // holds the array's elements in order
+        const QJsonArray stored = file.json.value(QLatin1String("tempInfos")).toArray();
+        for (int i = 0; i < r.tempInfos.size() && i < stored.size(); ++i)
+            r.tempInfos[i].keepHeldFigures(stored.at(i));
     }
     r.setImageMode(file.imageMode);
     r.setColorIndex(file.colorIndex);

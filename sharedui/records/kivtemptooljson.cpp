@@ -63,3 +63,16 @@ void KivTempToolJson::write(QJsonObject &json) const
     json.insert(QLatin1String("maxTemp"), figureValue(m_maxTemp));
     json.insert(QLatin1String("avgTemp"), figureValue(m_avgTemp));
 }
+
+void KivTempToolJson::keepHeldFigures(const QJsonValue &element)
+{
+    const QJsonObject object = element.toObject();
+    const auto held = [&object](const char *key) { return object.value(QLatin1String(key)).isDouble(); };
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    if (!held("minTemp"))
+        m_minTemp = none;
+    if (!held("maxTemp"))
+        m_maxTemp = none;
+    if (!held("avgTemp"))
+        m_avgTemp = none;
+}

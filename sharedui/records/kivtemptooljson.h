@@ -36,6 +36,13 @@ public:
     void read(const QJsonObject &json);
     void write(QJsonObject &json) const;
 
+    // The figures as the stored element holds them: read() keeps a field's
+    // value for a figure the element lacks (0 in a new tool), which is a
+    // reading the camera never made. Every figure the element does not
+    // hold as a number (no key, null, another type, or no object at all) becomes
+    // NaN, no reading; the others stay.
+    void keepHeldFigures(const QJsonValue &element);
+
 private:
     QPolygonFJson m_rectF;
     qint32 m_toolType = 0;

@@ -428,19 +428,16 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             record.read(f.json);
             auto &v = next.values;
             // A figure the record does not hold as a number (a tool without
-            // a reading is written with null figures) is no value: the
-            // record would read it as 0. The record's list holds the
-            // array's elements in order.
+            // a reading is written with null figures, a camera may write
+            // none) is no value, never the 0 the record alone reads for a
+            // missing one. The record's list holds the array's elements in
+            // order.
             const QJsonArray stored = f.json.value(QLatin1String("tempInfos")).toArray();
             int element = -1;
-            const auto figure = [&stored, &element, &reading](const char *key, float value) {
-                const bool number = element < stored.size()
-                    && stored.at(element).toObject().value(QLatin1String(key)).isDouble();
-                return number ? reading(value) : SImgInfo::AbsentValue;
-            };
             QSet<QPair<int, int>> seen;
-            for (const KivTempToolJson &tool : record.tempInfos()) {
+            for (KivTempToolJson tool : record.tempInfos()) {
                 ++element;
+                tool.keepHeldFigures(element < stored.size() ? stored.at(element) : QJsonValue());
                 const int n = tool.toolIndex();
                 // one tool of a kind and number: a repeat is dropped, as
                 // the analysis window drops it
@@ -452,7 +449,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
                 seen.insert(qMakePair(tool.toolType(), n));
                 int index = -1;
                 if (tool.toolType() == 0 && validNumber(n)) {
-                    v[SImgInfo::pointIndex(n)] = figure("maxTemp", tool.maxTemp());
+                    v[SImgInfo::pointIndex(n)] = reading(tool.maxTemp());
                     continue;
                 }
                 if (tool.toolType() == 1)
@@ -463,9 +460,9 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
                     index = SImgInfo::circleIndex(n);
                 if (index < 0)
                     continue;
-                v[index] = figure("maxTemp", tool.maxTemp());
-                v[index + 1] = figure("minTemp", tool.minTemp());
-                v[index + 2] = figure("avgTemp", tool.avgTemp());
+                v[index] = reading(tool.maxTemp());
+                v[index + 1] = reading(tool.minTemp());
+                v[index + 2] = reading(tool.avgTemp());
             }
         }
         *info = next;
