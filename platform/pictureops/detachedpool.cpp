@@ -1,11 +1,43 @@
 #include "detachedpool.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QThread>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 namespace {
+
+// Jobs of every pool still running. The libraries a job runs in (video
+// decoders, image plugins) free their own state as the process ends, so a
+// job still inside one then can crash the ending program: the application's
+// end waits a moment for the running jobs (settle), never longer than that,
+// so a close still ends soon after whatever is being decoded.
+struct Running
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+Running &running()
+{
+    static auto *const made = new Running; // never freed: jobs may outlive every static
+    return *made;
+}
+
+constexpr std::chrono::milliseconds kSettleAtEnd{1000};
+
+void settle()
+{
+    Running &r = running();
+    std::unique_lock<std::mutex> lock(r.mutex);
+    r.ended.wait_for(lock, kSettleAtEnd, [&r] { return r.count == 0; });
+}
 
 // The pools whose owner went while a job still ran. Held from a pointer
 // that is never freed: they stay reachable until the process ends.
@@ -24,6 +56,8 @@ DetachedPool::DetachedPool(int threads)
 {
     m_pool->setMaxThreadCount(qMax(1, threads));
     m_pool->setExpiryTimeout(-1);
+    static std::once_flag registered;
+    std::call_once(registered, [] { qAddPostRoutine(settle); });
 }
 
 DetachedPool::~DetachedPool()
@@ -37,7 +71,17 @@ DetachedPool::~DetachedPool()
 
 void DetachedPool::start(std::function<void()> job)
 {
-    m_pool->start(std::move(job));
+    m_pool->start([job = std::move(job)] {
+        Running &r = running();
+        {
+            std::lock_guard<std::mutex> lock(r.mutex);
+            ++r.count;
+        }
+        job();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        --r.count;
+        r.ended.notify_all();
+    });
 }
 
 QThreadPool *DetachedPool::background()
