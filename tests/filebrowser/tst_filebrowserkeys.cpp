@@ -18,8 +18,8 @@
 #include "shell/ttabwidget.h"
 #include "shell/windowfit.h"
 
-#include "cameradrivebuilder.h"
 #include "fakeblockdevices.h"
+#include "filebrowsersession.h"
 #include "virtualxinput.h"
 
 #include <cf.h>
@@ -95,13 +95,7 @@ void TestFileBrowserKeys::initTestCase()
     KitClock::setTimeScale(1.0);
 
     m_folder = m_home.filePath(QStringLiteral("album/thousands"));
-    QVERIFY(QDir().mkpath(m_folder));
-    const QByteArray picture = CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(64, 48), 1);
-    for (int i = 0; i < m_count; ++i) {
-        QFile file(m_folder + QStringLiteral("/IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(picture), picture.size());
-    }
+    QVERIFY(FileBrowserSession::fillFolder(m_folder, m_count));
 }
 
 void TestFileBrowserKeys::cleanupTestCase()
