@@ -139,6 +139,15 @@ private:
         TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
     }
 
+    // Waits until frames of the page have reached the running recording's
+    // encoder: a recording that holds none leaves no file.
+    void waitForEncodedFrames(RtAnalysis &page, int frames = 3)
+    {
+        auto *recording = page.findChild<VideoRecord *>();
+        QVERIFY(recording);
+        TV_TRY_VERIFY(recording->framesWritten() >= frames, kWaitMs);
+    }
+
     // Ends the session with the signal given while the main window records
     // on its live page, as the program's start sets it up, over the real
     // modal dialog named (none, "settings" or "message box"): the dialog
@@ -305,6 +314,7 @@ private slots:
         QVERIFY(video->isChecked());
         TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
         QTest::qWait(200); // a few frames
+        waitForEncodedFrames(page);
         video->click();
         QVERIFY(!video->isChecked());
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
@@ -389,6 +399,7 @@ private slots:
         QVERIFY(video->isChecked());
         TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
         QTest::qWait(200); // a few frames
+        waitForEncodedFrames(*page);
 
         if (mainWindow && sessionEnd) {
             endSession(window, *page, sessionEnd, openAtSignal, dialogs);
@@ -600,6 +611,7 @@ private slots:
             video->click();
             TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
             QTest::qWait(200);
+            waitForEncodedFrames(*page);
             QVERIFY(QFile::remove(QDir(dcim()).filePath(dcimFiles().value(0))));
             QVERIFY(window.close());
         }
@@ -673,6 +685,7 @@ private slots:
         TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
         const int sent = m_sim->framesSent();
         TV_TRY_VERIFY(m_sim->framesSent() >= sent + 5, kWaitMs);
+        waitForEncodedFrames(page);
         video->click();
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
         const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
@@ -730,6 +743,7 @@ private slots:
             TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
             const int sent = m_sim->framesSent();
             TV_TRY_VERIFY(m_sim->framesSent() >= sent + 10, kWaitMs);
+            waitForEncodedFrames(page);
             video->click();
             QVERIFY(!video->isChecked());
             QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
