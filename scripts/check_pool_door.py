@@ -4,8 +4,8 @@
 The application waits for every job of that pool as the program ends, so one
 job that hangs (a listing of a network folder that never answers, a run of
 adb) would keep the closed program alive. The program's background jobs go
-to DetachedPool::background() (or a DetachedPool of their owner), which
-nothing waits for at the end.
+to DetachedPool::run (or a DetachedPool of their owner), whose running jobs
+the end gives only a bounded moment.
 
 An offence is QtConcurrent::run whose first argument is not a pool, and any
 use of QThreadPool::globalInstance(). A use whose caller provably waits for

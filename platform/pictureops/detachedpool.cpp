@@ -12,11 +12,11 @@
 
 namespace {
 
-// Jobs of every pool still running. The libraries a job runs in (video
-// decoders, image plugins) free their own state as the process ends, so a
-// job still inside one then can crash the ending program: the application's
-// end waits a moment for the running jobs (settle), never longer than that,
-// so a close still ends soon after whatever is being decoded.
+// Jobs of every pool still running. The libraries a job runs in free their
+// own state as the process ends, so a job still inside one then can crash
+// the ending program: the application's end waits a moment for the running
+// jobs (settle), never longer than that, so a close still ends soon after
+// whatever is being decoded, listed or run.
 struct Running
 {
     std::mutex mutex;
@@ -56,8 +56,6 @@ DetachedPool::DetachedPool(int threads)
 {
     m_pool->setMaxThreadCount(qMax(1, threads));
     m_pool->setExpiryTimeout(-1);
-    static std::once_flag registered;
-    std::call_once(registered, [] { qAddPostRoutine(settle); });
 }
 
 DetachedPool::~DetachedPool()
@@ -71,7 +69,14 @@ DetachedPool::~DetachedPool()
 
 void DetachedPool::start(std::function<void()> job)
 {
-    m_pool->start([job = std::move(job)] {
+    startCounted(m_pool, std::move(job));
+}
+
+void DetachedPool::startCounted(QThreadPool *pool, std::function<void()> job)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { qAddPostRoutine(settle); });
+    pool->start([job = std::move(job)] {
         Running &r = running();
         {
             std::lock_guard<std::mutex> lock(r.mutex);

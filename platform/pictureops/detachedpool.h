@@ -2,9 +2,13 @@
 
 #include "pictureops_global.h"
 
+#include <QFuture>
+#include <QFutureInterface>
 #include <QThreadPool>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 // A thread pool for background picture work (thumbnails, tile icons) whose
 // owner never waits for it: destroyed, it drops the jobs still waiting and
@@ -15,6 +19,13 @@
 // as gone in its destructor. Idle workers wait without a deadline (a worker
 // that expired would wake an untouched program just to end itself).
 // Owner's thread only.
+//
+// The jobs of every pool (the owned ones and the background one below) are
+// counted while they run: the libraries a job runs in (video decoders, image
+// plugins, Qt's process and file-system helpers, libudev) free their own
+// state as the process ends, so the application's end gives running jobs a
+// moment (at most 1 s in all) to leave them, never longer, so a job stuck
+// for good (a listing that never answers) still lets the program end.
 class PICTUREOPS_EXPORT DetachedPool
 {
 public:
@@ -26,16 +37,43 @@ public:
     void start(std::function<void()> job);
     int maxThreadCount() const { return m_pool->maxThreadCount(); }
 
-    // The pool of the program's own background jobs that end with it (folder
-    // and drive listings, runs of adb, cache sweeps), in place of Qt's global
-    // pool, which the application waits for as the program ends: a listing
-    // of a hung network folder would hold the closed program for ever. Never
-    // freed, so nothing waits for its jobs; a job there must therefore reach
-    // only what it holds itself (values, shared pointers), and whoever waits
-    // for its result must be able to stop waiting. Unlike an owned pool's,
-    // its idle workers end after 30 s.
-    static QThreadPool *background();
+    // Runs job (a callable taking nothing) on the pool of the program's own
+    // background jobs that end with it (folder and drive listings, runs of
+    // adb, cache sweeps), in place of Qt's global pool, which the
+    // application waits for as the program ends: a listing of a hung network
+    // folder would hold the closed program for ever. Returns its future (the
+    // job's result, or only its end). That pool is never freed and its jobs
+    // are never waited for beyond the end's moment; a job there must
+    // therefore reach only what it holds itself (values, shared pointers),
+    // and whoever waits for its result must be able to stop waiting. Its idle
+    // workers end after 30 s.
+    template <typename Job>
+    static QFuture<std::invoke_result_t<Job &>> run(Job job);
 
 private:
+    static QThreadPool *background();
+    // Starts job on pool, counted while it runs: the one place every job of
+    // these pools goes through.
+    static void startCounted(QThreadPool *pool, std::function<void()> job);
+
     QThreadPool *m_pool;   // owned; handed to its workers when they outlive the owner
 };
+
+template <typename Job>
+QFuture<std::invoke_result_t<Job &>> DetachedPool::run(Job job)
+{
+    using Result = std::invoke_result_t<Job &>;
+    QFutureInterface<Result> promise;
+    promise.reportStarted();
+    QFuture<Result> future = promise.future();
+    startCounted(background(), [promise, job = std::move(job)]() mutable {
+        if constexpr (std::is_void_v<Result>) {
+            job();
+        } else {
+            const Result result = job();
+            promise.reportResult(result);
+        }
+        promise.reportFinished();
+    });
+    return future;
+}

@@ -471,6 +471,24 @@ bool FileDoor::renameNoReplace(const QString &from, const QString &to)
     return ::rename(f.constData(), t.constData()) == 0;
 }
 
+FileDoor::Made FileDoor::made(const QString &path)
+{
+    struct stat st {};
+    if (path.isEmpty() || !lstatOf(path, &st) || !S_ISREG(st.st_mode))
+        return {};
+    return {path, quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+bool FileDoor::removeMade(const Made &made)
+{
+    struct stat st {};
+    if (!made.isValid() || !lstatOf(made.path, &st) || !S_ISREG(st.st_mode))
+        return false;
+    if (quint64(st.st_dev) != made.device || quint64(st.st_ino) != made.inode)
+        return false;
+    return ::unlink(encoded(made.path).constData()) == 0;
+}
+
 bool FileDoor::removeOwnCopy(const QString &path)
 {
     const QFileInfo info(path);

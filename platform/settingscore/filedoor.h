@@ -84,6 +84,24 @@ public:
     // here: replacing is AtomicFileWriter's); false leaves both as they were.
     static bool renameNoReplace(const QString &from, const QString &to);
 
+    // A file this program has just made, told from whatever may take its
+    // name later: its path with the device and inode it had then.
+    struct Made
+    {
+        QString path;
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool isValid() const { return !path.isEmpty(); }
+    };
+    // The regular file at path as it is now (a link is not followed), taken
+    // right after the program made it; invalid when path names no regular
+    // file.
+    static Made made(const QString &path);
+    // Removes made.path for good while it still names that same regular
+    // file (same device and inode); whatever else is there is left alone.
+    // For a file the program made that holds nothing worth keeping.
+    static bool removeMade(const Made &made);
+
     // Removes a file this program made: its name must be one the program
     // gives its own files (AtomicFileWriter::isCopyName, or the name of a
     // recording in privateFolder(), isRecordingName). A plain file only; a

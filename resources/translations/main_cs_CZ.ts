@@ -1571,6 +1571,10 @@
         <translation>Není připojena žádná kamera</translation>
     </message>
     <message>
+        <source>没有录到画面，未保存视频</source>
+        <translation>Nebyl nahrán žádný snímek; video nebylo uloženo</translation>
+    </message>
+    <message>
         <source>测温工具</source>
         <translation>Nástroje měření</translation>
     </message>

@@ -1571,6 +1571,10 @@
         <translation>Keine Kamera verbunden</translation>
     </message>
     <message>
+        <source>没有录到画面，未保存视频</source>
+        <translation>Es wurde kein Bild aufgenommen; es wurde kein Video gespeichert</translation>
+    </message>
+    <message>
         <source>测温工具</source>
         <translation>Messwerkzeuge</translation>
     </message>

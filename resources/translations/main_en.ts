@@ -1571,6 +1571,10 @@
         <translation>No camera connected</translation>
     </message>
     <message>
+        <source>没有录到画面，未保存视频</source>
+        <translation>No frame was recorded; no video was saved</translation>
+    </message>
+    <message>
         <source>测温工具</source>
         <translation>Measurement tools</translation>
     </message>

@@ -1571,6 +1571,10 @@
         <translation>No hay ninguna cámara conectada</translation>
     </message>
     <message>
+        <source>没有录到画面，未保存视频</source>
+        <translation>No se grabó ningún fotograma; no se guardó ningún vídeo</translation>
+    </message>
+    <message>
         <source>测温工具</source>
         <translation>Herramientas de medición</translation>
     </message>

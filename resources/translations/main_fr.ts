@@ -1571,6 +1571,10 @@
         <translation>Aucune caméra connectée</translation>
     </message>
     <message>
+        <source>没有录到画面，未保存视频</source>
+        <translation>Aucune image n'a été enregistrée ; aucune vidéo n'a été sauvegardée</translation>
+    </message>
+    <message>
         <source>测温工具</source>
         <translation>Outils de mesure</translation>
     </message>

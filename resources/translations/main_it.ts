@@ -1571,6 +1571,10 @@
         <translation>Nessuna termocamera collegata</translation>
     </message>
     <message>
+        <source>没有录到画面，未保存视频</source>
+        <translation>Nessun fotogramma registrato; nessun video salvato</translation>
+    </message>
+    <message>
         <source>测温工具</source>
         <translation>Strumenti di misura</translation>
     </message>

@@ -1571,6 +1571,10 @@
         <translation>Brak podłączonej kamery</translation>
     </message>
     <message>
+        <source>没有录到画面，未保存视频</source>
+        <translation>Nie nagrano żadnej klatki; nie zapisano wideo</translation>
+    </message>
+    <message>
         <source>测温工具</source>
         <translation>Narzędzia pomiarowe</translation>
     </message>

@@ -1571,6 +1571,10 @@
         <translation>Камера не подключена</translation>
     </message>
     <message>
+        <source>没有录到画面，未保存视频</source>
+        <translation>Не записано ни одного кадра; видео не сохранено</translation>
+    </message>
+    <message>
         <source>测温工具</source>
         <translation>Инструменты измерения</translation>
     </message>

@@ -1571,6 +1571,10 @@
         <translation>Ingen kamera ansluten</translation>
     </message>
     <message>
+        <source>没有录到画面，未保存视频</source>
+        <translation>Ingen bildruta spelades in; ingen video sparades</translation>
+    </message>
+    <message>
         <source>测温工具</source>
         <translation>Mätverktyg</translation>
     </message>

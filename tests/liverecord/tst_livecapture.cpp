@@ -139,6 +139,15 @@ private:
         TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
     }
 
+    // Waits until frames of the page have reached the running recording's
+    // encoder: a recording that holds none leaves no file.
+    void waitForEncodedFrames(RtAnalysis &page, int frames = 3)
+    {
+        auto *recording = page.findChild<VideoRecord *>();
+        QVERIFY(recording);
+        TV_TRY_VERIFY(recording->framesWritten() >= frames, kWaitMs);
+    }
+
     // Ends the session with the signal given while the main window records
     // on its live page, as the program's start sets it up, over the real
     // modal dialog named (none, "settings" or "message box"): the dialog
@@ -305,6 +314,7 @@ private slots:
         QVERIFY(video->isChecked());
         TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
         QTest::qWait(200); // a few frames
+        waitForEncodedFrames(page);
         video->click();
         QVERIFY(!video->isChecked());
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
@@ -389,6 +399,7 @@ private slots:
         QVERIFY(video->isChecked());
         TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
         QTest::qWait(200); // a few frames
+        waitForEncodedFrames(*page);
 
         if (mainWindow && sessionEnd) {
             endSession(window, *page, sessionEnd, openAtSignal, dialogs);
@@ -496,6 +507,92 @@ private slots:
         QVERIFY2(!first.isNull(), "no frame read");
     }
 
+    void recordingWithoutFramesLeavesNoFile_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("end"); // "stop", "SIGTERM" or "disconnection"
+        // the first live model of each recording format in the catalogue
+        QList<KivCatalogue::LiveVideo> formats;
+        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
+            if (!CU::isRtAnalysisDevType(info.type) || formats.contains(KivCatalogue::liveFacts(info.type).video))
+                continue;
+            formats << KivCatalogue::liveFacts(info.type).video;
+            for (const char *end : {"stop", "SIGTERM", "disconnection"})
+                QTest::addRow("%s, %s", info.fileName, end) << info.type << QString::fromLatin1(end);
+        }
+    }
+
+    void recordingWithoutFramesLeavesNoFile()
+    {
+        // A recording ended (by the user, the session's end or the camera's
+        // disconnection) before any frame reached its encoder leaves no video
+        // (a container without a picture, which some players refuse) and no
+        // voice note; the page says nothing was recorded. What was in the
+        // folder before stays.
+        QFETCH(int, type);
+        QFETCH(QString, end);
+        m_sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
+                                                  KivCatalogue::liveFacts(type).i420Pictures);
+        m_sim->setDevices({LivePageTest::bulkId(type)});
+        m_sim->setTimeoutScale(5.0);
+        QVERIFY(QDir().mkpath(dcim()));
+        const QString suffix = QLatin1String(KivCatalogue::liveFacts(type).videoSuffix());
+        const QString earlier = QDir(dcim()).filePath(QStringLiteral("earlier.") + suffix);
+        {
+            QFile file(earlier);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("an earlier recording");
+        }
+        const QString voice = m_dir.filePath(QStringLiteral("voice.wav"));
+        {
+            QFile wav(voice);
+            QVERIFY(wav.open(QIODevice::WriteOnly));
+            wav.write("RIFF-voice-note");
+        }
+        NoProcesses noProcesses;
+        ProcessRunner::setInstance(&noProcesses);
+        ScriptedDialogProvider dialogs;
+        auto window = std::make_unique<KivDudavez>();
+        window->tabBar()->selectTabwidget(1);
+        RtAnalysis *page = window->findChild<RtAnalysis *>();
+        QVERIFY(page);
+        connectCamera(*page, window.get());
+        emit page->findChild<VoiceRecorderWidget *>(QStringLiteral("voiceRecordW"))->recordFinish(voice);
+        auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
+        video->click();
+        QVERIFY(video->isChecked());
+        auto *recording = page->findChild<VideoRecord *>();
+        QVERIFY(recording);
+        QVERIFY(recording->isOpen());
+        QCOMPARE(dcimFiles().size(), 2);
+        // no frame of the page reaches the recording before it ends
+        QObject::disconnect(page, &RtAnalysis::saveVideo, nullptr, nullptr);
+        QSignalSpy encoded(recording, &VideoRecord::onDurationChanged);
+
+        if (end == QLatin1String("SIGTERM")) {
+            endSession(window, *page, SIGTERM, QString(), dialogs);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            if (end == QLatin1String("stop"))
+                video->click();
+            else
+                page->connection()->disconnectDevice();
+            QVERIFY(!video->isChecked());
+            QVERIFY(page->findChildren<VRecorderWidget *>().isEmpty()
+                    || !page->findChild<VRecorderWidget *>()->isVisible());
+            if (end == QLatin1String("stop"))
+                QCOMPARE(page->lastSnackMessage(), QStringLiteral("没有录到画面，未保存视频"));
+            QVERIFY(window->close());
+            window.reset();
+        }
+        ProcessRunner::setInstance(nullptr);
+        QCOMPARE(dialogs.questions().size(), 0);
+        QCOMPARE(encoded.count(), 0);
+        QCOMPARE(dcimFiles(), QStringList{QFileInfo(earlier).fileName()});
+        QCOMPARE(readAll(earlier), QByteArray("an earlier recording"));
+    }
+
     void recordingCutOffByClosingSaysWhenItFails()
     {
         // The file cannot take its trailer: the close says so instead of
@@ -514,6 +611,7 @@ private slots:
             video->click();
             TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
             QTest::qWait(200);
+            waitForEncodedFrames(*page);
             QVERIFY(QFile::remove(QDir(dcim()).filePath(dcimFiles().value(0))));
             QVERIFY(window.close());
         }
@@ -587,6 +685,7 @@ private slots:
         TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
         const int sent = m_sim->framesSent();
         TV_TRY_VERIFY(m_sim->framesSent() >= sent + 5, kWaitMs);
+        waitForEncodedFrames(page);
         video->click();
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
         const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
@@ -644,6 +743,7 @@ private slots:
             TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
             const int sent = m_sim->framesSent();
             TV_TRY_VERIFY(m_sim->framesSent() >= sent + 10, kWaitMs);
+            waitForEncodedFrames(page);
             video->click();
             QVERIFY(!video->isChecked());
             QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));

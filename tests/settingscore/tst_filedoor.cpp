@@ -53,6 +53,7 @@ private slots:
     void temporaryFolderIsTheUsersOwn_data();
     void temporaryFolderIsTheUsersOwn();
     void removeOwnFilesTakesOnlyItsNames();
+    void removeMadeTakesOnlyTheFileItMade();
     void opensOnlyRegularFiles_data();
     void opensOnlyRegularFiles();
     void keepInTrashKeepsALinkAsALink();
@@ -204,6 +205,40 @@ void TstFileDoor::removeOwnFilesTakesOnlyItsNames()
     for (const char *name : {"20240101120000.WAV", "2024010112000.wav", "song.wav", "x20240101120000.wav",
                              "20240101120000.wav.bak", ".20240101120000.wav"})
         QVERIFY2(!FileDoor::isRecordingName(name), name);
+}
+
+// A file the program made is removed while its name still names that file;
+// a file that took the name since, or a link put there, is left alone.
+void TstFileDoor::removeMadeTakesOnlyTheFileItMade()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("made.avi"));
+    QVERIFY(writeBytes(path, "made"));
+    const FileDoor::Made made = FileDoor::made(path);
+    QVERIFY(made.isValid());
+    QVERIFY(FileDoor::removeMade(made));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!FileDoor::removeMade(made));
+
+    // another file under the same name
+    QVERIFY(writeBytes(path, "made"));
+    const FileDoor::Made first = FileDoor::made(path);
+    const QString aside = dir.filePath(QStringLiteral("aside"));
+    QVERIFY(QFile::rename(path, aside)); // keeps the first file's inode taken
+    QVERIFY(writeBytes(path, "another"));
+    QVERIFY(!FileDoor::removeMade(first));
+    QCOMPARE(readBytes(path), QByteArray("another"));
+
+    // a link to the file it made, under its name
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(aside, path));
+    QVERIFY(!FileDoor::removeMade(first));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(readBytes(aside), QByteArray("made"));
+
+    QVERIFY(!FileDoor::made(dir.path()).isValid());
+    QVERIFY(!FileDoor::made(dir.filePath(QStringLiteral("missing"))).isValid());
 }
 
 // What the door opens: a regular file, and a link to one unless the caller

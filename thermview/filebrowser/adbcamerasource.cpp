@@ -21,7 +21,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QtConcurrent>
+#include <QFuture>
 #include <kivlog.h>
 
 AdbCameraSource::AdbCameraSource(ImageSys *page, Ui::ImageSys *form)
@@ -163,8 +163,7 @@ bool AdbCameraSource::listFirstPage(int qr)
         // The last listing's thumbnails go before the new page is asked for;
         // a folder of many is emptied off the GUI thread.
         const QString folder = m_cacheFolder;
-        QFuture<int> removal = QtConcurrent::run(DetachedPool::background(),
-                                                 [folder] { return ThumbnailCache::removeAdbThumbnails(folder); });
+        QFuture<int> removal = DetachedPool::run([folder] { return ThumbnailCache::removeAdbThumbnails(folder); });
         if (!activity.sleepUntil([&removal] { return removal.isFinished(); }, 5))
             return true;
     }

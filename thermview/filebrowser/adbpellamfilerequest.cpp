@@ -9,12 +9,13 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
-#include <QtConcurrent>
 
 #include <cstdlib>
 #include <kivlog.h>
@@ -79,7 +80,7 @@ void KivPellamFileRequest::refreshSerials()
     }
     AdbForwarder forwarder(m_config);
     forwarder.setProgram(m_adbProgram);
-    m_serialsWatcher.setFuture(QtConcurrent::run(DetachedPool::background(), [forwarder] {
+    m_serialsWatcher.setFuture(DetachedPool::run([forwarder] {
         SerialScan scan;
         scan.serials = forwarder.serials(&scan.outcome);
         return scan;
@@ -100,7 +101,7 @@ bool KivPellamFileRequest::adbForward(const QString &serial)
     QFutureWatcher<Forwarded> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<Forwarded>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(DetachedPool::background(), [forwarder, serial] {
+    watcher.setFuture(DetachedPool::run([forwarder, serial] {
         Forwarded result;
         result.ok = forwarder.forward(serial, &result.outcome);
         return result;

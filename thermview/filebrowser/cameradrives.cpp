@@ -20,8 +20,8 @@
 #include <waitingbox.h>
 
 #include <QDebug>
+#include <QFuture>
 #include <QTimer>
-#include <QtConcurrent>
 
 namespace {
 
@@ -118,8 +118,7 @@ void CameraDrives::scan()
     bool adbFound = true;
     m_page->adbCamera().findCameras(&serials, &adbFailure, &adbFound);
     const std::shared_ptr<const DriveEnumerator> enumerator = m_enumerator;
-    QFuture<QMap<QString, QString>> task =
-        QtConcurrent::run(DetachedPool::background(), [enumerator] { return enumerator->enumUsbDisks(); });
+    QFuture<QMap<QString, QString>> task = DetachedPool::run([enumerator] { return enumerator->enumUsbDisks(); });
     // A mount folder that never answers keeps its job, not the closing program.
     if (!activity.sleepUntil([&task] { return task.isFinished(); }, 200))
         return;

@@ -23,11 +23,11 @@
 
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
-#include <QtConcurrent>
 
 namespace {
 
@@ -156,7 +156,7 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
         QList<KivFileInfo> files;
         QStringList refused;
     };
-    QFuture<Listing> task = QtConcurrent::run(DetachedPool::background(), [path, filters, type, qr, qrValue] {
+    QFuture<Listing> task = DetachedPool::run([path, filters, type, qr, qrValue] {
         Listing listing;
         listing.files = DudavezLister::listDudavezFiles(path, filters, type, &listing.refused);
         if (qr >= 1)

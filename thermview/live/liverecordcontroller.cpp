@@ -342,8 +342,17 @@ void LiveRecordController::videoToggled(bool checked)
 
 void LiveRecordController::stopVideo()
 {
-    const bool ok = finishRecorder();
-    m_p.snack(ok ? QCoreApplication::translate("RtAnalysis", "录制成功，保存到软件相册DCIM文件夹") : QCoreApplication::translate("RtAnalysis", "录制失败"));
+    switch (finishRecorder()) {
+    case Finished::Whole:
+        m_p.snack(QCoreApplication::translate("RtAnalysis", "录制成功，保存到软件相册DCIM文件夹"));
+        break;
+    case Finished::Empty:
+        m_p.snack(QCoreApplication::translate("RtAnalysis", "没有录到画面，未保存视频"));
+        break;
+    case Finished::Failed:
+        m_p.snack(QCoreApplication::translate("RtAnalysis", "录制失败"));
+        break;
+    }
 }
 
 bool LiveRecordController::finishRecordingOnClose(QWidget *dialogParent)
@@ -354,17 +363,17 @@ bool LiveRecordController::finishRecordingOnClose(QWidget *dialogParent)
         QSignalBlocker block(m_p.videoBtn);
         m_p.videoBtn->setChecked(false);
     }
-    if (finishRecorder())
+    if (finishRecorder() != Finished::Failed)
         return true;
     DialogProvider::critical(dialogParent, QCoreApplication::translate("RtAnalysis", "错误"),
                              QCoreApplication::translate("RtAnalysis", "录制失败"));
     return false;
 }
 
-bool LiveRecordController::finishRecorder()
+LiveRecordController::Finished LiveRecordController::finishRecorder()
 {
     m_p.recordTick->stop();
-    bool ok = true;
+    Finished finished = Finished::Whole;
     if (m_recorder) {
         VRecorderWidget *recorder = m_recorder;
         disconnect(recorder, nullptr, this, nullptr);
@@ -390,11 +399,12 @@ bool LiveRecordController::finishRecorder()
             CU::TempconverC2FkToStr(headerTemperature(devType, mp), unit)
             + unitSuffix(unit);
         in.header.irSizeText = CU::getKivIRSizeStr(devType);
-        ok = recorder->appendVideoTrailer(in);
+        if (!recorder->appendVideoTrailer(in))
+            finished = recorder->recordedNothing() ? Finished::Empty : Finished::Failed;
         recorder->close();
         m_recorder = nullptr;
     }
-    return ok;
+    return finished;
 }
 
 void LiveRecordController::endVideoRec()

@@ -79,8 +79,9 @@ public:
     // with its trailer, the voice note copied beside it), for the program's
     // close and the page's destruction: nothing is left to see a snackbar
     // then, so a recording that could not be finished whole is told in a
-    // message box over dialogParent. True when nothing was recording or the
-    // file is complete.
+    // message box over dialogParent. True when nothing was recording, the
+    // file is complete, or no frame was recorded (no file is left then, and
+    // nothing failed).
     bool finishRecordingOnClose(QWidget *dialogParent);
 
 signals:
@@ -91,9 +92,12 @@ private:
     bool gatherPhoto(int devType, LivePhotoInput *input, QRect *shownRect);
     void startPreview(const QImage &picture, const QRect &rect);
     void stopVideo();
-    // Stops the tick and finishes the running recording, if any; false when
-    // its file could not be completed.
-    bool finishRecorder();
+    // How a recording ended: its file complete, its file not completed, or
+    // no frame recorded (and no file left).
+    enum class Finished { Whole, Failed, Empty };
+    // Stops the tick and finishes the running recording, if any (Whole when
+    // there was none).
+    Finished finishRecorder();
 
     Parts m_p;
     QString m_voicePath;

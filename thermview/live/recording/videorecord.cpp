@@ -32,12 +32,15 @@ bool VideoRecord::open(const QString &path, int width, int height, int fps, int 
     m_maxSeconds = maxSeconds;
     m_nextPts = 0;
     m_closedOk = false; // until this recording is finished cleanly
+    m_recordedNothing = false;
+    m_made = {};
 
     m_encoder = VideoBackend::createEncoder();
     if (!m_encoder || !m_encoder->open(path, width, height, fps)) {
         m_encoder.reset();
         return false;
     }
+    m_made = FileDoor::made(path);
     return true;
 }
 
@@ -72,6 +75,10 @@ bool VideoRecord::close()
         return m_closedOk;
     const bool ok = m_encoder->isOpen() && m_encoder->close();
     m_encoder.reset();
+    m_recordedNothing = m_nextPts == 0;
+    if (m_recordedNothing && m_made.isValid() && !FileDoor::removeMade(m_made))
+        qCDebug(KivLog::liveRecord) << "empty recording not removed:" << m_path;
+    m_made = {};
     m_nextPts = 0;
     m_closedOk = ok;
     return ok;

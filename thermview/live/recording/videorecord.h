@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filedoor.h"
+
 #include <QObject>
 #include <QString>
 
@@ -26,8 +28,12 @@ public:
     bool isOpen() const;
     // Drains the encoder and finishes the container. False when the
     // container could not be finished cleanly; once closed, it repeats the
-    // outcome of that close.
+    // outcome of that close. A recording that no frame reached leaves no
+    // file: a container without a picture is one some players refuse, so
+    // the file open() made is removed (only while it is still that file).
     bool close();
+    // Whether the recording closed last held no frame (its file removed).
+    bool recordedNothing() const { return m_recordedNothing; }
 
     qint64 framesWritten() const { return m_nextPts; }
     int width() const { return m_width; }
@@ -52,4 +58,6 @@ private:
     std::unique_ptr<VideoEncoder> m_encoder;   // null while closed
     qint64 m_nextPts = 0;
     bool m_closedOk = true;
+    bool m_recordedNothing = false;
+    FileDoor::Made m_made; // the file open() made, while open
 };

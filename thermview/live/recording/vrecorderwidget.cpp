@@ -106,10 +106,15 @@ void VRecorderWidget::saveVideoSlot(QImage img)
 bool VRecorderWidget::appendVideoTrailer(LiveVideoTrailerInput input)
 {
     const bool finished = m_record->close();
-    if (!finished || !QFileInfo::exists(m_path))
+    if (!finished || m_record->recordedNothing() || !QFileInfo::exists(m_path))
         return false;
     input.createdAt = m_createdAt;
     return LiveVideoTrailer::append(m_path, input);
+}
+
+bool VRecorderWidget::recordedNothing() const
+{
+    return m_record->recordedNothing();
 }
 
 void VRecorderWidget::showDuration(qlonglong duration, qlonglong pts)

@@ -15,7 +15,8 @@ class VideoRecord;
 // The recording overlay of the live page: a blinking dot and the elapsed
 // time in the bottom-left corner of the picture. It takes the page's frames,
 // converts them to I420 and hands them to its VideoRecord. Deleted when
-// closed; closing finishes the file (without trailer) if still open.
+// closed; closing finishes the file (without trailer) if still open, and
+// removes it when no frame reached it.
 class VRecorderWidget : public QWidget
 {
     Q_OBJECT
@@ -36,8 +37,10 @@ public:
     QString recordPath() const { return m_path; }
 
     // Finishes the container and appends the trailer made from input.
-    // True only when the file is complete with its trailer.
+    // True only when the file is complete with its trailer. A recording that
+    // no frame reached gets no trailer and leaves no file (recordedNothing).
     bool appendVideoTrailer(LiveVideoTrailerInput input);
+    bool recordedNothing() const;
 
 public slots:
     void saveVideoSlot(QImage img);

@@ -1,0 +1,176 @@
+// The program's end and the jobs of the detached pools: a job still inside a
+// library as the application ends is given a moment to leave it before the
+// process's exit handlers free that library's state, and a job that never
+// ends does not hold the ending program. Each case runs this executable again
+// as a child ("--child <case>") that starts the job, says "closing" on its
+// standard output and ends its main; the test checks how the child ended.
+
+#include <detachedpool.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QProcess>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+// A decoder whose state the process's exit handlers free, as a video
+// decoder's or an image plugin's is: a job still inside it then would work
+// on freed memory. Here the freeing looks first, and a job inside ends the
+// process with exit code 3 instead of a crash that may or may not come.
+struct Decoder
+{
+    std::atomic<int> inside{0};
+    ~Decoder()
+    {
+        if (inside.load() != 0) {
+            std::printf("a job was inside the decoder as its state was freed\n");
+            std::fflush(stdout);
+            std::_Exit(3);
+        }
+    }
+};
+
+Decoder decoder; // freed by the exit handlers, after main has returned
+
+// Set by a routine of the application's end that runs before the pools'
+// moment (routines run in the reverse order of their addition).
+std::atomic<bool> ending{false};
+
+void noteEnding()
+{
+    ending = true;
+}
+
+void say(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// A slow decode: it is under way until the application is ending, and
+// goes on a little after that (its last frames), as a decode does that the
+// end comes upon.
+void decode(const std::shared_ptr<std::atomic<bool>> &entered)
+{
+    ++decoder.inside;
+    entered->store(true);
+    while (!ending)
+        QThread::msleep(5);
+    QThread::msleep(100);
+    --decoder.inside;
+}
+
+// A job that never ends (a listing of a folder that never answers).
+void hang(const std::shared_ptr<std::atomic<bool>> &entered)
+{
+    entered->store(true);
+    // never freed: the job waits on them while the process ends
+    static auto *const mutex = new std::mutex;
+    static auto *const never = new std::condition_variable;
+    std::unique_lock<std::mutex> lock(*mutex);
+    never->wait(lock, [] { return false; });
+}
+
+bool waitFor(const std::shared_ptr<std::atomic<bool>> &flag)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!flag->load()) {
+        if (timer.elapsed() > 60000)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+int child(const QByteArray &which)
+{
+    const auto entered = std::make_shared<std::atomic<bool>>(false);
+    const auto hung = std::make_shared<std::atomic<bool>>(false);
+    auto *pool = new DetachedPool(2);
+    QFuture<void> background;
+    if (which == "owned") {
+        pool->start([entered] { decode(entered); });
+    } else if (which == "background") {
+        background = DetachedPool::run([entered] { decode(entered); });
+    } else {
+        // one job stuck for good beside one that leaves in time
+        pool->start([hung] { hang(hung); });
+        background = DetachedPool::run([entered] { decode(entered); });
+        if (!waitFor(hung))
+            return 4;
+    }
+    qAddPostRoutine(noteEnding);
+    if (!waitFor(entered))
+        return 5;
+    say("closing");
+    // The owner goes first, as a window owning its pool does.
+    delete pool;
+    return 0;
+}
+
+} // namespace
+
+class TestDetachedPoolEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endWaitsForJobsInsideALibrary_data()
+    {
+        QTest::addColumn<QString>("child");
+        QTest::newRow("a picture job of an owned pool") << QStringLiteral("owned");
+        QTest::newRow("a background job (listing, adb, sweep)") << QStringLiteral("background");
+        QTest::newRow("beside a job that never ends") << QStringLiteral("stuck");
+    }
+
+    void endWaitsForJobsInsideALibrary()
+    {
+        QFETCH(QString, child);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), child});
+        QVERIFY(process.waitForStarted(60000));
+        QByteArray said;
+        while (!said.contains("closing\n") && process.state() == QProcess::Running) {
+            process.waitForReadyRead(1000);
+            said += process.readAllStandardOutput();
+        }
+        QVERIFY2(said.contains("closing\n"), said.constData());
+        QElapsedTimer closing;
+        closing.start();
+        // An end that waits for the stuck job never comes; one that gives
+        // the jobs their moment takes about a second, which a busy machine
+        // may stretch: the bound tells the two apart without measuring it.
+        const bool ended = process.waitForFinished(10000);
+        const qint64 took = closing.elapsed();
+        if (!ended) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+        said += process.readAllStandardOutput();
+        QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after its main ended").arg(took)));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 0, said.constData());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
+        return child(QByteArray(argv[2]));
+    TestDetachedPoolEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_detachedpoolend.moc"
