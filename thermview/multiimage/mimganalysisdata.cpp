@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <kivlog.h>
 
+#include <memory>
+
 namespace {
 
 // Analysis files hold a few paths; anything far larger is not one.
@@ -118,7 +120,18 @@ bool MImgAnalysisData::saveFile(const QString &path, QString *errorMessage)
     const QString previous = m_fileName;
     m_fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     QString why;
-    if (!AtomicFileWriter::writeWhole(path, toJsonText(), &why)) {
+    bool written = false;
+    {
+        // another file than the analysis' own is the user's: kept in the trash
+        const bool ownFile = !m_filePath.isEmpty()
+                             && QFileInfo(m_filePath).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+        const bool replacing = QFileInfo::exists(path) || FileDoor::isLink(path);
+        std::unique_ptr<AtomicFileWriter::Replacement> replacement;
+        if (!ownFile && replacing)
+            replacement = std::make_unique<AtomicFileWriter::Replacement>(path, QString(), FileDoor::canTrash(path));
+        written = AtomicFileWriter::writeWhole(path, toJsonText(), &why);
+    }
+    if (!written) {
         qCDebug(KivLog::multiImage) << "analysis file not written:" << path << why;
         m_fileName = previous;
         if (errorMessage)

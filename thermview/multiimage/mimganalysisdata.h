@@ -53,7 +53,9 @@ public:
     bool openFile(const QString &path, QString *errorMessage = nullptr);
     // Sets fileName to the bare name of path and writes the whole file
     // through the atomic writer; on failure the old file stays as it was
-    // and the message says why.
+    // and the message says why. A file at path that is not the analysis'
+    // own (the one it was opened from or last saved to) goes to the trash
+    // as it is replaced; where there is no trash, it is replaced for good.
     bool saveFile(const QString &path, QString *errorMessage = nullptr);
     // The JSON text of the analysis (indented form).
     QByteArray toJsonText() const;

@@ -135,8 +135,16 @@ void AnalysisSaveFlow::saveAs()
         AtomicFileWriter::Replacement replacement(choice.path, noteReplaced ? targetNote : QString(), toTrash);
         written = m_steps.writeFile(choice.path);
     }
-    if (written)
-        emit m_window.updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+    if (!written)
+        return;
+    emit m_window.updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+    // Saved as the file it opened, the window's edits are in that file as a
+    // save would have put them: none is left unsaved and the page shows the
+    // new picture.
+    if (QFileInfo(choice.path).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
+        m_steps.setUnsavedChanges(false);
+        emit m_window.updateFileImg(m_window.objectName(), source);
+    }
 }
 
 void AnalysisSaveFlow::bringInReadings()

@@ -217,8 +217,9 @@ public slots:
     // family's model name as the filter; a suffix added to the typed name
     // needs the replace confirmation. After writeFile succeeds it emits
     // updateToSaveFileDir with the new file's folder; the window stays on
-    // the file it opened. Nothing while no file is open or the model has
-    // no name.
+    // the file it opened. Saved as the file it opened, it then has no
+    // unsaved changes and emits updateFileImg, as a save does. Nothing
+    // while no file is open or the model has no name.
     void toSaveMClicked() { m_saveFlow->saveAs(); }
     // The PDF/Word report and the CSV file of the frame as shown
     // (ReportExporter), once the editing steps end (leaveEditing); nothing

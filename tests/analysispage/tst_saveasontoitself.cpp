@@ -1,0 +1,137 @@
+// Save-as through the real main window, page 2 and the window's adapter
+// onto the very file the window opened, after a tool was drawn on its view
+// with the mouse: the file then holds the tool, the old file is in the trash,
+// and the window has nothing unsaved, so removing the object from the page
+// asks no question; the page's tile shows the file as it now is.
+
+#include "analysispagedriver.h"
+#include "analysis/analysiswidget.h"
+#include "shell/kivdudavez.h"
+
+#include "analysiswindowfamilies.h"
+#include "familytestfacts.h"
+#include "testfiles.h"
+#include "trashcontents.h"
+
+#include <analysiswindowbase.h>
+#include <cf.h>
+#include <drawwidget.h>
+#include <graphicsview.h>
+#include <menutoolbase.h>
+#include <scripteddialogprovider.h>
+#include <toolpanelcontroller.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void sendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// The tool menu's rectangle, then a press, a drag and a release on the
+// view's drawing overlay, as the user's mouse does.
+bool drawRectangle(AnalysisWindowBase *window)
+{
+    auto *menu = window->findChild<MenuToolBase *>();
+    auto *rect = menu ? menu->findChild<QAbstractButton *>(QStringLiteral("rect")) : nullptr;
+    if (!rect)
+        return false;
+    rect->click();
+    GraphicsView *view = window->toolPanel()->parts().view;
+    auto *overlay = view->findChild<DrawWidget *>();
+    if (!overlay || !overlay->isVisible())
+        return false;
+    const QPointF centre = view->sceneRect().center();
+    const QPoint from = view->mapFromScene(centre + QPointF(-30, -20));
+    const QPoint to = view->mapFromScene(centre + QPointF(20, 25));
+    sendMouse(overlay, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(overlay, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(overlay, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(overlay, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+} // namespace
+
+class TestSaveAsOntoItself : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void saveAsOntoTheOpenedFile_data();
+    void saveAsOntoTheOpenedFile();
+
+private:
+    QTemporaryDir m_home;
+    int m_count = 0;
+};
+
+void TestSaveAsOntoItself::initTestCase()
+{
+    QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
+}
+
+void TestSaveAsOntoItself::saveAsOntoTheOpenedFile_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const QString &family : analysisWindowFamilyNames()) {
+        if (familyTestFacts(family))
+            QTest::newRow(qPrintable(family)) << family;
+    }
+}
+
+void TestSaveAsOntoItself::saveAsOntoTheOpenedFile()
+{
+    QFETCH(QString, family);
+    const FamilyTestFacts *facts = familyTestFacts(family);
+    QVERIFY(facts);
+    const QString album = m_home.filePath(QStringLiteral("album/D%1").arg(++m_count));
+    QVERIFY(QDir().mkpath(album));
+    const QString path = album + "/IMG_0001" + facts->suffix();
+    const QByteArray before = facts->file({}, 0);
+    QVERIFY(writeBytes(path, before));
+    const int toolsBefore = facts->storedTools(path).size();
+    const QMap<QString, QByteArray> trashBefore = trashContents();
+
+    AnalysisPageSession s;
+    QVERIFY(s.open(path));
+    QVERIFY(drawRectangle(s.analysis));
+    QTRY_VERIFY(s.analysis->hasUnsavedChanges());
+    const int asked = s.dialogs.questions().size();
+    s.saveAsOnto(path);
+    // the file name, then the replacement, which names the file
+    QCOMPARE(s.dialogs.questions().size(), asked + 2);
+    QCOMPARE(s.dialogs.questions().last().text.split(QLatin1Char('\n')).mid(1),
+             QStringList{QFileInfo(path).fileName()});
+
+    // the file holds the tool drawn; the old one is in the trash
+    QCOMPARE(fileTypeOf(path), mode_t(S_IFREG));
+    QVERIFY(readBytes(path) != before);
+    QCOMPARE(facts->storedTools(path).size(), toolsBefore + 1);
+    const QMap<QString, QByteArray> trashed = trashedSince(trashBefore);
+    QCOMPARE(trashed.keys(), QStringList{path});
+    QVERIFY(trashed.value(path) == before);
+
+    // nothing is left unsaved: the page's tile shows the file's new size,
+    // and the object goes without a question
+    QVERIFY(!s.analysis->hasUnsavedChanges());
+    const AnalysisObjRecord *record = s.page->objectRecord(0);
+    QVERIFY(record);
+    QCOMPARE(record->fileSize, QFileInfo(path).size());
+    AnalysisPageDriver driver(&s.window, &s.dialogs);
+    driver.clickRemove();
+    QCOMPARE(s.dialogs.questions().size(), asked + 2);
+    QCOMPARE(s.page->objectCount(), 0);
+}
+
+QTEST_MAIN(TestSaveAsOntoItself)
+#include "tst_saveasontoitself.moc"
