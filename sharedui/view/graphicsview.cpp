@@ -17,10 +17,13 @@
 #include "viewframe.h"
 #include "viewtransformer.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
@@ -165,6 +168,30 @@ void GraphicsView::fitDrawWidget()
     const QRectF &inner = m_frame->innerRect();
     m_drawWidget->setGeometry(viewport()->geometry());
     m_drawWidget->setDrawRect(mapFromScene(inner.topLeft()), mapFromScene(inner.bottomRight()));
+    followTextScale();
+}
+
+void GraphicsView::followTextScale()
+{
+    // The values are written 14 px high at zoom 1, and as much smaller as
+    // the picture is shown smaller; below the window's own text size they
+    // take more scene units instead (the margin keeps the size a rounding
+    // may not take under it).
+    if (!m_placer || !m_markers)
+        return;
+    const QTransform t = transform();
+    const qreal shown = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
+    const QFont windowFont = parentWidget() ? parentWidget()->font() : QApplication::font();
+    const int textPx = QFontInfo(windowFont).pixelSize();
+    double scale = 1.0;
+    if (shown > 0 && 14 * shown < textPx)
+        scale = textPx / (14 * shown) * (1 + 1e-9);
+    if (scale == m_frame->textScale())
+        return;
+    m_frame->setTextScale(scale);
+    // the marker values first: the tools' labels keep off where they are now
+    m_markers->placeTexts(*m_placer);
+    m_placer->placeToolLabels();
 }
 
 // --- Pictures -----------------------------------------------------------------

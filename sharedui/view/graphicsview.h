@@ -240,8 +240,14 @@ protected:
 
 private:
     void setKivSceneRect(int w, int h);
-    // Fits the overlay to the viewport and hands it the picture's area.
+    // Fits the overlay to the viewport and hands it the picture's area;
+    // every change of the view's transform or size ends here, and so does
+    // the text scale's follow-up (followTextScale).
     void fitDrawWidget();
+    // Sets the frame's text scale for the scale the picture is shown at, so
+    // no text on the picture is written smaller than the window's text, and
+    // places the texts again where it changed.
+    void followTextScale();
     void connectParts();
 
     std::unique_ptr<ViewBackground> m_background;
