@@ -39,7 +39,7 @@ void GraphicsTempLabelItem::setPlacement(int placement, bool flipped)
 
 void GraphicsTempLabelItem::setRect(const QRectF &rect)
 {
-    if (std::min(rect.width(), rect.height()) < m_boxHeight * m_textScale)
+    if (std::min(rect.width(), rect.height()) < std::round(m_boxHeight * m_textScale))
         qWarning() << "rect.height() to small";
     if (rect == m_rect && m_tipShift.isNull())
         return;
@@ -96,7 +96,7 @@ int GraphicsTempLabelItem::textWidth() const
     // the application's font, which the text is written in
     const QFont appFont;
     const auto scaled = [this](int width) {
-        return m_textScale == 1.0 ? width : int(std::ceil(width * m_textScale));
+        return m_textScale == 1.0 ? width : int(std::ceil(width * m_textScale - 1e-9));
     };
     if (m_width >= 0 && appFont == m_widthFont)
         return scaled(m_width);
@@ -122,13 +122,14 @@ int GraphicsTempLabelItem::textWidth() const
 bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
 {
     const QRectF r = m_rect;
-    // the label's own sizes in scene units
-    const double k = m_textScale;
-    const double gap = m_gap * k;
-    const double pointerLength = m_pointerLength * k;
-    const double minFreeRoom = m_minFreeRoom * k;
-    const double boxHeight = m_boxHeight * k;
-    const double padding = 10 * k;
+    // the label's own sizes in whole scene units, as the rooms' (a place
+    // pulled in to the picture's edge stays exactly on it)
+    const auto scaled = [this](int size) { return std::round(size * m_textScale); };
+    const double gap = scaled(m_gap);
+    const double pointerLength = scaled(m_pointerLength);
+    const double minFreeRoom = scaled(m_minFreeRoom);
+    const double boxHeight = scaled(m_boxHeight);
+    const double padding = scaled(10);
     const int tw = textWidth();
     const double need = gap + pointerLength + tw + padding;
     const double bw = tw + padding + minFreeRoom;

@@ -17,7 +17,6 @@
 #include "viewframe.h"
 #include "viewtransformer.h"
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -174,15 +173,15 @@ void GraphicsView::fitDrawWidget()
 void GraphicsView::followTextScale()
 {
     // The values are written 14 px high at zoom 1, and as much smaller as
-    // the picture is shown smaller; below the window's own text size they
-    // take more scene units instead (the margin keeps the size a rounding
-    // may not take under it).
+    // the picture is shown smaller; below the text size of the window round
+    // the view they take more scene units instead (the margin keeps the
+    // size a rounding may not take under it). A view with no window round
+    // it has no other text to match and keeps its own sizes.
     if (!m_placer || !m_markers)
         return;
     const QTransform t = transform();
     const qreal shown = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
-    const QFont windowFont = parentWidget() ? parentWidget()->font() : QApplication::font();
-    const int textPx = QFontInfo(windowFont).pixelSize();
+    const int textPx = parentWidget() ? QFontInfo(parentWidget()->font()).pixelSize() : 0;
     double scale = 1.0;
     if (shown > 0 && 14 * shown < textPx)
         scale = textPx / (14 * shown) * (1 + 1e-9);

@@ -4,13 +4,15 @@
 #include "graphicstemplabelitem.h"
 #include "graphicstextitem.h"
 
+#include <cmath>
 #include <utility>
 
 std::array<LabelRoom, 2> LabelGeometry::valueRooms(int orientation, const QRectF &r, double W, double H,
                                                    double textScale)
 {
-    const double L = 100 * textScale; // the room's length
-    const double T = 20 * textScale;  // and thickness
+    // the room's length and thickness, whole scene units as the label's
+    const double L = std::round(100 * textScale);
+    const double T = std::round(20 * textScale);
 
     LabelRoom first;
     LabelRoom second;

@@ -4,6 +4,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,8 +19,8 @@ QVector<QRectF> MarkerValuePlaces::boxes(int orientation, const QRectF &r, doubl
     const auto clampTo = [](double v, double length, double extent) {
         return std::min(std::max(v, 0.0), extent - length);
     };
-    const double kLong = 70 * textScale;
-    const double kShort = 22 * textScale;
+    const double kLong = std::round(70 * textScale);
+    const double kShort = std::round(22 * textScale);
     QVector<QRectF> boxes;
     const bool upright = orientation == 0 || orientation == 1 || orientation == 4 || orientation == 5;
     if (upright) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <utility>
 
@@ -91,11 +92,12 @@ void ToolLabelPlacer::setToolNamePos(GraphicsToolNameItem *item, const QPointF &
     const double W = m_sceneRect.width();
     const double H = m_sceneRect.height();
     // the name's box along and across the screen and its gap to the tool,
-    // in the text scale; off: how far its near edge lies from the tool
-    const double w = 30 * m_textScale;
-    const double h = 22 * m_textScale;
-    const double off = h + 3 * m_textScale;
-    const double gap = 3 * m_textScale;
+    // whole scene units in the text scale; off: how far its near edge lies
+    // from the tool
+    const double w = std::round(30 * m_textScale);
+    const double h = std::round(22 * m_textScale);
+    const double gap = std::round(3 * m_textScale);
+    const double off = h + gap;
     QRectF box;
     switch (m_orientation) {
     case 1:
@@ -147,10 +149,10 @@ void ToolLabelPlacer::setLineNamePos(GraphicsToolNameItem *item, const QPointF &
 {
     if (!item)
         return;
-    const double w = 30 * m_textScale;
-    const double h = 22 * m_textScale;
-    const double off = h + 3 * m_textScale;
-    const double gap = 3 * m_textScale;
+    const double w = std::round(30 * m_textScale);
+    const double h = std::round(22 * m_textScale);
+    const double gap = std::round(3 * m_textScale);
+    const double off = h + gap;
     QRectF box;
     if (isQuarterTurned()) {
         const double x = p2.x() >= p1.x() ? p1.x() - off : p1.x() + gap;
