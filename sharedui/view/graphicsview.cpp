@@ -188,9 +188,28 @@ void GraphicsView::followTextScale()
     if (scale == m_frame->textScale())
         return;
     m_frame->setTextScale(scale);
+    placeTexts();
+}
+
+void GraphicsView::placeTexts()
+{
     // the marker values first: the tools' labels keep off where they are now
     m_markers->placeTexts(*m_placer);
     m_placer->placeToolLabels();
+}
+
+void GraphicsView::renderItemsAtOwnTextSize(QPainter *painter, const QRectF &area)
+{
+    const double shown = m_frame->textScale();
+    if (shown != 1.0) {
+        m_frame->setTextScale(1.0);
+        placeTexts();
+    }
+    m_scene->render(painter, area, area, Qt::IgnoreAspectRatio);
+    if (shown != 1.0) {
+        m_frame->setTextScale(shown);
+        placeTexts();
+    }
 }
 
 // --- Pictures -----------------------------------------------------------------
@@ -346,9 +365,7 @@ QTransform GraphicsView::getTransform() const
 void GraphicsView::itemPosAdjust()
 {
     fitDrawWidget();
-    // the marker values first: the tools' labels keep off where they are now
-    m_markers->placeTexts(*m_placer);
-    m_placer->placeToolLabels();
+    placeTexts();
 }
 
 // --- Mouse ----------------------------------------------------------------------
