@@ -21,6 +21,15 @@ void GraphicsTempLabelItem::setText(const QString &text)
     update();
 }
 
+void GraphicsTempLabelItem::setTextScale(double scale)
+{
+    if (scale == m_textScale)
+        return;
+    prepareGeometryChange();
+    m_textScale = scale;
+    update();
+}
+
 void GraphicsTempLabelItem::setPlacement(int placement, bool flipped)
 {
     m_placement = placement;
@@ -30,7 +39,7 @@ void GraphicsTempLabelItem::setPlacement(int placement, bool flipped)
 
 void GraphicsTempLabelItem::setRect(const QRectF &rect)
 {
-    if (rect.height() < m_boxHeight)
+    if (std::min(rect.width(), rect.height()) < std::round(m_boxHeight * m_textScale))
         qWarning() << "rect.height() to small";
     if (rect == m_rect && m_tipShift.isNull())
         return;
@@ -86,8 +95,11 @@ int GraphicsTempLabelItem::textWidth() const
 {
     // the application's font, which the text is written in
     const QFont appFont;
+    const auto scaled = [this](int width) {
+        return m_textScale == 1.0 ? width : int(std::ceil(width * m_textScale - 1e-9));
+    };
     if (m_width >= 0 && appFont == m_widthFont)
-        return m_width;
+        return scaled(m_width);
     // A live picture's values come back to the same few texts: they are
     // measured once for all labels while the font stays.
     static QFont measuredIn;
@@ -104,45 +116,53 @@ int GraphicsTempLabelItem::textWidth() const
     }
     m_width = known.value();
     m_widthFont = appFont;
-    return m_width;
+    return scaled(m_width);
 }
 
 bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
 {
     const QRectF r = m_rect;
+    // the label's own sizes in whole scene units, as the rooms' (a place
+    // pulled in to the picture's edge stays exactly on it)
+    const auto scaled = [this](int size) { return std::round(size * m_textScale); };
+    const double gap = scaled(m_gap);
+    const double pointerLength = scaled(m_pointerLength);
+    const double minFreeRoom = scaled(m_minFreeRoom);
+    const double boxHeight = scaled(m_boxHeight);
+    const double padding = scaled(10);
     const int tw = textWidth();
-    const int need = m_gap + m_pointerLength + tw + 10;
-    const int bw = tw + 10 + m_minFreeRoom;
-    const int halfBase = int(m_boxHeight * 0.7 * 0.5);
-    const int mid = m_boxHeight / 2;
+    const double need = gap + pointerLength + tw + padding;
+    const double bw = tw + padding + minFreeRoom;
+    const double halfBase = std::floor(boxHeight * 0.7 * 0.5);
+    const double mid = std::floor(boxHeight / 2);
 
     pointer->clear();
     if (r.height() < r.width()) {
-        if (r.width() - need < m_minFreeRoom)
+        if (r.width() - need < minFreeRoom)
             return false;
-        const double y = r.y() + int((r.height() - m_boxHeight) / 2);
+        const double y = r.y() + int((r.height() - boxHeight) / 2);
         const bool pointerLeft = (m_placement == 0) == (!m_flipped);
         if (pointerLeft) {
-            *box = QRectF(r.x() + m_gap + m_pointerLength, y, bw, m_boxHeight);
-            *pointer << QPointF(box->x() - m_pointerLength, box->y() + mid)
+            *box = QRectF(r.x() + gap + pointerLength, y, bw, boxHeight);
+            *pointer << QPointF(box->x() - pointerLength, box->y() + mid)
                      << QPointF(box->x(), box->y() + mid - halfBase) << QPointF(box->x(), box->y() + mid + halfBase);
         } else {
-            *box = QRectF(r.x() + r.width() - need - m_minFreeRoom, y, bw, m_boxHeight);
-            *pointer << QPointF(box->x() + bw + m_pointerLength, box->y() + mid)
+            *box = QRectF(r.x() + r.width() - need - minFreeRoom, y, bw, boxHeight);
+            *pointer << QPointF(box->x() + bw + pointerLength, box->y() + mid)
                      << QPointF(box->x() + bw, box->y() + mid - halfBase)
                      << QPointF(box->x() + bw, box->y() + mid + halfBase);
         }
     } else {
-        if (r.height() - need < m_minFreeRoom)
+        if (r.height() - need < minFreeRoom)
             return false;
-        const double x = r.x() + (r.width() - m_boxHeight) / 2;
+        const double x = r.x() + (r.width() - boxHeight) / 2;
         if (m_placement == 3) {
-            *box = QRectF(x, r.y() + m_gap + m_pointerLength, m_boxHeight, bw);
-            *pointer << QPointF(box->x() + mid, box->y() - m_pointerLength)
+            *box = QRectF(x, r.y() + gap + pointerLength, boxHeight, bw);
+            *pointer << QPointF(box->x() + mid, box->y() - pointerLength)
                      << QPointF(box->x() + mid - halfBase, box->y()) << QPointF(box->x() + mid + halfBase, box->y());
         } else {
-            *box = QRectF(x, r.y() + r.height() - need - m_minFreeRoom, m_boxHeight, bw);
-            *pointer << QPointF(box->x() + mid, box->bottom() + m_pointerLength)
+            *box = QRectF(x, r.y() + r.height() - need - minFreeRoom, boxHeight, bw);
+            *pointer << QPointF(box->x() + mid, box->bottom() + pointerLength)
                      << QPointF(box->x() + mid - halfBase, box->bottom())
                      << QPointF(box->x() + mid + halfBase, box->bottom());
         }
@@ -169,7 +189,7 @@ void GraphicsTempLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsI
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(Qt::NoPen);
     painter->setBrush(m_boxColor);
-    painter->drawRoundedRect(box, 4, 4);
+    painter->drawRoundedRect(box, 4 * m_textScale, 4 * m_textScale);
     painter->drawPolygon(pointer);
 
     const QTransform t = painter->transform();
@@ -177,7 +197,7 @@ void GraphicsTempLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsI
     const qreal scale = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
     painter->resetTransform();
     QFont font = painter->font();
-    font.setPixelSize(std::max(1, int(14 * scale)));
+    font.setPixelSize(std::max(1, int(14 * m_textScale * scale)));
     painter->setFont(font);
     painter->setPen(QColor(Qt::white));
     painter->drawText(mapped, Qt::AlignCenter, m_text);

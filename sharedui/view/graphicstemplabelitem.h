@@ -10,7 +10,8 @@
 
 // Temperature label beside a tool's mark: a small translucent box with a
 // pointer towards the mark. The rectangle is the room the view grants the
-// label (100 x 20, or 20 x 100 when the view is quarter-turned); the box is
+// label (100 x 20, or 20 x 100 when the view is quarter-turned, both times
+// the text scale); the box is
 // as wide as the text needs. setPlacement chooses the pointer's side: in a
 // horizontal room the pointer is on the left when placement and flipped are
 // both zero or both non-zero, on the right otherwise; in a vertical room it
@@ -24,10 +25,15 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_text; }
-    // How wide the text is written: all of the label's geometry that
-    // depends on its text. Measured once per text and application font.
-    // GUI thread only.
+    // How wide the text is written, in scene units: all of the label's
+    // geometry that depends on its text. Measured once per text and
+    // application font. GUI thread only.
     int textWidth() const;
+    // The scene units one unit of the label's own sizes takes (its text
+    // 14 high, its box 20): ViewFrame::textScale(). The room must be as
+    // much larger for the text to show.
+    void setTextScale(double scale);
+    double textScale() const { return m_textScale; }
     void setPlacement(int placement, bool flipped);
     int placement() const { return m_placement; }
     bool isFlipped() const { return m_flipped; }
@@ -68,4 +74,5 @@ private:
     int m_minFreeRoom = 4;
     int m_pointerLength = 6;
     int m_boxHeight = 20;
+    double m_textScale = 1.0;
 };

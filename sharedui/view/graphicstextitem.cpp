@@ -32,6 +32,14 @@ void GraphicsTextItem::setRect(const QRectF &rect)
     update();
 }
 
+void GraphicsTextItem::setTextScale(double scale)
+{
+    if (scale == m_textScale)
+        return;
+    m_textScale = scale;
+    update();
+}
+
 QPainterPath GraphicsTextItem::shape() const
 {
     QPainterPath path;
@@ -57,7 +65,7 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     const qreal scale = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
     painter->resetTransform();
     QFont font = painter->font();
-    font.setPixelSize(std::max(1, int(14 * scale)));
+    font.setPixelSize(std::max(1, int(14 * m_textScale * scale)));
     painter->setFont(font);
     drawItemText(painter, mapped, m_text);
     painter->restore();
@@ -73,5 +81,5 @@ void GraphicsTextItem::drawItemBackground(QPainter *painter, const QRectF &rect)
 {
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor(255, 255, 255, 100));
-    painter->drawRoundedRect(rect, 4, 4);
+    painter->drawRoundedRect(rect, 4 * m_textScale, 4 * m_textScale);
 }

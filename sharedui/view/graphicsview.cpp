@@ -17,10 +17,12 @@
 #include "viewframe.h"
 #include "viewtransformer.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
@@ -165,6 +167,49 @@ void GraphicsView::fitDrawWidget()
     const QRectF &inner = m_frame->innerRect();
     m_drawWidget->setGeometry(viewport()->geometry());
     m_drawWidget->setDrawRect(mapFromScene(inner.topLeft()), mapFromScene(inner.bottomRight()));
+    followTextScale();
+}
+
+void GraphicsView::followTextScale()
+{
+    // The values are written 14 px high at zoom 1, and as much smaller as
+    // the picture is shown smaller; below the text size of the window round
+    // the view they take more scene units instead (the margin keeps the
+    // size a rounding may not take under it). A view with no window round
+    // it has no other text to match and keeps its own sizes.
+    if (!m_placer || !m_markers)
+        return;
+    const QTransform t = transform();
+    const qreal shown = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
+    const int textPx = parentWidget() ? QFontInfo(parentWidget()->font()).pixelSize() : 0;
+    double scale = 1.0;
+    if (shown > 0 && 14 * shown < textPx)
+        scale = textPx / (14 * shown) * (1 + 1e-9);
+    if (scale == m_frame->textScale())
+        return;
+    m_frame->setTextScale(scale);
+    placeTexts();
+}
+
+void GraphicsView::placeTexts()
+{
+    // the marker values first: the tools' labels keep off where they are now
+    m_markers->placeTexts(*m_placer);
+    m_placer->placeToolLabels();
+}
+
+void GraphicsView::renderItemsAtOwnTextSize(QPainter *painter, const QRectF &area)
+{
+    const double shown = m_frame->textScale();
+    if (shown != 1.0) {
+        m_frame->setTextScale(1.0);
+        placeTexts();
+    }
+    m_scene->render(painter, area, area, Qt::IgnoreAspectRatio);
+    if (shown != 1.0) {
+        m_frame->setTextScale(shown);
+        placeTexts();
+    }
 }
 
 // --- Pictures -----------------------------------------------------------------
@@ -320,9 +365,7 @@ QTransform GraphicsView::getTransform() const
 void GraphicsView::itemPosAdjust()
 {
     fitDrawWidget();
-    // the marker values first: the tools' labels keep off where they are now
-    m_markers->placeTexts(*m_placer);
-    m_placer->placeToolLabels();
+    placeTexts();
 }
 
 // --- Mouse ----------------------------------------------------------------------

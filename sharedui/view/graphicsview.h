@@ -104,6 +104,12 @@ public:
     QImage getBgImg() const;
     // The picture as last drawn, scaled to the zoom.
     QImage getShowImg() const;
+    // Draws the scene's items (tools, marks, labels) of area into painter
+    // with the texts at the scene's own sizes (text scale 1), placed as at
+    // that scale, whatever scale the view shows them at; the view's own
+    // places come back after. So a picture made of the view does not depend
+    // on the window's size.
+    void renderItemsAtOwnTextSize(QPainter *painter, const QRectF &area);
     void updateBgFlag();
     void saveGraphicsBefore();
 
@@ -240,8 +246,16 @@ protected:
 
 private:
     void setKivSceneRect(int w, int h);
-    // Fits the overlay to the viewport and hands it the picture's area.
+    // Fits the overlay to the viewport and hands it the picture's area;
+    // every change of the view's transform or size ends here, and so does
+    // the text scale's follow-up (followTextScale).
     void fitDrawWidget();
+    // Sets the frame's text scale for the scale the picture is shown at, so
+    // no text on the picture is written smaller than the window's text, and
+    // places the texts again where it changed.
+    void followTextScale();
+    // Places the marker values, then the tools' names and labels.
+    void placeTexts();
     void connectParts();
 
     std::unique_ptr<ViewBackground> m_background;

@@ -18,6 +18,7 @@ struct LabelRoom
     QRectF box;
     int placement = 0;
     bool flipped = false;
+    double textScale = 1.0;
 };
 
 // The scene geometry the thermal view's label placement is made of: the
@@ -32,8 +33,11 @@ public:
 
     // The two rooms beside a mark the orientation allows, the usual one
     // first: the other side of the mark is the usual one where the first
-    // would leave the scene of width W and height H.
-    static std::array<LabelRoom, 2> valueRooms(int orientation, const QRectF &mark, double W, double H);
+    // would leave the scene of width W and height H. The rooms are 100 x 20
+    // times the text scale (ViewFrame::textScale()), which putInRoom gives
+    // the label.
+    static std::array<LabelRoom, 2> valueRooms(int orientation, const QRectF &mark, double W, double H,
+                                               double textScale);
     static void putInRoom(GraphicsTempLabelItem *label, const LabelRoom &room);
 
     // The scene rectangle a tool label's or marker value's text covers;

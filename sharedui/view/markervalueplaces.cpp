@@ -4,6 +4,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -13,13 +14,13 @@ constexpr int kMarkerValueSteps = 4;
 
 } // namespace
 
-QVector<QRectF> MarkerValuePlaces::boxes(int orientation, const QRectF &r, double W, double H)
+QVector<QRectF> MarkerValuePlaces::boxes(int orientation, const QRectF &r, double W, double H, double textScale)
 {
     const auto clampTo = [](double v, double length, double extent) {
         return std::min(std::max(v, 0.0), extent - length);
     };
-    constexpr double kLong = 70;
-    constexpr double kShort = 22;
+    const double kLong = std::round(70 * textScale);
+    const double kShort = std::round(22 * textScale);
     QVector<QRectF> boxes;
     const bool upright = orientation == 0 || orientation == 1 || orientation == 4 || orientation == 5;
     if (upright) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <utility>
 
@@ -26,6 +27,7 @@ ToolLabelPlacer::ToolLabelPlacer(const ViewFrame &frame, const ViewTransformer &
     , m_tools(tools)
     , m_orientation(transformer.orientationCode())
     , m_sceneRect(frame.sceneRect())
+    , m_textScale(frame.textScale())
     , m_points(tools.points())
     , m_lines(tools.lines())
     , m_rects(tools.rects())
@@ -41,7 +43,9 @@ void ToolLabelPlacer::setPointTempPos(GraphicsTempLabelItem *label, const QRectF
 {
     if (!label)
         return;
-    LabelGeometry::putInRoom(label, LabelGeometry::valueRooms(m_orientation, r, m_sceneRect.width(), m_sceneRect.height()).front());
+    LabelGeometry::putInRoom(
+        label, LabelGeometry::valueRooms(m_orientation, r, m_sceneRect.width(), m_sceneRect.height(), m_textScale)
+                   .front());
 }
 
 void ToolLabelPlacer::setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &r) const
@@ -53,7 +57,9 @@ void ToolLabelPlacer::setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &r
     // is in the way at the usual place, the value goes to the nearest place
     // clear of all. Only earlier values count, so each value's place
     // follows from the marks alone, whichever marker is placed first.
-    const QVector<QRectF> boxes = MarkerValuePlaces::boxes(m_orientation, r, m_sceneRect.width(), m_sceneRect.height());
+    text->setTextScale(m_textScale);
+    const QVector<QRectF> boxes =
+        MarkerValuePlaces::boxes(m_orientation, r, m_sceneRect.width(), m_sceneRect.height(), m_textScale);
     QRectF reach;
     for (const QRectF &box : boxes)
         reach |= box;
@@ -85,49 +91,57 @@ void ToolLabelPlacer::setToolNamePos(GraphicsToolNameItem *item, const QPointF &
         return;
     const double W = m_sceneRect.width();
     const double H = m_sceneRect.height();
+    // the name's box along and across the screen and its gap to the tool,
+    // whole scene units in the text scale; off: how far its near edge lies
+    // from the tool
+    const double w = std::round(30 * m_textScale);
+    const double h = std::round(22 * m_textScale);
+    const double gap = std::round(3 * m_textScale);
+    const double off = h + gap;
     QRectF box;
     switch (m_orientation) {
     case 1:
-        box = QRectF(br.x() - 30, tl.y() - 25, 30, 22);
+        box = QRectF(br.x() - w, tl.y() - off, w, h);
         if (box.y() < 0)
-            box.moveTop(br.y() + 3);
+            box.moveTop(br.y() + gap);
         break;
     case 2:
-        box = QRectF(tl.x() - 25, br.y() - 30, 22, 30);
+        box = QRectF(tl.x() - off, br.y() - w, h, w);
         if (box.x() < 0)
-            box.moveLeft(br.x() + 3);
+            box.moveLeft(br.x() + gap);
         break;
     case 3:
-        box = QRectF(tl.x() - 25, tl.y(), 22, 30);
+        box = QRectF(tl.x() - off, tl.y(), h, w);
         if (box.x() < 0)
-            box.moveLeft(br.x() + 3);
+            box.moveLeft(br.x() + gap);
         break;
     case 4:
-        box = QRectF(br.x() - 30, br.y() + 3, 30, 22);
-        if (box.y() + 22 > H)
-            box.moveTop(tl.y() - 25);
+        box = QRectF(br.x() - w, br.y() + gap, w, h);
+        if (box.y() + h > H)
+            box.moveTop(tl.y() - off);
         break;
     case 5:
-        box = QRectF(tl.x(), br.y() + 3, 30, 22);
-        if (box.y() + 22 > H)
-            box.moveTop(tl.y() - 25);
+        box = QRectF(tl.x(), br.y() + gap, w, h);
+        if (box.y() + h > H)
+            box.moveTop(tl.y() - off);
         break;
     case 6:
-        box = QRectF(br.x() + 3, tl.y(), 22, 30);
-        if (box.x() + 22 > W)
-            box.moveLeft(tl.x() - 25);
+        box = QRectF(br.x() + gap, tl.y(), h, w);
+        if (box.x() + h > W)
+            box.moveLeft(tl.x() - off);
         break;
     case 7:
-        box = QRectF(br.x() + 3, br.y() - 30, 22, 30);
-        if (box.x() + 22 > W)
-            box.moveLeft(tl.x() - 25);
+        box = QRectF(br.x() + gap, br.y() - w, h, w);
+        if (box.x() + h > W)
+            box.moveLeft(tl.x() - off);
         break;
     default:
-        box = QRectF(tl.x(), tl.y() - 25, 30, 22);
+        box = QRectF(tl.x(), tl.y() - off, w, h);
         if (box.y() < 0)
-            box.moveTop(br.y() + 3);
+            box.moveTop(br.y() + gap);
         break;
     }
+    item->setTextScale(m_textScale);
     item->setRect(box);
 }
 
@@ -135,16 +149,21 @@ void ToolLabelPlacer::setLineNamePos(GraphicsToolNameItem *item, const QPointF &
 {
     if (!item)
         return;
+    const double w = std::round(30 * m_textScale);
+    const double h = std::round(22 * m_textScale);
+    const double gap = std::round(3 * m_textScale);
+    const double off = h + gap;
     QRectF box;
     if (isQuarterTurned()) {
-        const double x = p2.x() >= p1.x() ? p1.x() - 25 : p1.x() + 3;
-        box = QRectF(x, p1.y() - 15, 22, 30);
+        const double x = p2.x() >= p1.x() ? p1.x() - off : p1.x() + gap;
+        box = QRectF(x, p1.y() - w / 2, h, w);
     } else {
-        const double y = p2.y() >= p1.y() ? p1.y() - 25 : p1.y() + 3;
-        box = QRectF(p1.x() - 15, y, 30, 22);
+        const double y = p2.y() >= p1.y() ? p1.y() - off : p1.y() + gap;
+        box = QRectF(p1.x() - w / 2, y, w, h);
     }
     box.moveLeft(std::max(0.0, std::min(m_sceneRect.width() - box.width(), box.x())));
     box.moveTop(std::max(0.0, std::min(m_sceneRect.height() - box.height(), box.y())));
+    item->setTextScale(m_textScale);
     item->setRect(box);
 }
 
@@ -416,7 +435,8 @@ void ToolLabelPlacer::separateToolLabels()
 
     // Then the values, each at a free place near its mark; one that could
     // only take a name's place keeps it, and the name moves off below.
-    ValueLabelSearch search(m_orientation, m_sceneRect, right, down, values, edges, fixed, placedNames, &m_valueMemo);
+    ValueLabelSearch search(m_orientation, m_sceneRect, m_textScale, right, down, values, edges, fixed, placedNames,
+                            &m_valueMemo);
     const QVector<QRectF> placedValues = search.placeAll();
 
     // Last, a name a value had to take, or a value's pointer passes under,

@@ -66,6 +66,7 @@ private:
     // and by kind, the meter panels and the global markers.
     const int &m_orientation;
     const QRectF &m_sceneRect;
+    const double &m_textScale;
     QVector<PointToolRecord> &m_points;
     QVector<ShapeToolRecord> &m_lines;
     QVector<ShapeToolRecord> &m_rects;

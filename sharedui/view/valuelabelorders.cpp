@@ -78,7 +78,7 @@ QVector<QRectF> ValueLabelSearch::placeAll()
 {
     Memo::Input input;
     if (m_memo) {
-        input = {m_orientation, m_sceneRect, m_right, m_down, {}, m_outlines, m_fixed, m_names};
+        input = {m_orientation, m_sceneRect, m_textScale, m_right, m_down, {}, m_outlines, m_fixed, m_names};
         input.values.reserve(m_values.size());
         for (const ValueLabel &value : m_values) {
             const bool shown = value.label && value.label->isVisible();
@@ -135,8 +135,8 @@ void ValueLabelSearch::moveLabels(const QVector<Choice> &choices) const
         GraphicsTempLabelItem *label = m_values.at(v).label;
         if (!label || !label->isVisible() || !choices.at(v).placed)
             continue;
-        const std::array<LabelRoom, 2> rooms = LabelGeometry::valueRooms(m_orientation, m_values.at(v).mark,
-                                                                         m_sceneRect.width(), m_sceneRect.height());
+        const std::array<LabelRoom, 2> rooms = LabelGeometry::valueRooms(
+            m_orientation, m_values.at(v).mark, m_sceneRect.width(), m_sceneRect.height(), m_textScale);
         LabelGeometry::putInRoom(label, rooms[size_t(choices.at(v).room)]);
         label->moveBox(choices.at(v).step);
     }

@@ -72,12 +72,13 @@ bool crossesPointer(const QRectF &text, const QVector<QLineF> &pointers)
 
 } // namespace
 
-ValueLabelSearch::ValueLabelSearch(int orientation, const QRectF &sceneRect, const QPointF &right,
-                                   const QPointF &down, const QVector<ValueLabel> &values,
+ValueLabelSearch::ValueLabelSearch(int orientation, const QRectF &sceneRect, double textScale,
+                                   const QPointF &right, const QPointF &down, const QVector<ValueLabel> &values,
                                    const QVector<ToolOutline> &outlines, const QVector<QRectF> &fixed,
                                    const QVector<QRectF> &names, Memo *memo)
     : m_orientation(orientation)
     , m_sceneRect(sceneRect)
+    , m_textScale(textScale)
     , m_right(right)
     , m_down(down)
     , m_values(values)
@@ -170,7 +171,7 @@ ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVec
         if (!label || !label->isVisible())
             continue;
         const std::array<LabelRoom, 2> rooms =
-            LabelGeometry::valueRooms(m_orientation, value.mark, m_sceneRect.width(), m_sceneRect.height());
+            LabelGeometry::valueRooms(m_orientation, value.mark, m_sceneRect.width(), m_sceneRect.height(), m_textScale);
         // Most labels are free where they usually go, beside the mark.
         LabelGeometry::putInRoom(label, rooms[0]);
         const QRectF home = LabelGeometry::textRect(label);

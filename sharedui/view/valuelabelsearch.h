@@ -49,10 +49,12 @@ class ValueLabelSearch
 public:
     class Memo;
 
-    // right and down: the screen's directions in scene units. fixed: what
-    // no text goes over; names: the texts of the tools' names, which a value
-    // may take when nothing else is free.
-    ValueLabelSearch(int orientation, const QRectF &sceneRect, const QPointF &right, const QPointF &down,
+    // textScale: ViewFrame::textScale(), which sizes the rooms. right and
+    // down: the screen's directions in scene units. fixed: what no text goes
+    // over; names: the texts of the tools' names, which a value may take
+    // when nothing else is free.
+    ValueLabelSearch(int orientation, const QRectF &sceneRect, double textScale, const QPointF &right,
+                     const QPointF &down,
                      const QVector<ValueLabel> &values, const QVector<ToolOutline> &outlines,
                      const QVector<QRectF> &fixed, const QVector<QRectF> &names, Memo *memo = nullptr);
 
@@ -181,6 +183,7 @@ private:
 
     const int m_orientation;
     const QRectF &m_sceneRect;
+    const double m_textScale;
     const QPointF m_right;
     const QPointF m_down;
     const QVector<ValueLabel> &m_values;
@@ -224,6 +227,7 @@ public:
     {
         int orientation = -1;
         QRectF sceneRect;
+        double textScale = 1.0;
         QPointF right;
         QPointF down;
         QVector<Value> values;
@@ -232,7 +236,8 @@ public:
         QVector<QRectF> names;
         bool operator==(const Input &o) const
         {
-            return orientation == o.orientation && sceneRect == o.sceneRect && right == o.right && down == o.down
+            return orientation == o.orientation && sceneRect == o.sceneRect && textScale == o.textScale
+                && right == o.right && down == o.down
                 && values == o.values && outlines == o.outlines && fixed == o.fixed && names == o.names;
         }
     };

@@ -36,6 +36,14 @@ public:
     const QRectF &sceneRect() const { return m_sceneRect; }
     const QRectF &innerRect() const { return m_innerRect; }
     bool isSmallView() const { return m_isSmallView; }
+    // The scene units one unit of the texts' own sizes takes (a value
+    // written 14 high in a box 20 high): 1 where the view shows the scene
+    // large enough that the texts are at least the window's text size on
+    // screen, more where it shows it smaller, so no text on the picture is
+    // written smaller than the rest of the window. The view sets it;
+    // everything that sizes or places a text on the picture reads it.
+    const double &textScale() const { return m_textScale; }
+    void setTextScale(double scale) { m_textScale = scale; }
     float ratioX() const { return m_ratioX; }
     float ratioY() const { return m_ratioY; }
     float *data() const { return m_tempData; }
@@ -69,6 +77,7 @@ private:
     QRectF m_sceneRect;
     QRectF m_innerRect;
     bool m_isSmallView = false;
+    double m_textScale = 1.0;
     QSize m_irSize;
     StoredToolCorners::Rounding m_rounding = StoredToolCorners::Rounding::Exact;
     float m_ratioX = 1.0f;

@@ -30,6 +30,8 @@
 #include <tempboxdelegate.h>
 #include <toolpanelcontroller.h>
 #include <funscalestate.h>
+#include <graphicsmarktextitem.h>
+#include <graphicstemplabelitem.h>
 #include <kivdevtype.h>
 #include <graphicsview.h>
 #include <kitclock.h>
@@ -890,7 +892,7 @@ void TestFamilyWindowFit::pictureValuesReadableToolsWhole_data()
     QTest::addColumn<QSize>("size");
     for (const auto &[name, family] : familySamples()) {
         QVERIFY2(family >= 0, qPrintable(QStringLiteral("no sample file for ") + name));
-        for (const QString &language : {QStringLiteral("de"), QStringLiteral("ru")}) {
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ru")}) {
             for (const QSize &size : {QSize(1024, 640), QSize(1366, 768), QSize(1920, 1080)})
                 QTest::addRow("%s %s %dx%d", qPrintable(name), qPrintable(language), size.width(), size.height())
                     << family << language << size;
@@ -898,10 +900,10 @@ void TestFamilyWindowFit::pictureValuesReadableToolsWhole_data()
     }
 }
 
-// The picture comes before the side columns: at every size the window is
-// laid out for, the picture is shown large enough that the values drawn on
-// it (14 px at the scene's own scale, scaled with the picture) are at least
-// the window's text size, and every button of the window outside its side
+// The picture comes before the side columns, and its values are readable:
+// at every size the window is laid out for, each value drawn on the picture
+// is at least the window's text size on screen (written larger in scene
+// units where the picture is shown smaller), and every button of the window outside its side
 // panel and its lists (the head row, the tool column, the bars under the
 // picture) is wholly on show, nothing laid over it and nothing scrolled
 // away.
@@ -930,16 +932,35 @@ void TestFamilyWindowFit::pictureValuesReadableToolsWhole()
     QVERIFY(view);
     const QTransform t = view->transform();
     const qreal scale = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
-    const int valuePx = std::max(1, int(14 * scale));
+    // each value shown on the picture as the view writes it: 14 px at the
+    // scene's own scale, times the item's text scale, times the view's
+    int valuePx = 0;
+    int values = 0;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        double textScale = 0.0;
+        if (auto *label = dynamic_cast<GraphicsTempLabelItem *>(item)) {
+            if (label->text().isEmpty() || label->textRect().isEmpty())
+                continue;
+            textScale = label->textScale();
+        } else if (auto *mark = dynamic_cast<GraphicsMarkTextItem *>(item)) {
+            if (mark->text().isEmpty())
+                continue;
+            textScale = mark->textScale();
+        } else {
+            continue;
+        }
+        const int px = std::max(1, int(14 * textScale * scale));
+        valuePx = values++ > 0 ? std::min(valuePx, px) : px;
+    }
     const int textPx = QFontInfo(analysis->font()).pixelSize();
     const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
-    qInfo("picture %dx%d of scene %gx%g in %dx%d, values %d px, text %d px", shown.width(), shown.height(),
-          view->sceneRect().width(), view->sceneRect().height(), view->viewport()->width(), view->viewport()->height(), valuePx, textPx);
-    // values smaller than the text only in a picture that fills its view's
-    // height: the side columns gave their width first, and more width
-    // would not make it larger
-    const bool heightBound = shown.height() >= view->viewport()->height() - 4;
-    if (valuePx < textPx && !heightBound)
+    qInfo("picture %dx%d of scene %gx%g in %dx%d, %d values of %d px, text %d px", shown.width(), shown.height(),
+          view->sceneRect().width(), view->sceneRect().height(), view->viewport()->width(), view->viewport()->height(),
+          values, valuePx, textPx);
+    QVERIFY2(values > 0, "no value shown on the picture");
+    if (valuePx < textPx)
         wrong << QStringLiteral("the picture is shown %1x%2 (scene %3x%4) in a view of %5x%6: values of %7 px "
                                     "beside text of %8 px")
                      .arg(shown.width()).arg(shown.height()).arg(view->sceneRect().width())

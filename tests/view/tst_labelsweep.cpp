@@ -1,6 +1,8 @@
 // The thermal view's texts over many random tool sets: for every scene and
 // frame size a window family's model shows (the device catalogue's rows),
-// in every orientation, hundreds of seeded scenes of random points, lines,
+// in every orientation (and, for a scene the analysis window shows smaller
+// than its own size, shown so, its texts in a larger text scale), hundreds
+// of seeded scenes of random points, lines,
 // rectangles and circles with their hottest and coldest spots anywhere on
 // them, each checked as valuecover.h says: no text covers another text, a
 // mark or another tool's outline, no pointer passes under another text, and
@@ -8,6 +10,7 @@
 // better by the rules' order was open.
 
 #include "cu.h"
+#include "graphicstemplabelitem.h"
 #include "kivcatalogue.h"
 #include "valuecover.h"
 #include "viewtestsupport.h"
@@ -16,6 +19,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace viewtest;
@@ -45,7 +49,7 @@ QStringList reach(int code)
 
 // One random tool set on the view: a few tools of any kind, each with a
 // reading whose hottest and coldest pixels lie on it.
-void placeRandomTools(ProbeView &view, Frame &frame, QRandomGenerator &random)
+void placeRandomTools(ProbeView &view, Frame &frame, QRandomGenerator &random, double shown)
 {
     const QRectF scene = view.getSceneRect();
     const double W = scene.width(), H = scene.height();
@@ -57,9 +61,9 @@ void placeRandomTools(ProbeView &view, Frame &frame, QRandomGenerator &random)
     view.initMaxMinCenter(random.bounded(frame.w), random.bounded(frame.h), random.bounded(frame.w),
                           random.bounded(frame.h), frame.w / 2, frame.h / 2);
     int number[4] = {};
-    // up to six tools on a 640 x 480 picture, fewer where a smaller one has
-    // room for fewer texts
-    const int most = std::max(2, int(6 * W * H / (640.0 * 480.0)));
+    // up to six tools on a 640 x 480 picture on screen, fewer where a
+    // smaller one (or one shown smaller) has room for fewer texts
+    const int most = std::max(2, int(6 * W * H * shown * shown / (640.0 * 480.0)));
     const int count = 1 + random.bounded(most);
     for (int t = 0; t < count; ++t) {
         const int type = random.bounded(4);
@@ -117,6 +121,7 @@ void TestLabelSweep::noTextIsCovered_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("code");
+    QTest::addColumn<double>("shown");
     // each scene and frame size a window family shows once
     QSet<QString> seen;
     for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
@@ -126,8 +131,18 @@ void TestLabelSweep::noTextIsCovered_data()
         if (seen.contains(sizes))
             continue;
         seen.insert(sizes);
-        for (int code = 0; code < 8; ++code)
-            QTest::addRow("%s (%s), code %d", qPrintable(sizes), info.fileName, code) << info.type << code;
+        // at the scene's own scale; and a scene the analysis window shows
+        // smaller than its own size at the window's least size (a 640 x 480
+        // one, down to 0.58 of it) shown so, in a window whose text is
+        // larger than the values would be: written in a larger text scale
+        QVector<double> scales{1.0};
+        if (std::max(info.screenW, info.screenH) >= 640)
+            scales << 0.58;
+        for (const double shown : scales) {
+            for (int code = 0; code < 8; ++code)
+                QTest::addRow("%s (%s), code %d, shown %g", qPrintable(sizes), info.fileName, code, shown)
+                    << info.type << code << shown;
+        }
     }
 }
 
@@ -135,14 +150,32 @@ void TestLabelSweep::noTextIsCovered()
 {
     QFETCH(int, type);
     QFETCH(int, code);
+    QFETCH(double, shown);
     const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
     QVERIFY(info);
+    // the window round the view: its text 14 px, as the program's
+    QWidget window;
+    QFont font = window.font();
+    font.setPixelSize(14);
+    window.setFont(font);
     ProbeView view{QSize(info->screenW, info->screenH)};
     view.setIRSize(KivDevType(type));
     view.setFrameShape(QFrame::NoFrame);
-    view.resize(640, 480);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    if (shown < 1.0) {
+        // the picture fitted into a square room of its longer side's size
+        // times shown, in any orientation
+        view.setParent(&window);
+        view.setFitToView(true);
+        const int side = int(std::max(info->screenW, info->screenH) * shown);
+        window.resize(side, side);
+        view.resize(side, side);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    } else {
+        view.resize(640, 480);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
     Frame frame(info->irW, info->irH, 20.0f);
     view.initMaxMinCenter(0, 0, 1, 1, frame.w / 2, frame.h / 2);
     view.setTemperature(frame.data());
@@ -154,12 +187,21 @@ void TestLabelSweep::noTextIsCovered()
     int covered = 0;
     for (int scene = 0; scene < kScenes; ++scene) {
         view.clearAllTempTool();
-        placeRandomTools(view, frame, random);
+        placeRandomTools(view, frame, random, shown);
         const QStringList faults = valuecover::faults(valuecover::collect(view.scene()), view.getSceneRect());
         covered += faults.size();
         for (const QString &fault : faults)
             if (found.size() < 12)
                 found << QStringLiteral("scene %1: %2").arg(scene).arg(fault);
+    }
+    // shown small, the values are written in a larger text scale
+    if (shown < 1.0) {
+        const QList<QGraphicsItem *> items = view.scene()->items();
+        const auto label = std::find_if(items.cbegin(), items.cend(), [](QGraphicsItem *item) {
+            return dynamic_cast<GraphicsTempLabelItem *>(item);
+        });
+        QVERIFY(label != items.cend());
+        QVERIFY(static_cast<GraphicsTempLabelItem *>(*label)->textScale() > 1.0 / shown - 0.05);
     }
     if (covered > 0)
         qInfo("%d covered texts in %d scenes", covered, kScenes);

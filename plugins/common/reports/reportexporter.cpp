@@ -228,7 +228,7 @@ QImage ReportExporter::viewPicture(GraphicsView *view)
     return image;
 }
 
-void ReportExporter::drawViewItems(QImage *picture, const QGraphicsView *view)
+void ReportExporter::drawViewItems(QImage *picture, GraphicsView *view)
 {
     QGraphicsScene *scene = view ? view->scene() : nullptr;
     if (!picture || picture->isNull() || !scene)
@@ -244,7 +244,7 @@ void ReportExporter::drawViewItems(QImage *picture, const QGraphicsView *view)
     QPainter painter(picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setWorldTransform(toPicture);
-    scene->render(&painter, area, area, Qt::IgnoreAspectRatio);
+    view->renderItemsAtOwnTextSize(&painter, area);
 }
 
 QImage ReportExporter::reportPicture(GraphicsView *view, const ReportFamily &family, int colorIndex,

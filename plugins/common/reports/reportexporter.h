@@ -17,7 +17,6 @@
 
 class FunScale;
 class GraphicsView;
-class QGraphicsView;
 class ImageInfoRecord;
 class QWidget;
 
@@ -64,9 +63,10 @@ public:
     // background) over picture, which shows the whole scene in the view's
     // orientation, at the picture's own size: never through the view's
     // scale on the screen, so that what a file, a report or a photo gets
-    // does not depend on the window's size. The one way a picture gets the
-    // view's items.
-    static void drawViewItems(QImage *picture, const QGraphicsView *view);
+    // does not depend on the window's size (the texts at the scene's own
+    // sizes too, GraphicsView::renderItemsAtOwnTextSize). The one way a
+    // picture gets the view's items.
+    static void drawViewItems(QImage *picture, GraphicsView *view);
     // The report picture (ExportPictures::reportPicture) of the view, with
     // the family's strip of the palette and the two readout texts.
     static QImage reportPicture(GraphicsView *view, const ReportFamily &family, int colorIndex,
