@@ -317,12 +317,14 @@ void TestMImgAnalysisWidget::refusedFilesAreNamed_data()
     tavelo.devType = 4;
     QTest::newRow(".bmp naming a model that writes no .bmp") << "tavelo.bmp" << tavelo.bytes()
                                                              << CameraFileError::damaged();
-    QTest::newRow("FIFO named like a photo") << "fifo.jpg" << QByteArray() << CameraFileError::cannotOpen();
-    QTest::newRow("FIFO named like a picture") << "fifo.bmp" << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow("FIFO named like a photo") << "fifo.jpg" << QByteArray() << CameraFileError::notRegularFile();
+    QTest::newRow("FIFO named like a picture") << "fifo.bmp" << QByteArray() << CameraFileError::notRegularFile();
     QTest::newRow("link to a FIFO named like a photo") << "linked-fifo.jpg" << QByteArray("->fifo")
-                                                       << CameraFileError::cannotOpen();
+                                                       << CameraFileError::notRegularFile();
     QTest::newRow("link to a device named like a picture") << "linked-device.bmp" << QByteArray("->/dev/zero")
-                                                           << CameraFileError::cannotOpen();
+                                                           << CameraFileError::notRegularFile();
+    QTest::newRow("link to nothing named like a photo") << "linked-gone.jpg" << QByteArray("->gone.jpg")
+                                                        << CameraFileError::linkTargetMissing();
 }
 
 void TestMImgAnalysisWidget::refusedFilesAreNamed()

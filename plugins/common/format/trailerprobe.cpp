@@ -288,7 +288,7 @@ TrailerProbe::Result TrailerProbe::probe(const QString &path)
     return probe(file, path);
 }
 
-QString TrailerProbe::messageFor(Status status)
+QString TrailerProbe::messageFor(Status status, const QString &path)
 {
     switch (status) {
     case Status::Recognised:
@@ -298,7 +298,7 @@ QString TrailerProbe::messageFor(Status status)
     case Status::Unknown:
         return CameraFileError::unknownModel();
     case Status::CannotOpen:
-        return CameraFileError::cannotOpen();
+        return CameraFileError::cannotOpen(path);
     case Status::Empty:
         return CameraFileError::empty();
     }

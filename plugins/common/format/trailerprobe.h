@@ -75,9 +75,10 @@ public:
     // is opened, through FileDoor: a FIFO or device named like a camera
     // file, or a link to one, would block open() for ever.
     static Result probe(const QString &path);
-    // The message a page shows for a verdict (CameraFileError's texts);
-    // empty for Recognised.
-    static QString messageFor(Status status);
+    // The message a page shows for the verdict on the file at path
+    // (CameraFileError's texts; CannotOpen says what path is, through
+    // CameraFileError::cannotOpen(path)); empty for Recognised.
+    static QString messageFor(Status status, const QString &path);
     // The model of a file probe calls Recognised, else -1, without telling
     // why not: only the places a model is kept are read, which a listing of
     // many files (most of them ordinary pictures) can afford.
