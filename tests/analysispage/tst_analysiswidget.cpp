@@ -559,9 +559,12 @@ void TestAnalysisWidget::hostileFilesAreRefusedWithTheReason_data()
     QTest::addColumn<bool>("fifo");
     QTest::addColumn<QByteArray>("model");
     QTest::addColumn<QString>("message");
-    QTest::newRow("FIFO named like a photo") << "IMG_9.jpg" << true << QByteArray() << CameraFileError::notRegularFile();
-    QTest::newRow("FIFO named like a picture") << "IR_9.bmp" << true << QByteArray() << CameraFileError::notRegularFile();
-    QTest::newRow("FIFO named like a video") << "REC_9.avi" << true << QByteArray() << CameraFileError::notRegularFile();
+    QTest::newRow("FIFO named like a photo") << "IMG_9.jpg" << true << QByteArray()
+                                             << CameraFileError::notRegularFile();
+    QTest::newRow("FIFO named like a picture") << "IR_9.bmp" << true << QByteArray()
+                                               << CameraFileError::notRegularFile();
+    QTest::newRow("FIFO named like a video") << "REC_9.avi" << true << QByteArray()
+                                             << CameraFileError::notRegularFile();
     QTest::newRow(".bmp naming another model") << "IR_1.bmp" << false << QByteArray("KivVestro")
                                                << CameraFileError::damaged();
     // model "->x": a link to x (a FIFO elsewhere, or a device)
