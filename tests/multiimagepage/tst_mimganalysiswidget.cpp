@@ -381,6 +381,13 @@ void TestMImgAnalysisWidget::everyRefusedFileIsNamed_data()
     QTest::newRow("Obrano cut by one byte, full serial") << "IR_1.bmp" << cut(obrano) << CameraFileError::damaged();
     QTest::newRow("Lorvan cut by one byte") << "lorvan.jpg" << cut(LorvanFileBuilder::file(LorvanFileBuilder::sample()))
                                             << CameraFileError::damaged();
+    // cut far into the body: the start still says what the file is
+    const QByteArray wholeObrano = ObranoFileBuilder::file(ObranoFileBuilder::sample());
+    for (int keep : {int(wholeObrano.size() / 2), int(wholeObrano.size() / 8), 200})
+        QTest::addRow("Obrano cut to %d bytes", keep) << "IR_2.bmp" << wholeObrano.left(keep) << CameraFileError::damaged();
+    for (int keep : {int(tavelo.bytes().size() / 8), 200})
+        QTest::addRow("Tavelo cut to %d bytes", keep) << "tavelo-cut.jpg" << tavelo.bytes().left(keep)
+                                                      << CameraFileError::damaged();
     QTest::newRow("unknown model") << "foreign.jpg" << foreign << CameraFileError::unknownModel();
     QTest::newRow("empty file") << "empty.jpg" << QByteArray("") << CameraFileError::empty();
     QTest::newRow("folder named like a photo") << "folder.jpg" << QByteArray() << CameraFileError::cannotOpen();

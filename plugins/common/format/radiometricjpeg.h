@@ -74,13 +74,16 @@ public:
     static QByteArray encodeJpeg(const QImage &image);
 
     // True when the file is a JPEG followed by more data than a plain JPEG
-    // holds, yet (as the caller found) names no known model: a camera file
-    // whose end was cut off, rather than a picture of another program.
+    // holds, or a JPEG whose segments run past the end of the file, yet (as
+    // the caller found) names no known model: a camera file whose end was
+    // cut off, rather than a picture of another program.
     static bool looksLikeCutCameraFile(QIODevice &file);
     // The offset just past the end-of-image marker of the JPEG at the front
     // of bytes, found by walking its segments; -1 when bytes do not begin
-    // with a whole JPEG.
-    static int pictureEnd(const QByteArray &bytes);
+    // with a whole JPEG. cutShort (when given) tells a JPEG whose walk ran
+    // out of bytes before its end marker (a file cut inside its picture)
+    // from bytes that are no JPEG or break its segments.
+    static int pictureEnd(const QByteArray &bytes, bool *cutShort = nullptr);
     // The whole of a file of at most MaxScanBytes, for the checks above;
     // empty for a larger one or one that cannot be read.
     static constexpr qint64 MaxScanBytes = 64 * 1024 * 1024;
