@@ -384,7 +384,8 @@ void TestMImgAnalysisWidget::everyRefusedFileIsNamed_data()
     // cut far into the body: the start still says what the file is
     const QByteArray wholeObrano = ObranoFileBuilder::file(ObranoFileBuilder::sample());
     for (int keep : {int(wholeObrano.size() / 2), int(wholeObrano.size() / 8), 200})
-        QTest::addRow("Obrano cut to %d bytes", keep) << "IR_2.bmp" << wholeObrano.left(keep) << CameraFileError::damaged();
+        QTest::addRow("Obrano cut to %d bytes", keep) << "IR_2.bmp" << wholeObrano.left(keep)
+                                                      << CameraFileError::damaged();
     for (int keep : {int(tavelo.bytes().size() / 8), 200})
         QTest::addRow("Tavelo cut to %d bytes", keep) << "tavelo-cut.jpg" << tavelo.bytes().left(keep)
                                                       << CameraFileError::damaged();
