@@ -253,16 +253,16 @@ QByteArray RadiometricJpeg::wholeFile(QIODevice &file)
     return inMemory ? *inMemory : file.read(size);
 }
 
+bool RadiometricJpeg::cutInsidePicture(QIODevice &file)
+{
+    bool cutShort = false;
+    return pictureEnd(wholeFile(file), &cutShort) < 0 && cutShort;
+}
+
 bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
 {
     const QByteArray bytes = wholeFile(file);
     const int n = bytes.size();
-    bool cutShort = false;
-    const int end = pictureEnd(bytes, &cutShort);
-    // one cut inside its picture has no end marker left, and picture bytes
-    // where a model would be
-    if (end < 0)
-        return cutShort;
     constexpr CameraModelTable::EndSlot nameSlot = CameraModelTable::kTrailer.modelName;
     if (n >= nameSlot.fromEnd) {
         // a model slot holding a proper text names a model, only not one
@@ -270,8 +270,9 @@ bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
         if (TextSlot::holdsPlainText(bytes.mid(n - nameSlot.fromEnd, nameSlot.size)))
             return false;
     }
+    const int end = pictureEnd(bytes);
     // a camera file goes on with at least the two lengths
-    return n - end >= 8;
+    return end >= 0 && n - end >= 8;
 }
 
 QByteArray RadiometricJpeg::encodeJpeg(const QImage &image)

@@ -74,10 +74,12 @@ public:
     static QByteArray encodeJpeg(const QImage &image);
 
     // True when the file is a JPEG followed by more data than a plain JPEG
-    // holds, or a JPEG whose segments run past the end of the file, yet (as
-    // the caller found) names no known model: a camera file whose end was
-    // cut off, rather than a picture of another program.
+    // holds, yet (as the caller found) names no known model: a camera file
+    // whose end was cut off, rather than a picture of another program.
     static bool looksLikeCutCameraFile(QIODevice &file);
+    // True when the file starts as a JPEG whose segments run past its end
+    // (no end-of-image marker left): a file cut inside its picture.
+    static bool cutInsidePicture(QIODevice &file);
     // The offset just past the end-of-image marker of the JPEG at the front
     // of bytes, found by walking its segments; -1 when bytes do not begin
     // with a whole JPEG. cutShort (when given) tells a JPEG whose walk ran

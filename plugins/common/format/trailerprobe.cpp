@@ -266,7 +266,8 @@ bool TrailerProbe::looksLikeCutCameraFile(QIODevice &file, const QString &path)
     if (holdsModelCutShort(file))
         return true;
     if (path.endsWith(QLatin1String(".jpg")))
-        return RadiometricJpeg::looksLikeCutCameraFile(file) || LorvanFile::looksLikeCutFile(file);
+        return RadiometricJpeg::looksLikeCutCameraFile(file) || LorvanFile::looksLikeCutFile(file)
+            || RadiometricJpeg::cutInsidePicture(file);
     if (path.endsWith(QLatin1String(".avi")) || path.endsWith(QLatin1String(".mp4")))
         return videoCutShort(file, path.endsWith(QLatin1String(".avi")));
     return path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);
