@@ -222,6 +222,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>不是普通文件</source>
+        <translation>Nejde o běžný soubor</translation>
+    </message>
+    <message>
         <source>图像为空，文件未保存</source>
         <translation>Obraz je prázdný; soubor nebyl uložen</translation>
     </message>
@@ -256,6 +260,10 @@
     <message>
         <source>读取文件失败</source>
         <translation>Čtení souboru se nezdařilo</translation>
+    </message>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>Cíl odkazu neexistuje</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>不是普通文件</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
         <source>图像为空，文件未保存</source>
         <translation>Das Bild ist leer; die Datei wurde nicht gespeichert</translation>
     </message>
@@ -256,6 +260,10 @@
     <message>
         <source>读取文件失败</source>
         <translation>Lesen der Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>Das Ziel der Verknüpfung existiert nicht</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
         <source>图像为空，文件未保存</source>
         <translation>The picture is empty; the file was not saved</translation>
     </message>
@@ -256,6 +260,10 @@
     <message>
         <source>读取文件失败</source>
         <translation>Reading the file failed</translation>
+    </message>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>The link's target does not exist</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>不是普通文件</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
         <source>图像为空，文件未保存</source>
         <translation>La imagen está vacía; el archivo no se ha guardado</translation>
     </message>
@@ -256,6 +260,10 @@
     <message>
         <source>读取文件失败</source>
         <translation>Error al leer el archivo</translation>
+    </message>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>El destino del enlace no existe</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>不是普通文件</source>
+        <translation>N'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
         <source>图像为空，文件未保存</source>
         <translation>L'image est vide ; le fichier n'a pas été enregistré</translation>
     </message>
@@ -256,6 +260,10 @@
     <message>
         <source>读取文件失败</source>
         <translation>Échec de la lecture du fichier</translation>
+    </message>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>La cible du lien n'existe pas</translation>
     </message>
 </context>
 <context>

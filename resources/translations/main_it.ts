@@ -222,6 +222,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>不是普通文件</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
         <source>图像为空，文件未保存</source>
         <translation>L'immagine è vuota; il file non è stato salvato</translation>
     </message>
@@ -256,6 +260,10 @@
     <message>
         <source>读取文件失败</source>
         <translation>Lettura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>La destinazione del collegamento non esiste</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>不是普通文件</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
         <source>图像为空，文件未保存</source>
         <translation>Obraz jest pusty; plik nie został zapisany</translation>
     </message>
@@ -256,6 +260,10 @@
     <message>
         <source>读取文件失败</source>
         <translation>Odczyt pliku nie powiódł się</translation>
+    </message>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>Cel dowiązania nie istnieje</translation>
     </message>
 </context>
 <context>

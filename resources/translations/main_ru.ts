@@ -222,6 +222,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>不是普通文件</source>
+        <translation>Не обычный файл</translation>
+    </message>
+    <message>
         <source>图像为空，文件未保存</source>
         <translation>Изображение пусто; файл не сохранён</translation>
     </message>
@@ -256,6 +260,10 @@
     <message>
         <source>读取文件失败</source>
         <translation>Не удалось прочитать файл</translation>
+    </message>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>Цель ссылки не существует</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>不是普通文件</source>
+        <translation>Inte en vanlig fil</translation>
+    </message>
+    <message>
         <source>图像为空，文件未保存</source>
         <translation>Bilden är tom; filen sparades inte</translation>
     </message>
@@ -256,6 +260,10 @@
     <message>
         <source>读取文件失败</source>
         <translation>Det gick inte att läsa filen</translation>
+    </message>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>Länkens mål finns inte</translation>
     </message>
 </context>
 <context>

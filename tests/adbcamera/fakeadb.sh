@@ -14,8 +14,15 @@
 #   garbage  prints lines that are no answer of adb and succeeds
 #   flood    prints without end
 #   nodevice lists no device attached
+#   fresh    starts its server first, saying so on its error output as adb
+#            does, then answers as in port
 [ -n "$FAKEADB_LOG" ] && echo "$*" >> "$FAKEADB_LOG"
 mode="${FAKEADB_MODE:-port}"
+if [ "$mode" = "fresh" ]; then
+    echo "* daemon not running; starting now at tcp:5037" >&2
+    echo "* daemon started successfully" >&2
+    mode=port
+fi
 case "$mode" in
     devhang) exec sleep 30 ;;
     devfail) echo "adb: cannot connect to daemon" >&2; exit 1 ;;

@@ -30,6 +30,8 @@ private slots:
     void runEndsWhenTheProgramDoesNotWhenItsOutputDoes();
     void forwardKeepsTheGuiThreadGoing();
     void pageSideSerialsAndForward();
+    void serverStartIsNoFault_data();
+    void serverStartIsNoFault();
 
 private:
     QStringList calls() const;
@@ -230,6 +232,49 @@ void TestAdbForwarder::pageSideSerialsAndForward()
     QVERIFY(request.adbForward(QStringLiteral("CAM0001")));
     qputenv("FAKEADB_MODE", "fail");
     QVERIFY(!request.adbForward(QStringLiteral("CAM0001")));
+}
+
+void TestAdbForwarder::serverStartIsNoFault_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("logged"); // empty: nothing is logged
+    QTest::newRow("server started by the scan") << "fresh" << int(AdbForwarder::Outcome::Ok) << QString();
+    QTest::newRow("server failing to start") << "nodaemon" << int(AdbForwarder::Outcome::Failed)
+                                             << "adb: cannot connect to daemon";
+    QTest::newRow("failing") << "devfail" << int(AdbForwarder::Outcome::Failed) << "adb: cannot connect to daemon";
+}
+
+// A first scan on a system without a running adb server: adb says on its
+// error output that it starts one, which is no fault and is not logged as
+// one; a server that does not start is logged with adb's own words.
+void TestAdbForwarder::serverStartIsNoFault()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, outcome);
+    QFETCH(QString, logged);
+    qputenv("FAKEADB_MODE", mode.toLocal8Bit());
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << text;
+    });
+    AdbForwarder forwarder;
+    forwarder.setProgram(m_adb);
+    AdbForwarder::Outcome ran = AdbForwarder::Outcome::Missing;
+    const QStringList serials = forwarder.serials(&ran);
+    qInstallMessageHandler(previous);
+    QCOMPARE(int(ran), outcome);
+    if (logged.isEmpty()) {
+        QCOMPARE(serials, QStringList({"CAM0001", "emulator-5554"}));
+        QCOMPARE(warnings, QStringList());
+    } else {
+        QVERIFY(serials.isEmpty());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(logged), qPrintable(warnings.first()));
+        QVERIFY2(!warnings.first().contains(QStringLiteral("starting now")), qPrintable(warnings.first()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAdbForwarder)

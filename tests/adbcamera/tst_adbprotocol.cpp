@@ -96,6 +96,7 @@ private slots:
     void downloadIntoUnwritableFolderFails();
 
     void adbDevicesOutput();
+    void adbFaultLines();
     void adbForwardList();
 };
 
@@ -435,6 +436,22 @@ void TestAdbProtocol::adbDevicesOutput()
                               "\n";
     QCOMPARE(AdbForwarder::parseDevices(output), QStringList({"CAM0001", "192.168.0.5:5555"}));
     QVERIFY(AdbForwarder::parseDevices("List of devices attached\n\n").isEmpty());
+}
+
+void TestAdbProtocol::adbFaultLines()
+{
+    // a server started on the way is no fault; one that failed to start is
+    QCOMPARE(AdbForwarder::faultLines("* daemon not running; starting now at tcp:5037\n"
+                                      "* daemon started successfully\n"),
+             QByteArray());
+    QCOMPARE(AdbForwarder::faultLines("* daemon not running; starting now at tcp:5037\n"
+                                      "could not read ok from ADB Server\n"
+                                      "* failed to start daemon\n"
+                                      "adb: cannot connect to daemon\n"),
+             QByteArray("could not read ok from ADB Server\n* failed to start daemon\nadb: cannot connect to daemon"));
+    QCOMPARE(AdbForwarder::faultLines("adb: error: listener 'tcp:8088' not found\r\n"),
+             QByteArray("adb: error: listener 'tcp:8088' not found"));
+    QCOMPARE(AdbForwarder::faultLines(QByteArray(300, 'x'), 200).size(), 200);
 }
 
 void TestAdbProtocol::adbForwardList()

@@ -559,18 +559,25 @@ void TestAnalysisWidget::hostileFilesAreRefusedWithTheReason_data()
     QTest::addColumn<bool>("fifo");
     QTest::addColumn<QByteArray>("model");
     QTest::addColumn<QString>("message");
-    QTest::newRow("FIFO named like a photo") << "IMG_9.jpg" << true << QByteArray() << CameraFileError::cannotOpen();
-    QTest::newRow("FIFO named like a picture") << "IR_9.bmp" << true << QByteArray() << CameraFileError::cannotOpen();
-    QTest::newRow("FIFO named like a video") << "REC_9.avi" << true << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow("FIFO named like a photo") << "IMG_9.jpg" << true << QByteArray()
+                                             << CameraFileError::notRegularFile();
+    QTest::newRow("FIFO named like a picture") << "IR_9.bmp" << true << QByteArray()
+                                               << CameraFileError::notRegularFile();
+    QTest::newRow("FIFO named like a video") << "REC_9.avi" << true << QByteArray()
+                                             << CameraFileError::notRegularFile();
     QTest::newRow(".bmp naming another model") << "IR_1.bmp" << false << QByteArray("KivVestro")
                                                << CameraFileError::damaged();
     // model "->x": a link to x (a FIFO elsewhere, or a device)
     QTest::newRow("link to a FIFO named like a photo") << "IMG_7.jpg" << false << QByteArray("->fifo")
-                                                       << CameraFileError::cannotOpen();
+                                                       << CameraFileError::notRegularFile();
     QTest::newRow("link to a FIFO named like a video") << "REC_7.mp4" << false << QByteArray("->fifo")
-                                                       << CameraFileError::cannotOpen();
+                                                       << CameraFileError::notRegularFile();
     QTest::newRow("link to a device named like a photo") << "IMG_8.jpg" << false << QByteArray("->/dev/zero")
-                                                         << CameraFileError::cannotOpen();
+                                                         << CameraFileError::notRegularFile();
+    QTest::newRow("link to nothing named like a photo") << "IMG_6.jpg" << false << QByteArray("->gone.jpg")
+                                                        << CameraFileError::linkTargetMissing();
+    QTest::newRow("link to nothing named like a video") << "REC_6.avi" << false << QByteArray("->gone.avi")
+                                                        << CameraFileError::linkTargetMissing();
 }
 
 void TestAnalysisWidget::hostileFilesAreRefusedWithTheReason()

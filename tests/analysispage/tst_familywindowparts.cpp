@@ -520,7 +520,8 @@ void TestFamilyWindowParts::cutFileSaysDamaged_data()
             for (const DamagingCut &c : facts->damagingCuts())
                 QTest::newRow(qPrintable(c.name)) << facts->suffix() << c.whole << c.cut;
     // every registered family: a photo of its first model, cut in its
-    // trailer or tail and in front of it
+    // trailer or tail and in front of it, and down to a half, an eighth and
+    // its first 200 bytes (its start still says what it is)
     AnalysisWindowRegistry registry;
     registerAnalysisWindowFamilies(registry);
     for (const QString &family : analysisWindowFamilyNames()) {
@@ -529,6 +530,17 @@ void TestFamilyWindowParts::cutFileSaysDamaged_data()
         QVERIFY2(!photo.isNull(), qPrintable(family));
         for (int cut : {1, 17, 40, 72, 400})
             QTest::addRow("%s photo cut by %d", qPrintable(family), cut) << photo.suffix << photo.bytes << cut;
+        for (int keep : {int(photo.bytes.size() / 2), int(photo.bytes.size() / 8), 200})
+            QTest::addRow("%s photo cut to %d bytes", qPrintable(family), keep)
+                << photo.suffix << photo.bytes << int(photo.bytes.size() - keep);
+        // its video, where it has one: in its trailer and in its body
+        const FamilyTestFacts *facts = familyTestFacts(family);
+        const SampleVideo video = facts ? facts->video() : SampleVideo();
+        if (video.bytes.isEmpty())
+            continue;
+        const QString suffix = video.fileName.mid(video.fileName.lastIndexOf(QLatin1Char('.')));
+        for (int cut : {1, 72, 400, 4000, int(video.bytes.size() / 2)})
+            QTest::addRow("%s video cut by %d", qPrintable(family), cut) << suffix << video.bytes << cut;
     }
 }
 

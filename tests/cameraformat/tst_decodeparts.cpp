@@ -126,6 +126,8 @@ private slots:
     void bulkSwap16IsTheOneByOneSwap();
     void cutCameraFileTold_data();
     void cutCameraFileTold();
+    void cutInsidePictureTold_data();
+    void cutInsidePictureTold();
 };
 
 void TestDecodeParts::radiometricBody()
@@ -511,6 +513,37 @@ void TestDecodeParts::cutCameraFileTold()
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QCOMPARE(RadiometricJpeg::looksLikeCutCameraFile(buffer), cut);
+}
+
+void TestDecodeParts::cutInsidePictureTold_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cut");
+    const QByteArray jpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 3), 90);
+    QVERIFY(jpeg.endsWith("\xFF\xD9"));
+    const int scan = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    QVERIFY(scan > 0);
+    QTest::newRow("picture alone") << jpeg << false;
+    QTest::newRow("picture and more") << jpeg + QByteArray(100, '\x01') << false;
+    QTest::newRow("cut before its end marker") << jpeg.chopped(2) << true;
+    QTest::newRow("cut in its scan") << jpeg.left(scan + 40) << true;
+    QTest::newRow("cut in a segment's length") << jpeg.left(5) << true;
+    QTest::newRow("cut in its header segments") << jpeg.left(scan - 10) << true;
+    QTest::newRow("not a picture") << QByteArray(100, '\x01') << false;
+    QByteArray broken = jpeg.left(scan);
+    broken[2] = '\x00'; // no marker where a segment must begin
+    QTest::newRow("broken, not cut") << broken << false;
+}
+
+// A file that starts as a JPEG whose segments run past its end was cut
+// inside its picture; a whole picture, or bytes that are no JPEG, were not.
+void TestDecodeParts::cutInsidePictureTold()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cut);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(RadiometricJpeg::cutInsidePicture(buffer), cut);
 }
 
 QTEST_GUILESS_MAIN(TestDecodeParts)

@@ -236,6 +236,7 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile_data()
     QTest::newRow("End held") << int(Qt::Key_End) << false;
     QTest::newRow("arrow down held") << int(Qt::Key_Down) << false;
     QTest::newRow("Page Down held from the right end") << int(Qt::Key_PageDown) << true;
+    QTest::newRow("arrow down held from the right end") << int(Qt::Key_Down) << true;
 }
 
 // A folder of many pages on the file browser of the main window, its
@@ -299,7 +300,8 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
     QCOMPARE(browser->tiles().count(), count);
     QCOMPARE(list->fileCount(), count);
     QCOMPARE(bar->value(), bar->maximum());
-    // The current tile is on the last row (End: the last tile itself).
+    // The current tile is on the last row, also where that row is short and
+    // ends left of the tile the key started from (End: the last tile itself).
     const QRect last = list->visualRect(list->model()->index(count - 1, 0));
     QCOMPARE(list->visualRect(list->currentIndex()).top(), last.top());
     if (key == Qt::Key_End)

@@ -572,7 +572,7 @@ void TestImageSys::pipesAndDevicesAreNotListed()
             QVERIFY(QFile::link(elsewhere.filePath("gone.jpg"), path));
         }
         if (kind != "dangling link")
-            refused << CameraFileError::aboutFile(path, CameraFileError::cannotOpen());
+            refused << CameraFileError::aboutFile(path, CameraFileError::notRegularFile());
     }
     refused.sort();
     ScriptedDialogProvider dialogs;

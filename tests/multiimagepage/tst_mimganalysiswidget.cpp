@@ -317,12 +317,14 @@ void TestMImgAnalysisWidget::refusedFilesAreNamed_data()
     tavelo.devType = 4;
     QTest::newRow(".bmp naming a model that writes no .bmp") << "tavelo.bmp" << tavelo.bytes()
                                                              << CameraFileError::damaged();
-    QTest::newRow("FIFO named like a photo") << "fifo.jpg" << QByteArray() << CameraFileError::cannotOpen();
-    QTest::newRow("FIFO named like a picture") << "fifo.bmp" << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow("FIFO named like a photo") << "fifo.jpg" << QByteArray() << CameraFileError::notRegularFile();
+    QTest::newRow("FIFO named like a picture") << "fifo.bmp" << QByteArray() << CameraFileError::notRegularFile();
     QTest::newRow("link to a FIFO named like a photo") << "linked-fifo.jpg" << QByteArray("->fifo")
-                                                       << CameraFileError::cannotOpen();
+                                                       << CameraFileError::notRegularFile();
     QTest::newRow("link to a device named like a picture") << "linked-device.bmp" << QByteArray("->/dev/zero")
-                                                           << CameraFileError::cannotOpen();
+                                                           << CameraFileError::notRegularFile();
+    QTest::newRow("link to nothing named like a photo") << "linked-gone.jpg" << QByteArray("->gone.jpg")
+                                                        << CameraFileError::linkTargetMissing();
 }
 
 void TestMImgAnalysisWidget::refusedFilesAreNamed()
@@ -379,6 +381,14 @@ void TestMImgAnalysisWidget::everyRefusedFileIsNamed_data()
     QTest::newRow("Obrano cut by one byte, full serial") << "IR_1.bmp" << cut(obrano) << CameraFileError::damaged();
     QTest::newRow("Lorvan cut by one byte") << "lorvan.jpg" << cut(LorvanFileBuilder::file(LorvanFileBuilder::sample()))
                                             << CameraFileError::damaged();
+    // cut far into the body: the start still says what the file is
+    const QByteArray wholeObrano = ObranoFileBuilder::file(ObranoFileBuilder::sample());
+    for (int keep : {int(wholeObrano.size() / 2), int(wholeObrano.size() / 8), 200})
+        QTest::addRow("Obrano cut to %d bytes", keep) << "IR_2.bmp" << wholeObrano.left(keep)
+                                                      << CameraFileError::damaged();
+    for (int keep : {int(tavelo.bytes().size() / 8), 200})
+        QTest::addRow("Tavelo cut to %d bytes", keep) << "tavelo-cut.jpg" << tavelo.bytes().left(keep)
+                                                      << CameraFileError::damaged();
     QTest::newRow("unknown model") << "foreign.jpg" << foreign << CameraFileError::unknownModel();
     QTest::newRow("empty file") << "empty.jpg" << QByteArray("") << CameraFileError::empty();
     QTest::newRow("folder named like a photo") << "folder.jpg" << QByteArray() << CameraFileError::cannotOpen();

@@ -7,10 +7,13 @@
 #include "ressikfile.h"
 #include "ressikfilebuilder.h"
 #include "cu.h"
+#include "cameradrivebuilder.h"
+#include "kivcatalogue.h"
 #include "trailerprobe.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -69,6 +72,8 @@ private slots:
     void stepsBySuffix();
     void readersCallACutFileDamaged_data();
     void readersCallACutFileDamaged();
+    void cutVideosAreDamaged_data();
+    void cutVideosAreDamaged();
 };
 
 void TstTrailerProbe::probeModel_data()
@@ -225,6 +230,79 @@ void TstTrailerProbe::readersCallACutFileDamaged()
         QCOMPARE(whole, message);
     }
     QCOMPARE(error, message);
+}
+
+namespace {
+
+// A recording in the container of its name's ending followed by its
+// model's trailer: an ".avi" as OpenCV writes motion JPEG, an ".mp4" laid
+// out box by box ("ftyp", "mdat" with its frames' bytes, "moov").
+QByteArray recording(CameraDriveBuilder &drive, const QString &name, const QByteArray &model, bool flagByte)
+{
+    if (name.endsWith(QLatin1String(".avi"))) {
+        QFile file(drive.addVideo(name, model, flagByte));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    const auto box = [](const char *type, const QByteArray &body) {
+        QByteArray size(4, '\0');
+        qToBigEndian<quint32>(quint32(8 + body.size()), size.data());
+        return size + QByteArray(type, 4) + body;
+    };
+    QByteArray frames(6000, '\0');
+    for (int i = 0; i < frames.size(); ++i)
+        frames[i] = char((i * 37 + 11) & 0xFF);
+    CameraFileBuilder::TrailerRecipe trailer;
+    trailer.model = model;
+    trailer.flagByteLayout = flagByte;
+    return box("ftyp", QByteArray("isom\0\0\2\0isomiso2mp41", 16)) + box("mdat", frames)
+        + box("moov", box("mvhd", QByteArray(100, '\0'))) + CameraFileBuilder::trailer(trailer);
+}
+
+} // namespace
+
+void TstTrailerProbe::cutVideosAreDamaged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<int>("cut"); // bytes cut off the end; -1: the trailer left off
+    // a recording of each model that records, in the container of its
+    // layout
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CameraDriveBuilder drive(dir.path());
+    for (const KivCatalogue::DeviceInfo &model : KivCatalogue::devices()) {
+        if (model.recordings.videos == KivCatalogue::VideoFiles::None)
+            continue;
+        const bool flagByte = model.layout == KivCatalogue::FileLayout::FlagByteTrailer;
+        const QString name = QStringLiteral("REC_%1.").arg(model.type) + QLatin1String(model.live.videoSuffix());
+        const QByteArray whole = recording(drive, name, QByteArray(model.fileName), flagByte);
+        QVERIFY2(whole.size() > 2 * 4063, model.fileName);
+        for (int cut : {1, 80, 400, 4000, 4063 + 10, int(whole.size() / 2)})
+            QTest::addRow("%s cut by %d", model.fileName, cut) << name << whole << cut;
+        QTest::addRow("%s without its trailer", model.fileName) << name << whole << -1;
+    }
+}
+
+// A recording cut in its trailer or its body is damaged: its container's
+// own sizes run past the end of the file, or less than a trailer follows;
+// the container alone, with no trailer, is a video of another program.
+void TstTrailerProbe::cutVideosAreDamaged()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, whole);
+    QFETCH(int, cut);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const bool flagByte = TrailerProbe::analysisPageSteps(name) == TrailerProbe::ModelAtE73;
+    const int trailer = flagByte ? CameraModelTable::kFlagByteTrailer.endSize : CameraModelTable::kTrailer.endSize;
+    const QByteArray bytes = cut < 0 ? whole.chopped(trailer) : whole.chopped(cut);
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(bytes), qint64(bytes.size()));
+    out.close();
+    const TrailerProbe::Status status = TrailerProbe::probe(path).status;
+    QCOMPARE(status, cut < 0 ? TrailerProbe::Status::Unknown : TrailerProbe::Status::Damaged);
 }
 
 QTEST_GUILESS_MAIN(TstTrailerProbe)

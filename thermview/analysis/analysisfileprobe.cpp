@@ -14,6 +14,7 @@
 AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
 {
     Result result;
+    result.path = path;
     // Some models name their pictures ".JPG" as well (their catalogue row
     // says so); every other model's pictures end in ".jpg" exactly.
     const bool jpgName = path.endsWith(QLatin1String(".jpg"));
@@ -54,6 +55,7 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(devType);
     if (!jpgName && anyCaseJpgName && !(model && model->upperCaseJpg)) {
         result = Result();
+        result.path = path;
         return result;
     }
     const CameraModelTable::LayoutInfo &ownLayout = CameraModelTable::layoutOf(devType);
@@ -84,7 +86,7 @@ QString AnalysisFileProbe::refusal(const Result &result)
 {
     switch (result.outcome) {
     case CannotOpen:
-        return CameraFileError::cannotOpen();
+        return CameraFileError::cannotOpen(result.path);
     case Empty:
         return CameraFileError::empty();
     case Damaged:

@@ -38,6 +38,7 @@ public:
     struct Result
     {
         Outcome outcome = UnsupportedName;
+        QString path;             // the file probed
         int devType = -1;         // KivDevType; -1 unless Recognised
         qint64 fileSize = 0;      // bytes, when the file could be opened
         QDateTime modifyTime;
@@ -45,8 +46,9 @@ public:
     };
 
     static Result probe(const QString &path);
-    // Why a probed file cannot be analysed, for the user
-    // (CameraFileError's texts); empty for a recognised model.
+    // Why a probed file cannot be analysed, for the user (CameraFileError's
+    // texts; one that cannot be opened through CameraFileError::cannotOpen
+    // of its path); empty for a recognised model.
     static QString refusal(const Result &result);
 
     // ".avi" or ".mp4" at the end of the name, letter case ignored (the list

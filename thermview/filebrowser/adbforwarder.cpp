@@ -61,6 +61,18 @@ bool AdbForwarder::listShowsForward(const QByteArray &output, const QString &ser
     return false;
 }
 
+QByteArray AdbForwarder::faultLines(const QByteArray &output, int maxBytes)
+{
+    QList<QByteArray> kept;
+    for (const QByteArray &rawLine : output.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith("* daemon not running") || line.startsWith("* daemon started successfully"))
+            continue;
+        kept << line;
+    }
+    return kept.join('\n').left(maxBytes);
+}
+
 bool AdbForwarder::isDeviceList(const QByteArray &output)
 {
     for (const QByteArray &line : output.split('\n')) {
@@ -106,7 +118,7 @@ QStringList AdbForwarder::serials(Outcome *outcome) const
         ran = Outcome::Garbled;
     setOutcome(outcome, ran);
     if (ran != Outcome::Ok) {
-        qWarning() << "adb devices failed:" << int(ran) << result.standardError.left(200).trimmed();
+        qWarning() << "adb devices failed:" << int(ran) << faultLines(result.standardError);
         return QStringList();
     }
     return parseDevices(result.standardOutput);
@@ -141,7 +153,7 @@ bool AdbForwarder::forward(const QString &serial, Outcome *outcome) const
                     m_config.adbTimeoutMs, OutputCap);
     const Outcome addOutcome = runOutcome(added);
     if (addOutcome != Outcome::Ok) {
-        qCDebug(KivLog::adb) << "adb forward failed" << added.standardError.left(200).trimmed();
+        qCDebug(KivLog::adb) << "adb forward failed" << faultLines(added.standardError);
         setOutcome(outcome, addOutcome);
         return false;
     }

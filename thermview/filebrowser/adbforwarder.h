@@ -48,6 +48,13 @@ public:
     // Whether output is adb's device list at all (its heading is there).
     static bool isDeviceList(const QByteArray &output);
     static bool listShowsForward(const QByteArray &output, const QString &serial, quint16 localPort);
+    // What of adb's output tells of a fault: its lines without adb's own
+    // notices of starting its server ("* daemon not running; starting now
+    // at ...", "* daemon started successfully"), which a first run on a
+    // system without a running server prints before its answer and which
+    // are no fault; every other line (a server that failed to start among
+    // them) is kept, at most maxBytes of them.
+    static QByteArray faultLines(const QByteArray &output, int maxBytes = 200);
 
 private:
     AdbLinkConfig m_config;

@@ -131,8 +131,8 @@ void FileBrowseListWidget::keyPressEvent(QKeyEvent *event)
     if (rows == 0 || !current.isValid() || current != before || verticalScrollBar()->value() != valueBefore)
         return;
     // Tiles inserted since the last layout have no place yet. The key stops
-    // where no tile lies below the current one: on the last row, and on the
-    // row above it where a short last row ends left of the current tile.
+    // where no row lies below the current one: on the last row (from the row
+    // above a short last row, moveCursor goes to its last tile).
     executeDelayedItemsLayout();
     if (moveCursor(MoveDown, Qt::NoModifier) == current)
         emit endKeyAtLastRow();
@@ -141,12 +141,13 @@ void FileBrowseListWidget::keyPressEvent(QKeyEvent *event)
 QModelIndex FileBrowseListWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex next = QListView::moveCursor(action, modifiers);
-    if (action != MovePageDown || !next.isValid() || next != currentIndex())
+    if ((action != MovePageDown && action != MoveDown) || !next.isValid() || next != currentIndex())
         return next;
-    // The view looks a page lower for a tile in the current tile's column
-    // only, and then further down: it stays put when that lands on a short
-    // last row that ends left of the current tile, rows below or not. The
-    // tile of that row nearest to the current one is its last.
+    // The view looks for a tile in the current tile's column only (a page
+    // lower, and then further down, for Page Down; directly below for the
+    // arrow): it stays put on the row above a short last row that ends left
+    // of the current tile. The tile of that row nearest to the current one
+    // is its last.
     const QModelIndex last = m_model->index(m_model->rowCount() - 1);
     if (last != next && visualRect(last).top() > visualRect(next).top())
         return last;

@@ -55,8 +55,8 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // Page Down reaches the last tile when the last row is short and ends
-    // left of the current tile.
+    // Page Down and Arrow Down reach the last tile when the last row is
+    // short and ends left of the current tile.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:

@@ -195,7 +195,7 @@ void FolderTiles::tellRefused(const QString &folder, const QStringList &refused)
     QStringList lines;
     for (const QString &path : refused) {
         if (!m_toldRefused.contains(path))
-            lines << CameraFileError::aboutFile(path, CameraFileError::cannotOpen());
+            lines << CameraFileError::aboutFile(path, CameraFileError::cannotOpen(path));
         m_toldRefused.insert(path);
     }
     if (!lines.isEmpty())

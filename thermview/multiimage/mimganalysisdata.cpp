@@ -94,7 +94,7 @@ bool MImgAnalysisData::openFile(const QString &path, QString *errorMessage)
     QFile file;
     if (!FileDoor::openRegular(file, path)) {
         if (errorMessage)
-            *errorMessage = CameraFileError::cannotOpen();
+            *errorMessage = CameraFileError::cannotOpen(path);
         return false;
     }
     QJsonObject object;

@@ -49,7 +49,7 @@ MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &p
     for (const QString &given : paths) {
         const QFileInfo info(given);
         if (!info.exists()) {
-            refuse(given, CameraFileError::cannotOpen());
+            refuse(given, CameraFileError::cannotOpen(given));
             continue;
         }
         const QString key = fileKey(info);
@@ -83,7 +83,7 @@ MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &p
         // that no reader takes
         const TrailerProbe::Result verdict = probeFile(path);
         if (verdict.status != TrailerProbe::Status::Recognised) {
-            refuse(given, TrailerProbe::messageFor(verdict.status));
+            refuse(given, TrailerProbe::messageFor(verdict.status, path));
             continue;
         }
         batch.accepted.append(path);

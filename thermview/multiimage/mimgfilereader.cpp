@@ -344,7 +344,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     // a FIFO or device named like a camera file (or a link to one) would
     // block open() for ever
     if (!FileDoor::isRegularFile(path))
-        return fail(errorMessage, CameraFileError::cannotOpen());
+        return fail(errorMessage, CameraFileError::cannotOpen(path));
 
     // The reader is the model's, as its catalogue row names it.
     const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(devType);
@@ -472,7 +472,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         // no layout is known for this type: the record carries no values
         QFile file;
         if (!FileDoor::openRegular(file, path))
-            return fail(errorMessage, CameraFileError::cannotOpen());
+            return fail(errorMessage, CameraFileError::cannotOpen(path));
         *info = next;
         return true;
     }

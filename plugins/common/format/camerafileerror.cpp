@@ -1,10 +1,34 @@
 #include "camerafileerror.h"
 
+#include "filedoor.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 QString CameraFileError::cannotOpen()
 {
     return tr("无法打开文件");
+}
+
+QString CameraFileError::notRegularFile()
+{
+    return tr("不是普通文件");
+}
+
+QString CameraFileError::linkTargetMissing()
+{
+    return tr("链接指向的文件不存在");
+}
+
+QString CameraFileError::cannotOpen(const QString &path)
+{
+    const QFileInfo info(path);
+    // QFileInfo follows a link for exists() and isDir(), not for isSymLink()
+    if (info.isSymLink() && !info.exists())
+        return linkTargetMissing();
+    if (info.exists() && !info.isDir() && !FileDoor::isRegularFile(path))
+        return notRegularFile();
+    return cannotOpen();
 }
 
 QString CameraFileError::cannotRead()

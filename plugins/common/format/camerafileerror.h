@@ -14,6 +14,13 @@ class CAMERAFORMAT_EXPORT CameraFileError
 
 public:
     static QString cannotOpen();     // the file cannot be opened for reading
+    static QString notRegularFile(); // a pipe, a device or a socket, or a link to one
+    static QString linkTargetMissing(); // a symbolic link whose target is not there
+    // Why path cannot be opened as a camera file, as far as what it is tells:
+    // linkTargetMissing, notRegularFile, else cannotOpen (a missing file, a
+    // folder, no permission). Every page that names a path it could not open
+    // words it through this.
+    static QString cannotOpen(const QString &path);
     static QString cannotRead();     // reading failed part-way
     static QString empty();          // the file holds no bytes at all
     static QString damaged();        // shorter than its layout, or inconsistent

@@ -274,7 +274,8 @@ bool ObranoFile::looksLikeCutFile(QIODevice &file)
     if (head.size() != 6 || head.at(0) != 'B' || head.at(1) != 'M')
         return false;
     const qint64 bmpSize = qFromLittleEndian<quint32>(head.constData() + 2);
-    if (bmpSize < 54 || size <= bmpSize || size >= bmpSize + TailSize)
+    // size == bmpSize: a whole picture with nothing behind it
+    if (bmpSize < 54 || size == bmpSize || size >= bmpSize + TailSize)
         return false;
     // a model slot holding a proper text names a model, only not ours:
     // that file is foreign, not cut

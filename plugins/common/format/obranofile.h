@@ -176,8 +176,9 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     static QByteArray encodeNotes(const ObranoFile &file);
     static QByteArray encodeFields(const ObranoFile &file);
     // True when the file is a BMP followed by more bytes than the BMP's own
-    // header counts, yet fewer than a whole photo of this layout: a photo
-    // whose end was cut off rather than a picture of another program.
+    // header counts, yet fewer than a whole photo of this layout, or a BMP
+    // shorter than its header counts: a photo whose end was cut off rather
+    // than a picture of another program.
     static bool looksLikeCutFile(QIODevice &file);
     static bool write(const QString &path, const ObranoFile &file, const QByteArray &displayBmp,
                       QString *errorMessage = nullptr);

@@ -190,12 +190,19 @@ QImage RadiometricJpeg::decodeVisible(const QByteArray &jpeg)
     return PictureOps::converted(image, QImage::Format_RGB888);
 }
 
-int RadiometricJpeg::pictureEnd(const QByteArray &bytes)
+int RadiometricJpeg::pictureEnd(const QByteArray &bytes, bool *cutShort)
 {
     const int n = bytes.size();
     const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    if (cutShort)
+        *cutShort = false;
     if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
         return -1;
+    const auto ranOut = [cutShort] {
+        if (cutShort)
+            *cutShort = true;
+        return -1;
+    };
     // Walk the JPEG's segments to its end-of-image marker.
     int pos = 2;
     while (pos + 1 < n) {
@@ -204,14 +211,14 @@ int RadiometricJpeg::pictureEnd(const QByteArray &bytes)
         while (pos < n && p[pos] == 0xFF)
             ++pos;
         if (pos >= n)
-            return -1;
+            return ranOut();
         const uchar marker = p[pos++];
         if (marker == 0xD9) // end of image
             return pos;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
             continue;
         if (pos + 2 > n)
-            return -1;
+            return ranOut();
         const int length = (p[pos] << 8) | p[pos + 1];
         if (length < 2)
             return -1;
@@ -234,7 +241,7 @@ int RadiometricJpeg::pictureEnd(const QByteArray &bytes)
             }
         }
     }
-    return -1;
+    return ranOut();
 }
 
 QByteArray RadiometricJpeg::wholeFile(QIODevice &file)
@@ -244,6 +251,12 @@ QByteArray RadiometricJpeg::wholeFile(QIODevice &file)
         return QByteArray();
     const QByteArray *inMemory = bytesInMemory(file);
     return inMemory ? *inMemory : file.read(size);
+}
+
+bool RadiometricJpeg::cutInsidePicture(QIODevice &file)
+{
+    bool cutShort = false;
+    return pictureEnd(wholeFile(file), &cutShort) < 0 && cutShort;
 }
 
 bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)

@@ -77,10 +77,15 @@ public:
     // holds, yet (as the caller found) names no known model: a camera file
     // whose end was cut off, rather than a picture of another program.
     static bool looksLikeCutCameraFile(QIODevice &file);
+    // True when the file starts as a JPEG whose segments run past its end
+    // (no end-of-image marker left): a file cut inside its picture.
+    static bool cutInsidePicture(QIODevice &file);
     // The offset just past the end-of-image marker of the JPEG at the front
     // of bytes, found by walking its segments; -1 when bytes do not begin
-    // with a whole JPEG.
-    static int pictureEnd(const QByteArray &bytes);
+    // with a whole JPEG. cutShort (when given) tells a JPEG whose walk ran
+    // out of bytes before its end marker (a file cut inside its picture)
+    // from bytes that are no JPEG or break its segments.
+    static int pictureEnd(const QByteArray &bytes, bool *cutShort = nullptr);
     // The whole of a file of at most MaxScanBytes, for the checks above;
     // empty for a larger one or one that cannot be read.
     static constexpr qint64 MaxScanBytes = 64 * 1024 * 1024;

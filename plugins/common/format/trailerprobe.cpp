@@ -68,6 +68,60 @@ int findModel(QIODevice &file, TrailerProbe::Steps steps, CameraModelTable::EndS
     return -1;
 }
 
+// bytes at offset from the front of file, or empty when it is shorter
+QByteArray readAt(QIODevice &file, qint64 offset, int size)
+{
+    if (offset < 0 || file.size() < offset + size || !file.seek(offset))
+        return QByteArray();
+    const QByteArray bytes = file.read(size);
+    return bytes.size() == size ? bytes : QByteArray();
+}
+
+// Whether a video's container, by the sizes its own start gives, was cut:
+// it runs past the end of the file (cut in its body), or fewer bytes than
+// the trailer of its layout follow it (cut in the trailer). An ".avi" is a
+// RIFF file ("RIFF", its size, "AVI "; a size of 0 tells nothing), an
+// ".mp4" a chain of boxes (size, type; "ftyp" first) to the trailer.
+bool videoCutShort(QIODevice &file, bool avi)
+{
+    const qint64 size = file.size();
+    const qint64 trailer = avi ? CameraModelTable::kTrailer.endSize : CameraModelTable::kFlagByteTrailer.endSize;
+    qint64 end = 0;
+    if (avi) {
+        const QByteArray head = readAt(file, 0, 12);
+        if (head.isEmpty() || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI ")
+            return false;
+        const quint32 riffSize = qFromLittleEndian<quint32>(head.constData() + 4);
+        if (riffSize == 0)
+            return false;
+        end = 8 + qint64(riffSize);
+        if (end > size)
+            return true;
+    } else {
+        const QByteArray first = readAt(file, 0, 8);
+        if (first.isEmpty() || first.mid(4, 4) != "ftyp")
+            return false;
+        // a box of size 1 gives its size in 8 bytes more; 0 (to the end of
+        // the file) or less than its header is no box: the trailer begins
+        for (int boxes = 0; boxes < 100000 && end + 8 <= size; ++boxes) {
+            const QByteArray header = readAt(file, end, 16);
+            const QByteArray box = header.isEmpty() ? readAt(file, end, 8) : header;
+            qint64 boxSize = qFromBigEndian<quint32>(box.constData());
+            if (boxSize == 1) {
+                if (header.isEmpty())
+                    return true;
+                boxSize = qFromBigEndian<qint64>(header.constData() + 8);
+            }
+            if (boxSize < 8)
+                break;
+            if (boxSize > size - end)
+                return true;
+            end += boxSize;
+        }
+    }
+    return end < size && size - end < trailer;
+}
+
 } // namespace
 
 TrailerProbe::Steps TrailerProbe::analysisPageSteps(const QString &path)
@@ -212,7 +266,10 @@ bool TrailerProbe::looksLikeCutCameraFile(QIODevice &file, const QString &path)
     if (holdsModelCutShort(file))
         return true;
     if (path.endsWith(QLatin1String(".jpg")))
-        return RadiometricJpeg::looksLikeCutCameraFile(file) || LorvanFile::looksLikeCutFile(file);
+        return RadiometricJpeg::looksLikeCutCameraFile(file) || LorvanFile::looksLikeCutFile(file)
+            || RadiometricJpeg::cutInsidePicture(file);
+    if (path.endsWith(QLatin1String(".avi")) || path.endsWith(QLatin1String(".mp4")))
+        return videoCutShort(file, path.endsWith(QLatin1String(".avi")));
     return path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);
 }
 
@@ -288,7 +345,7 @@ TrailerProbe::Result TrailerProbe::probe(const QString &path)
     return probe(file, path);
 }
 
-QString TrailerProbe::messageFor(Status status)
+QString TrailerProbe::messageFor(Status status, const QString &path)
 {
     switch (status) {
     case Status::Recognised:
@@ -298,7 +355,7 @@ QString TrailerProbe::messageFor(Status status)
     case Status::Unknown:
         return CameraFileError::unknownModel();
     case Status::CannotOpen:
-        return CameraFileError::cannotOpen();
+        return CameraFileError::cannotOpen(path);
     case Status::Empty:
         return CameraFileError::empty();
     }

@@ -75,9 +75,10 @@ public:
     // is opened, through FileDoor: a FIFO or device named like a camera
     // file, or a link to one, would block open() for ever.
     static Result probe(const QString &path);
-    // The message a page shows for a verdict (CameraFileError's texts);
-    // empty for Recognised.
-    static QString messageFor(Status status);
+    // The message a page shows for the verdict on the file at path
+    // (CameraFileError's texts; CannotOpen says what path is, through
+    // CameraFileError::cannotOpen(path)); empty for Recognised.
+    static QString messageFor(Status status, const QString &path);
     // The model of a file probe calls Recognised, else -1, without telling
     // why not: only the places a model is kept are read, which a listing of
     // many files (most of them ordinary pictures) can afford.
@@ -89,8 +90,10 @@ public:
     // Whether a file in which no step finds a model is a camera file whose
     // end was cut off (damaged rather than foreign), by its name: a ".jpg"
     // (exactly so) with a radiometric body or the start of the JSON tail's
-    // values, a ".bmp" with the start of the BMP tail; false for any other
-    // name.
+    // values, or a JPEG cut inside its picture; a ".bmp" with the start of
+    // the BMP tail, or shorter than its header counts; an ".avi" or ".mp4"
+    // whose container, by its own sizes, runs past the end of the file or
+    // is followed by less than a trailer; false for any other name.
     static bool looksLikeCutCameraFile(QIODevice &file, const QString &path);
 
     // Whether a known model text lies a few bytes nearer the end of the file

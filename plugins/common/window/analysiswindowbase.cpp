@@ -134,7 +134,7 @@ bool AnalysisWindowBase::loadImageAnalysis(const QString &path, int devType)
         // foreign), as the page does; a reason of the reader's own stands
         // without the file being opened again.
         if (error == CameraFileError::unknownModel() || QFileInfo(path).size() == 0) {
-            const QString verdict = TrailerProbe::messageFor(TrailerProbe::probe(path).status);
+            const QString verdict = TrailerProbe::messageFor(TrailerProbe::probe(path).status, path);
             if (!verdict.isEmpty())
                 error = verdict;
         }

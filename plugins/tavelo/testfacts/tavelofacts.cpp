@@ -4,6 +4,7 @@
 #include "factsparts.h"
 
 #include <kivcatalogue.h>
+#include <QtEndian>
 
 namespace {
 
@@ -79,9 +80,10 @@ public:
         CameraFileBuilder::TrailerRecipe trailer;
         trailer.model = "KivVestro";
         trailer.irSize = "256*192";
-        return {QStringLiteral("REC_0001.avi"),
-                QByteArray("RIFF\0\0\0\0AVI LIST", 16) + QByteArray(2048, '\x5a')
-                    + CameraFileBuilder::trailer(trailer)};
+        // a RIFF file ("RIFF", the size of what follows, "AVI "), then the trailer
+        QByteArray avi = QByteArray("RIFF\0\0\0\0AVI LIST", 16) + QByteArray(2048, '\x5a');
+        qToLittleEndian<quint32>(quint32(avi.size() - 8), avi.data() + 4);
+        return {QStringLiteral("REC_0001.avi"), avi + CameraFileBuilder::trailer(trailer)};
     }
 
     QByteArray photoWithoutVisible() const override
