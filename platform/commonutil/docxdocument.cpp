@@ -355,5 +355,5 @@ bool DocxDocument::save(const QString &path, QString *errorString) const
     const QByteArray bytes = toDocx(errorString);
     if (bytes.isEmpty())
         return false;
-    return AtomicFileWriter::writeWhole(path, bytes, errorString);
+    return AtomicFileWriter::writeExport(path, bytes, errorString);
 }

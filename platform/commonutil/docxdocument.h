@@ -108,7 +108,8 @@ public:
     // could not be built).
     QByteArray toDocx(QString *errorString = nullptr) const;
     // Writes the package at path whole: a new file beside it, renamed over
-    // path only when complete; on failure path is left as it was.
+    // path only when complete (the file it replaces kept in the trash); on
+    // failure path is left as it was.
     bool save(const QString &path, QString *errorString = nullptr) const;
 
     // The main part (word/document.xml), for tests.

@@ -261,6 +261,10 @@ bool AtomicFileWriter::commit()
     } else if (FileDoor::isLink(m_final) && !FileDoor::keepInTrash(m_final)) {
         // the link the new file replaces, kept to be restored
         return failKeepingPair(QStringLiteral("the replaced link could not be put in the trash"));
+    } else if (m_keepReplaced && FileDoor::isRegularFile(m_final, FileDoor::Link::Refuse)
+             && !FileDoor::keepInTrash(m_final)) {
+        // an exported file replaces the user's: the old one stays restorable
+        return failKeepingPair(QStringLiteral("the replaced file could not be put in the trash"));
     }
     const QString copy = m_file.fileName();
     m_file.close();
@@ -338,6 +342,16 @@ QString AtomicFileWriter::errorString() const
 bool AtomicFileWriter::writeWhole(const QString &target, const QByteArray &data, QString *errorString)
 {
     AtomicFileWriter writer(target);
+    const bool ok = writer.open() && writer.write(data) && writer.commit();
+    if (!ok && errorString)
+        *errorString = writer.errorString();
+    return ok;
+}
+
+bool AtomicFileWriter::writeExport(const QString &target, const QByteArray &data, QString *errorString)
+{
+    AtomicFileWriter writer(target);
+    writer.keepReplacedInTrash();
     const bool ok = writer.open() && writer.write(data) && writer.commit();
     if (!ok && errorString)
         *errorString = writer.errorString();

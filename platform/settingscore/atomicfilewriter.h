@@ -35,6 +35,13 @@ public:
     QString tag() const { return m_tag; }
     static QString newTag();
 
+    // The target is one the user chose to export to: a regular file the
+    // commit replaces is kept in the trash first (FileDoor::keepInTrash);
+    // where it cannot be, the commit fails and all stays as it was. Before
+    // open(). Without it a replaced file is gone, as a save of a file onto
+    // itself wants.
+    void keepReplacedInTrash() { m_keepReplaced = true; }
+
     bool open();
     bool write(const QByteArray &bytes);
     // The new copy, open for writing between open() and commit(), for
@@ -59,6 +66,11 @@ public:
     // Writes data as the whole new content of target.
     static bool writeWhole(const QString &target, const QByteArray &data,
                            QString *errorString = nullptr);
+    // writeWhole for a file the user chose to export to: what it replaces
+    // is kept in the trash (keepReplacedInTrash). Every report, table and
+    // picture the program exports is written so.
+    static bool writeExport(const QString &target, const QByteArray &data,
+                            QString *errorString = nullptr);
     // Writes a copy of source as target, which must not exist yet.
     static bool copyWhole(const QString &source, const QString &target);
 
@@ -157,5 +169,6 @@ private:
     QString m_final; // the target, its symbolic link resolved
     QFile m_file;    // the new copy
     bool m_failed = false;
+    bool m_keepReplaced = false;
     QString m_error;
 };

@@ -64,6 +64,7 @@ QrCodePdfWriter::Result QrCodePdfWriter::write(const QString &path, const QrSymb
         return Result::NoSymbol;
 
     AtomicFileWriter file(path);
+    file.keepReplacedInTrash();
     if (path.isEmpty() || !file.open())
         return Result::CannotWrite;
 

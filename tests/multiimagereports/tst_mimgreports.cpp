@@ -13,6 +13,7 @@
 #include "kitclock.h"
 #include "pdfreadback.h"
 #include "scripteddialogprovider.h"
+#include "trashcontents.h"
 
 #include <camerafileerror.h>
 #include <QBuffer>
@@ -174,12 +175,15 @@ private slots:
     void exportWithoutFilesRefused();
     void failedWritesReported_data();
     void failedWritesReported();
+    void exportOverAFileKeepsItInTheTrash_data();
+    void exportOverAFileKeepsItInTheTrash();
     void wordScratchIsPrivate();
 
 private:
     QString pdfOf(const MImgReportSources &src, const QString &name = QStringLiteral("r.pdf"));
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_home;
     QString m_tmp;
     QString m_reports;
     std::unique_ptr<ScriptedDialogProvider> m_dialogs;
@@ -191,6 +195,9 @@ void TstMImgReports::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    // the trash a replaced report goes to is the test's own
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
     m_tmp = m_dir.filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(m_tmp));
     qputenv("TMPDIR", QFile::encodeName(m_tmp));
@@ -796,6 +803,73 @@ void TstMImgReports::failedWritesReported()
     QCOMPARE(m_dialogs->questions().size(), 2);
     QCOMPARE(m_dialogs->questions().at(1).text, CameraFileError::exportFailed(told, CameraFileError::cannotWrite()));
     QVERIFY(m_desktop->opened.isEmpty());
+}
+
+void TstMImgReports::exportOverAFileKeepsItInTheTrash_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fails");
+    const struct {
+        const char *kind, *name;
+    } kinds[] = {{"PDF", "old.pdf"}, {"CSV", "old.csv"}, {"Word", "old.docx"}};
+    for (const auto &k : kinds) {
+        QTest::addRow("%s replaces", k.kind) << QString::fromLatin1(k.name) << false;
+        QTest::addRow("%s fails", k.kind) << QString::fromLatin1(k.name) << true;
+    }
+}
+
+void TstMImgReports::exportOverAFileKeepsItInTheTrash()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fails);
+    const bool word = name.endsWith(QLatin1String(".docx"));
+
+    MImgReportSources src = sources(3);
+    src.filePaths = QStringList{m_dir.filePath(QStringLiteral("a.jpg"))};
+    src.imgInfos = {record(src.filePaths.first(), QDateTime::currentDateTimeUtc(), 30, 10, 20)};
+    src.tableRows = {{QStringLiteral("1")}};
+    src.chartImage = solid(100, 100, Qt::blue);
+
+    static int rows = 0;
+    const QString folder = m_dir.filePath(QStringLiteral("over/%1").arg(++rows));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QLatin1Char('/') + name;
+    const QByteArray old("the user's earlier report");
+    QVERIFY(writeFile(target, old));
+    const QMap<QString, QByteArray> before = trashContents();
+    if (fails)
+        AtomicFileWriter::setCommitFilter([target](const QString &t) { return t != target; });
+    // the file dialog confirmed the name typed with its suffix
+    m_dialogs->answerText(target);
+    if (fails)
+        m_dialogs->answerButton(QMessageBox::Ok);
+    QString dir;
+    const QString written = word ? MImgReports::exportWord(m_page.get(), src, &dir)
+                                 : MImgReports::exportPdfOrCsv(m_page.get(), src, &dir);
+    const QMap<QString, QByteArray> trashed = trashedSince(before);
+    if (fails) {
+        // all as it was: the old file in its place, nothing in the trash
+        QCOMPARE(written, QString());
+        QCOMPARE(readAll(target), old);
+        QCOMPARE(trashed.keys(), QStringList());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        return;
+    }
+    QCOMPARE(written, target);
+    // the new report is whole
+    if (word) {
+        QString error;
+        const QJsonObject doc = readDocx(target, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    } else if (name.endsWith(QLatin1String(".pdf"))) {
+        QVERIFY(PdfReadback::pageCount(target) >= 1);
+    } else {
+        QCOMPARE(readAll(target), MImgCsvReport::bytes(src));
+    }
+    // and the old one is in the trash, byte for byte
+    QCOMPARE(trashed.keys(), QStringList{target});
+    QCOMPARE(trashed.value(target), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void TstMImgReports::wordScratchIsPrivate()

@@ -4,6 +4,7 @@
 #include "inifile.h"
 #include "qrcodepdfwriter.h"
 #include "qrsymbol.h"
+#include "trashcontents.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -80,6 +81,7 @@ private slots:
     void newCopyHasItsOwnName();
     void keepsPermissions();
     void linkIsReplacedNotWrittenThrough();
+    void exportKeepsWhatItReplacesSaveDoesNot();
     void longNameGetsAShortenedCopyName();
     void killedWritersLeaveOnlyCopiesTheSweepKnows_data();
     void killedWritersLeaveOnlyCopiesTheSweepKnows();
@@ -315,6 +317,42 @@ void TstAtomicFileWriter::linkIsReplacedNotWrittenThrough()
     QCOMPARE(QByteArray(text), QByteArray("../music/song.wav"));
     QCOMPARE(QDir(dir.filePath("album")).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"IMG_0001mic.wav"});
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("HOME", oldHome);
+}
+
+// An export (writeExport, keepReplacedInTrash) keeps the file it replaces in
+// the trash; a plain save replaces its own file for good, as before; an
+// export onto a free name or one whose commit fails puts nothing there.
+void TstAtomicFileWriter::exportKeepsWhatItReplacesSaveDoesNot()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("IMG_0001.jpg");
+    const QString exported = dir.filePath("report.csv");
+    writePlain(saved, "old picture");
+    writePlain(exported, "old table");
+    QMap<QString, QByteArray> before = trashContents();
+    QVERIFY(AtomicFileWriter::writeWhole(saved, "new picture"));
+    QCOMPARE(trashedSince(before).keys(), QStringList());
+
+    AtomicFileWriter::setCommitFilter([exported](const QString &t) { return t != exported; });
+    QVERIFY(!AtomicFileWriter::writeExport(exported, "never"));
+    AtomicFileWriter::setCommitFilter({});
+    QCOMPARE(contents(exported), QByteArray("old table"));
+    QCOMPARE(trashedSince(before).keys(), QStringList());
+
+    QVERIFY(AtomicFileWriter::writeExport(exported, "new table"));
+    QVERIFY(AtomicFileWriter::writeExport(dir.filePath("fresh.csv"), "first"));
+    QCOMPARE(contents(exported), QByteArray("new table"));
+    const QMap<QString, QByteArray> trashed = trashedSince(before);
+    QCOMPARE(trashed.keys(), QStringList{exported});
+    QCOMPARE(trashed.value(exported), QByteArray("old table"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"fresh.csv", "IMG_0001.jpg", "report.csv"}));
     QStandardPaths::setTestModeEnabled(false);
     qputenv("HOME", oldHome);
 }

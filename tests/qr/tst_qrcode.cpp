@@ -6,6 +6,9 @@
 #include "qrcodewidget.h"
 #include "qrsymbol.h"
 #include "scripteddialogprovider.h"
+#include "trashcontents.h"
+
+#include <atomicfilewriter.h>
 
 #include <QLabel>
 #include <QPainter>
@@ -83,6 +86,8 @@ private slots:
     void panelWithoutTextDoesNotExport();
     void exportWithoutSuffixGetsPdf_data();
     void exportWithoutSuffixGetsPdf();
+    void exportOverAFileKeepsItInTheTrash_data();
+    void exportOverAFileKeepsItInTheTrash();
 
     void dialogKeepsAtMostThousandBytes_data();
     void dialogKeepsAtMostThousandBytes();
@@ -106,6 +111,9 @@ void TestQrCode::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    // the trash a replaced file goes to is the test's own
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("home"))));
+    qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
     CF::setStoreFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
     m_zbar = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
 }
@@ -403,6 +411,47 @@ void TestQrCode::exportWithoutSuffixGetsPdf()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
     }
+}
+
+void TestQrCode::exportOverAFileKeepsItInTheTrash_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("write fails") << true;
+}
+
+void TestQrCode::exportOverAFileKeepsItInTheTrash()
+{
+    QFETCH(bool, fails);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("code.pdf"));
+    const QByteArray old("the user's earlier file");
+    QVERIFY(writeBytes(target, old));
+    const QMap<QString, QByteArray> before = trashContents();
+    if (fails)
+        AtomicFileWriter::setCommitFilter([target](const QString &t) { return t != target; });
+    ScriptedDialogProvider dialogs;
+    QrCodeShowWidget panel;
+    panel.setQrCodeValue(QStringLiteral("KIV-0003"));
+    // the file dialog confirmed the name as typed
+    dialogs.answerText(target);
+    if (fails)
+        dialogs.answerButton(QMessageBox::Ok);
+    panel.findChild<QToolButton *>(QStringLiteral("exportBtn"))->click();
+    AtomicFileWriter::setCommitFilter({});
+    const QMap<QString, QByteArray> trashed = trashedSince(before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("code.pdf")});
+    if (fails) {
+        QCOMPARE(readBytes(target), old);
+        QCOMPARE(trashed.keys(), QStringList());
+        return;
+    }
+    // the new file is a whole PDF
+    const QByteArray now = readBytes(target);
+    QVERIFY(now.startsWith("%PDF"));
+    QVERIFY(now.trimmed().endsWith("%%EOF"));
+    QCOMPARE(trashed.keys(), QStringList{target});
+    QCOMPARE(trashed.value(target), old);
 }
 
 void TestQrCode::panelWithoutTextDoesNotExport()

@@ -105,6 +105,9 @@ void TstReportExporter::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    // the trash a replaced report goes to is the test's own
+    QVERIFY(QDir().mkpath(m_dir.filePath("home")));
+    qputenv("HOME", QFile::encodeName(m_dir.filePath("home")));
     // the system temporary folder of the code under test is the test's own
     m_tmp = m_dir.filePath("tmp");
     QVERIFY(QDir().mkpath(m_tmp));

@@ -2,6 +2,9 @@
 #include "exportpictures.h"
 #include "pdfreadback.h"
 #include "reportwriter.h"
+#include "trashcontents.h"
+
+#include <atomicfilewriter.h>
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +114,9 @@ private slots:
     void csvShape();
     void csvRefusesMismatchAndReplacesWhole();
 
+    void writersKeepWhatTheyReplace_data();
+    void writersKeepWhatTheyReplace();
+
     void toolKind_data();
     void toolKind();
     void shotTime_data();
@@ -119,6 +125,7 @@ private slots:
 private:
     QString pdf(const QString &name, const ReportData &data);
     QTemporaryDir m_dir;
+    QTemporaryDir m_data;
 };
 
 void TstReportWriter::pdfLongQrTextShownWhole()
@@ -140,6 +147,9 @@ void TstReportWriter::pdfLongQrTextShownWhole()
 void TstReportWriter::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // the trash a replaced report goes to is the test's own
+    QVERIFY(m_data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     // KEEP_REPORTS=1 keeps the written reports for a look
     m_dir.setAutoRemove(qEnvironmentVariableIsEmpty("KEEP_REPORTS"));
     if (!m_dir.autoRemove())
@@ -435,6 +445,60 @@ void TstReportWriter::csvRefusesMismatchAndReplacesWhole()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("1.0,2.0,\n"));
+}
+
+void TstReportWriter::writersKeepWhatTheyReplace_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("fails");
+    for (const char *suffix : {"pdf", "docx", "csv"}) {
+        QTest::addRow("%s replaces", suffix) << suffix << false;
+        QTest::addRow("%s fails", suffix) << suffix << true;
+    }
+}
+
+// Each writer, onto a file that is there (the Word one too: a file may
+// appear after its flow looked), keeps the old file in the trash; a write
+// that fails leaves it in place and nothing in the trash.
+void TstReportWriter::writersKeepWhatTheyReplace()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, fails);
+    const QString folder = m_dir.filePath(QStringLiteral("over-%1-%2").arg(suffix).arg(fails));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + "/report." + suffix;
+    const QByteArray old("the user's earlier file");
+    QVERIFY(writeBytes(target, old));
+    const QMap<QString, QByteArray> before = trashContents();
+    if (fails)
+        AtomicFileWriter::setCommitFilter([target](const QString &t) { return t != target; });
+    bool written = false;
+    if (suffix == QLatin1String("pdf"))
+        written = ReportWriter::writePdf(target, sample(3), family());
+    else if (suffix == QLatin1String("docx"))
+        written = ReportWriter::writeWord(target, sample(3), family(), {}) == 1;
+    else
+        written = ReportWriter::writeCsv(target, {1.0f, 2.0f}, QSize(2, 1));
+    AtomicFileWriter::setCommitFilter({});
+    const QMap<QString, QByteArray> trashed = trashedSince(before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"report." + suffix});
+    QCOMPARE(written, !fails);
+    if (fails) {
+        QCOMPARE(readBytes(target), old);
+        QCOMPARE(trashed.keys(), QStringList());
+        return;
+    }
+    if (suffix == QLatin1String("pdf")) {
+        QCOMPARE(PdfReadback::pageCount(target), 2);
+    } else if (suffix == QLatin1String("docx")) {
+        QString error;
+        DocxReadback::read(target, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    } else {
+        QCOMPARE(readBytes(target), QByteArray("1.0,2.0,\n"));
+    }
+    QCOMPARE(trashed.keys(), QStringList{target});
+    QCOMPARE(trashed.value(target), old);
 }
 
 void TstReportWriter::toolKind_data()

@@ -6,6 +6,7 @@
 #include <img3dwidget.h>
 #include <scripteddialogprovider.h>
 #include <showwidget.h>
+#include <trashcontents.h>
 
 #include <QtTest>
 
@@ -102,6 +103,7 @@ private slots:
     void resizeBeforeAPictureLeavesItAlone();
     void saveVisiblePicture_data();
     void saveVisiblePicture();
+    void savedPictureOverAFileKeepsIt();
     void visibleMaximiseButtonFollowsState();
 
 private:
@@ -112,6 +114,9 @@ void TestViewers3D::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    // the trash a replaced picture goes to is the test's own
+    QVERIFY(QDir().mkpath(m_dir.filePath("home")));
+    qputenv("HOME", QFile::encodeName(m_dir.filePath("home")));
     CF::setStoreFilePath(m_dir.filePath("settings.ini"));
     CF::SRTE_folderPath(m_dir.path());
     Q_INIT_RESOURCE(shell);
@@ -413,6 +418,28 @@ void TestViewers3D::saveVisiblePicture()
         QCOMPARE(dialogs.questions().size(), 1);
         QCOMPARE(QDir(m_dir.path()).entryList({"visible*"}, QDir::Files), QStringList());
     }
+}
+
+// The visible picture saved onto a file the dialog confirmed replaces it
+// whole; the old file is in the trash.
+void TestViewers3D::savedPictureOverAFileKeepsIt()
+{
+    const QString path = m_dir.filePath("over/visible.jpg");
+    QVERIFY(QDir().mkpath(m_dir.filePath("over")));
+    QVERIFY(writeBytes(path, "the user's earlier picture"));
+    const QMap<QString, QByteArray> before = trashContents();
+    ScriptedDialogProvider dialogs;
+    VimgView view;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 40));
+    view.setVimg(picture);
+    dialogs.answerText(path);
+    view.findChild<QPushButton *>("saveBtn")->click();
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(QImageReader(path).read().size(), picture.size());
+    const QMap<QString, QByteArray> trashed = trashedSince(before);
+    QCOMPARE(trashed.keys(), QStringList{path});
+    QCOMPARE(trashed.value(path), QByteArray("the user's earlier picture"));
 }
 
 void TestViewers3D::visibleMaximiseButtonFollowsState()

@@ -81,6 +81,7 @@ bool VimgView::saveJpeg(const QImage &image, const QString &path)
     if (image.isNull())
         return false;
     AtomicFileWriter file(path);
+    file.keepReplacedInTrash();
     if (!file.open())
         return false;
     QImageWriter writer(file.device(), "JPEG");

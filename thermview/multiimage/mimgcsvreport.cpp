@@ -42,5 +42,5 @@ QByteArray MImgCsvReport::bytes(const MImgReportSources &src)
 
 bool MImgCsvReport::write(const QString &path, const MImgReportSources &src)
 {
-    return AtomicFileWriter::writeWhole(path, bytes(src));
+    return AtomicFileWriter::writeExport(path, bytes(src));
 }

@@ -479,7 +479,7 @@ bool MImgPdfReport::write(const QString &path, const MImgReportSources &src)
             return false;
     }
     QString error;
-    if (!AtomicFileWriter::writeWhole(path, bytes, &error)) {
+    if (!AtomicFileWriter::writeExport(path, bytes, &error)) {
         qWarning() << "multi-image PDF not written:" << path << error;
         return false;
     }

@@ -228,7 +228,7 @@ bool MImgReports::saveChartJpeg(const QImage &chart, const QString &path)
     if (!chart.save(&buffer, "JPEG", 100))
         return false;
     QString error;
-    if (!AtomicFileWriter::writeWhole(path, bytes, &error)) {
+    if (!AtomicFileWriter::writeExport(path, bytes, &error)) {
         qWarning() << "chart picture not written:" << path << error;
         return false;
     }

@@ -171,10 +171,10 @@ int MImgWordReport::write(const QString &path, const MImgReportSources &src, con
     }
     WordExportUtil::endTable(app.get());
 
-    // written whole beside the target, like every file the user owns
+    // written whole beside the target; a file it replaces goes to the trash
     QString error;
     const QByteArray bytes = document->toDocx(&error);
-    if (bytes.isEmpty() || path.isEmpty() || !AtomicFileWriter::writeWhole(path, bytes, &error)) {
+    if (bytes.isEmpty() || path.isEmpty() || !AtomicFileWriter::writeExport(path, bytes, &error)) {
         qWarning() << "Word report not written:" << path << error;
         return SaveFailed;
     }

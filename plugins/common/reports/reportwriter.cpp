@@ -353,6 +353,7 @@ bool ReportWriter::writePdf(const QString &path, const ReportData &data, const R
                             QString *errorString)
 {
     AtomicFileWriter file(path);
+    file.keepReplacedInTrash();
     if (!file.open())
         return fail(errorString, file.errorString());
     {
@@ -497,9 +498,9 @@ int ReportWriter::writeWord(const QString &path, const ReportData &data, const R
         WordExportUtil::endTable(app.get());
     }
 
-    // written whole beside the target, like every file the user owns
+    // written whole beside the target; a file it replaces goes to the trash
     const QByteArray bytes = document->toDocx();
-    if (bytes.isEmpty() || path.isEmpty() || !AtomicFileWriter::writeWhole(path, bytes))
+    if (bytes.isEmpty() || path.isEmpty() || !AtomicFileWriter::writeExport(path, bytes))
         return -1;
     return 1;
 }
@@ -531,5 +532,5 @@ bool ReportWriter::writeCsv(const QString &path, const QVector<float> &frame, co
     const QByteArray bytes = csvBytes(frame, size);
     if (bytes.isEmpty())
         return fail(errorString, QStringLiteral("no temperature frame"));
-    return AtomicFileWriter::writeWhole(path, bytes, errorString);
+    return AtomicFileWriter::writeExport(path, bytes, errorString);
 }
