@@ -2,7 +2,7 @@
 #include "filedoor.h"
 #include "ui_kivdudavez.h"
 
-#include "analysis/eventsbetweensteps.h"
+#include "besideevents.h"
 #include "hotplugmatcher.h"
 #include "hotplugtable.h"
 #include "pageplaceholder.h"
