@@ -3,11 +3,18 @@
 // (runBesideEvents): the window opens the file only inside such a step, and
 // a timer of the GUI thread runs while the step waits before its job. One
 // row per registered family, for a photo and for a damaged one.
+//
+// What is not the user's input reaches the program meanwhile: the main
+// window closed by the program (as at the end of the session) while the
+// family's window is being built, or while it reads its file, closes, and
+// the window in the making is finished and shows its file all the same.
 
 #include "analysispagedriver.h"
 #include "familyphotos.h"
 #include "fileopencounter.h"
 
+#include "analysis/analysislistwidget.h"
+#include "analysis/analysisobjmodel.h"
 #include "analysiswindowfamilies.h"
 #include "camerafileerror.h"
 
@@ -37,6 +44,37 @@ struct Steps
     std::atomic<bool> guiThreadJob{false};
 };
 Steps *g_steps = nullptr;
+
+// While a step waits before its job: the main window's close, handled on the
+// GUI thread in the step's events.
+QWidget *g_closing = nullptr;
+std::atomic<bool> g_closeHandled{false};
+std::atomic<bool> g_closeTimedOut{false};
+
+void closeInStep(bool starting)
+{
+    if (!starting || !g_closing)
+        return;
+    QMetaObject::invokeMethod(g_closing, "close", Qt::QueuedConnection);
+    g_closing = nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    while (!g_closeHandled.load() && clock.elapsed() < 60000)
+        QThread::msleep(1);
+    g_closeTimedOut = !g_closeHandled.load();
+}
+
+// Notes the close of the main window.
+class CloseSeen : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            g_closeHandled = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 void watchStep(bool starting)
 {
@@ -70,6 +108,8 @@ private slots:
     void initTestCase();
     void windowReadsBesideEvents_data();
     void windowReadsBesideEvents();
+    void mainWindowClosesMeanwhile_data();
+    void mainWindowClosesMeanwhile();
 
 private:
     QTemporaryDir m_home;
@@ -145,6 +185,81 @@ void TestReadBesideEvents::windowReadsBesideEvents()
     QCOMPARE(dialogs.questions().size(), damaged ? 2 : 1);
     if (damaged)
         QCOMPARE(dialogs.questions().last().text, CameraFileError::aboutFile(path, CameraFileError::damaged()));
+}
+
+void TestReadBesideEvents::mainWindowClosesMeanwhile_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("whileReading");
+    for (const QString &family : analysisWindowFamilyNames()) {
+        QTest::newRow(qPrintable(family + QStringLiteral(" building"))) << family << false;
+        QTest::newRow(qPrintable(family + QStringLiteral(" reading"))) << family << true;
+    }
+}
+
+void TestReadBesideEvents::mainWindowClosesMeanwhile()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, whileReading);
+    const std::function<FamilyPhoto()> sample = familyPhoto(family);
+    QVERIFY2(sample, "no sample file for this family");
+    const FamilyPhoto photo = sample();
+    const QString path = AnalysisPageDriver::writeFile(m_home.filePath(QStringLiteral("album/C%1").arg(++m_fileCount)),
+                                                       QStringLiteral("IMG_20240107_101010") + photo.suffix, photo.bytes);
+    QVERIFY(!path.isEmpty());
+
+    ScriptedDialogProvider dialogs;
+    KivDudavez main;
+    main.resize(1366, 768);
+    AnalysisPageDriver page(&main, &dialogs);
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto *stack = page.page()->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(stack);
+    CloseSeen closeSeen;
+    main.installEventFilter(&closeSeen);
+    g_closeHandled = false;
+    g_closeTimedOut = false;
+
+    // building: the first timer tick after the page has put the window in
+    // its stack (the page's own look at the file taken then), before the
+    // window has read its file
+    OpenCounter opens(path);
+    QVERIFY(opens.isValid());
+    WindowMadeFilter made(&opens);
+    bool closedBeforeRead = false;
+    QTimer ticks;
+    if (whileReading) {
+        g_closing = &main;
+        BesideEvents::setWatcher(closeInStep);
+    } else {
+        stack->installEventFilter(&made);
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            if (made.pageOpens >= 0 && !g_closeHandled.load()) {
+                main.close();
+                closedBeforeRead = opens.take() == 0;
+            }
+        });
+        ticks.start(0);
+    }
+    dialogs.answerText(path);
+    page.clickAddTile();
+    ticks.stop();
+    stack->removeEventFilter(&made);
+    BesideEvents::setWatcher(nullptr);
+    g_closing = nullptr;
+
+    QVERIFY(g_closeHandled.load());
+    QVERIFY(!g_closeTimedOut.load());
+    if (!whileReading)
+        QVERIFY(closedBeforeRead);
+    QVERIFY(!main.isVisible());
+    // the window in the making is whole and shows its file
+    AnalysisWindowAdapter *adapter = page.currentAdapter();
+    QVERIFY(adapter);
+    QCOMPARE(adapter->window()->windowFilePath(), path);
+    QCOMPARE(page.list()->objModel()->rowCount(), 2);
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestReadBesideEvents)
