@@ -10,7 +10,7 @@
 #include "analysiswindowfactory.h"
 #include "analysisviewers.h"
 #include "analysisvoicepanel.h"
-#include "besideevents.h"
+#include "eventsbetweensteps.h"
 #include "vimgview.h"
 
 #include <analysisfileinfo.h>

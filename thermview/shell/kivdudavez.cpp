@@ -2,7 +2,7 @@
 #include "filedoor.h"
 #include "ui_kivdudavez.h"
 
-#include "besideevents.h"
+#include "analysis/eventsbetweensteps.h"
 #include "hotplugmatcher.h"
 #include "hotplugtable.h"
 #include "pageplaceholder.h"

@@ -2,7 +2,6 @@
 // dressed as the family says, and filled with the family's own parts.
 
 #include "analysiswindowframe.h"
-#include "besideevents.h"
 
 #include "funscale.h"
 #include "menumarkbase.h"
@@ -126,10 +125,6 @@ void AnalysisWindowFrame::build(const FrameLook &look, const SideLook &sideLook,
     // left a renamed part's own style rules unmatched (the tool column lost
     // its background and border). fillFrame moves them in, before the
     // family's own items.
-    // The frame is built in steps with the program's events between them
-    // (runEventsBetweenSteps): the window is hidden and out of the page's
-    // reach until it is built, and the user's input waits.
-    runEventsBetweenSteps();
     m_itemsForm.reset(new Ui::AnalysisFrameItems);
     Ui::AnalysisFrameItems *items = m_itemsForm.get();
     items->setupUi(m_window);
@@ -159,14 +154,11 @@ void AnalysisWindowFrame::build(const FrameLook &look, const SideLook &sideLook,
     items->img3DBtn->setIcon(QIcon(look.icons + QLatin1String("ic_3d.png")));
     if (!look.menusEnabled)
         items->img3DBtn->setEnabled(false);
-    runEventsBetweenSteps();
     frame.imageMenu = makeMenu(items->imageMenuPlace, menus.image);
     frame.otherMenu = makeMenu(items->otherMenuPlace, menus.other);
-    runEventsBetweenSteps();
     frame.markMenu = makeMenu(items->markMenuPlace, menus.mark);
     frame.toolMenu = makeMenu(items->toolMenuPlace, menus.tool);
     frame.img3DBtn = items->img3DBtn;
-    runEventsBetweenSteps();
 }
 
 AnalysisWindowFrame::Picture AnalysisWindowFrame::buildPicture(const PictureLook &look)
@@ -230,12 +222,9 @@ void AnalysisWindowFrame::fill(const FrameOwn &own)
     QWidget *param = frame.param;
     new SidePanelFold(param, [head, param] { return head->minimumWidth() + param->minimumWidth(); }, m_window);
 
-    // made after the family's own parts, as its form made it (in steps, as
-    // the frame is built)
-    runEventsBetweenSteps();
+    // made after the family's own parts, as its form made it
     buildSidePanel();
     frame.settingScrollArea->setWidget(side.content);
-    runEventsBetweenSteps();
 
     // The keyboard goes through the window as it reads: the head row, the
     // tool column, the picture, the colour bar, the lists, the side panel.
