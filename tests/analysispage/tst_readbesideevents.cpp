@@ -5,9 +5,10 @@
 // row per registered family, for a photo and for a damaged one.
 //
 // What is not the user's input reaches the program meanwhile: the main
-// window closed by the program (as at the end of the session) while the
-// family's window is being built, or while it reads its file, closes, and
-// the window in the making is finished and shows its file all the same.
+// window closed by the program (as at the end of the session) after the page
+// has made the family's window and before the window has read its file, or
+// while it reads it, closes, and the window in the making is finished and
+// shows its file all the same.
 
 #include "analysispagedriver.h"
 #include "familyphotos.h"
