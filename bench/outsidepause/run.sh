@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the outside pause benchmark (bench_outsidepause) on its own Xvfb
-# display, pinned to cores 2-7.
+# display, pinned to the cores CORES names (a taskset list, 2-7 by default),
+# so that a run can keep to cores no one else is using.
 #   --load      runs stress-ng beside it on the same cores (one CPU worker
 #               per core, and a memory worker), stopped when it ends
 #   --old BIN   also runs BIN (another build's thermview), round by round
@@ -24,6 +25,13 @@ if [ ! -x "$bench" ]; then
   echo "Build it first: cmake --build build --target bench_outsidepause" >&2
   exit 1
 fi
+cores="${CORES:-2-7}"
+# the number of cores the list names (e.g. 6,7 or 2-7)
+ncores=0
+IFS=, read -ra parts <<< "$cores"
+for part in "${parts[@]}"; do
+  if [[ "$part" == *-* ]]; then ncores=$((ncores + ${part#*-} - ${part%-*} + 1)); else ncores=$((ncores + 1)); fi
+done
 stress=""
 cleanup() { if [ -n "$stress" ]; then kill "$stress" 2>/dev/null || true; wait "$stress" 2>/dev/null || true; fi; }
 trap cleanup EXIT
@@ -32,8 +40,8 @@ if [ "$load" = 1 ]; then
     echo "stress-ng is missing (scripts/install-deps.sh installs it)" >&2
     exit 1
   fi
-  taskset -c 2-7 stress-ng --cpu 6 --vm 1 --vm-bytes 512M --quiet &
+  taskset -c "$cores" stress-ng --cpu "$ncores" --vm 1 --vm-bytes 512M --quiet &
   stress=$!
-  echo "stress-ng beside (pid $stress): --cpu 6 --vm 1 --vm-bytes 512M on cores 2-7"
+  echo "stress-ng beside (pid $stress): --cpu $ncores --vm 1 --vm-bytes 512M on cores $cores"
 fi
-taskset -c 2-7 "$bench" ${args[@]+"${args[@]}"}
+taskset -c "$cores" "$bench" ${args[@]+"${args[@]}"}

@@ -6,6 +6,7 @@
 #include "temperaturecurve.h"
 #include "ui_imganalysisfiskel.h"
 #include "analysissaverecord.h"
+#include "besideevents.h"
 #include "fiskelalignment.h"
 #include "fiskelmenus.h"
 #include "fiskelreportfamily.h"
@@ -151,19 +152,40 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisFiskel::loadFile(const QString &path,
         loadVideo();
         return LoadOutcome::Shown;
     }
-    FiskelFile read;
-    if (!worker->readRadiometricData(path, &read, errorMessage))
+    // The photo is read, and its visible picture decoded, on a thread of
+    // their own while the window goes on handling events; the worker takes
+    // the frames on the GUI thread.
+    struct Read
+    {
+        FiskelFile file;
+        QImage visible;
+        QString error;
+        bool ok = false;
+    };
+    const Read done = runBesideEvents<Read>([path] {
+        Read r;
+        r.ok = FiskelFile::read(path, &r.file, &r.error);
+        if (r.ok)
+            r.visible = PictureOps::converted(QImage::fromData(r.file.visibleJpeg), QImage::Format_RGB888);
+        return r;
+    });
+    if (!done.ok) {
+        *errorMessage = done.error;
         return LoadOutcome::Failed;
-    showPicture(read);
+    }
+    // frames that do not fit fail without a message of their own
+    if (!worker->installFile(done.file))
+        return LoadOutcome::Failed;
+    showPicture(done.file, done.visible);
     return LoadOutcome::Shown;
 }
 
-void ImgAnalysisFiskel::showPicture(const FiskelFile &read)
+void ImgAnalysisFiskel::showPicture(const FiskelFile &read, const QImage &visible)
 {
     file = read;
     fileOpen = true;
     file.loadTexts(&fileInfo);
-    visibleImage = PictureOps::converted(QImage::fromData(file.visibleJpeg), QImage::Format_RGB888);
+    visibleImage = visible;
 
     // the alignment of the visible picture for fusion and picture-in-picture
     imgLeftOffset = file.imgLeftOffset;

@@ -125,7 +125,8 @@ private:
     // The restore's steps, paced with the box's pauses.
     void restoreSteps(WaitingBox *box) override;
     void restoreFinished() override { emit mainImageAnalysisUpdate(); }
-    void showPicture(const FiskelFile &read);
+    // Shows a photo read whole, with its visible picture decoded (RGB888).
+    void showPicture(const FiskelFile &read, const QImage &visible);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);

@@ -4,6 +4,8 @@
 
 #include "analysispicturearea.h"
 #include "analysissaverecord.h"
+#include "besideevents.h"
+#include "lorvanfile.h"
 #include "camerafileerror.h"
 #include "exportpictures.h"
 #include "frame3drequest.h"
@@ -168,12 +170,37 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisLorvan::loadFile(const QString &path,
     updateSettingToAanalysis();
     resetView(type);
 
-    LorvanFile read;
-    if (!worker->readRadiometricData(path, type, &read, &currentInfo, errorMessage))
+    // The photo is read, with its record and visible picture, on a thread
+    // of their own while the window goes on handling events; the worker
+    // takes the frames on the GUI thread.
+    struct Read
+    {
+        LorvanFile file;
+        LorvanInfoRecord record;
+        QImage visible;
+        QString error;
+        bool ok = false;
+    };
+    const Read done = runBesideEvents<Read>([path, type] {
+        Read r;
+        r.ok = LorvanFile::read(path, &r.file, &r.error);
+        if (r.ok) {
+            r.record = LorvanInfoRecord::fromFile(r.file, type);
+            r.visible = r.file.visibleImage();
+        }
+        return r;
+    });
+    if (!done.ok) {
+        *errorMessage = done.error;
         return LoadOutcome::Failed;
-    file = read;
+    }
+    // frames that do not fit fail without a message of their own
+    if (!worker->installFile(done.file, done.record.getScaleMode(), done.record.isOpenSuper))
+        return LoadOutcome::Failed;
+    file = done.file;
+    currentInfo = done.record;
     fileOpen = true;
-    visibleImage = read.visibleImage();
+    visibleImage = done.visible;
 
     currentInfo.fillFileInfo(&fileInfo);
 

@@ -92,13 +92,17 @@ bool ImageAnalysisThreadObrano::installFile(const ObranoFile &file, ImageInfoRec
         file.loadRecord(&next);
         *record = next;
     }
-    if (visibleImage) {
-        QImage visible = QImage::fromData(file.visibleBmp, "BMP");
-        *visibleImage = visible.isNull() ? QImage() : PictureOps::converted(visible, QImage::Format_RGB888);
-    }
+    if (visibleImage)
+        *visibleImage = visiblePicture(file);
     updateRotateMode(file.viewTransform());
     requestRender();
     return true;
+}
+
+QImage ImageAnalysisThreadObrano::visiblePicture(const ObranoFile &file)
+{
+    const QImage visible = QImage::fromData(file.visibleBmp, "BMP");
+    return visible.isNull() ? QImage() : PictureOps::converted(visible, QImage::Format_RGB888);
 }
 
 QImage ImageAnalysisThreadObrano::renderImage(FrameStats *stats)

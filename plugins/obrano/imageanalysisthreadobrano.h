@@ -45,7 +45,11 @@ public:
                              ObranoFile *values, QString *errorMessage = nullptr);
     // Installs decoded file values (what readRadiometricData does after
     // reading); false when the frames have the wrong size.
+    // visibleImage, when given, receives visiblePicture(file).
     bool installFile(const ObranoFile &file, ImageInfoRecord *record, QImage *visibleImage);
+    // The file's visible picture in RGB888, null when it cannot be decoded.
+    // Touches no worker: any thread.
+    static QImage visiblePicture(const ObranoFile &file);
 
     // The packed colour values of the open photo, stored back on save.
     const QVector<quint32> &colourValues() const { return m_colours; }

@@ -2,6 +2,7 @@
 
 #include "analysissaverecord.h"
 #include "analysispicturearea.h"
+#include "besideevents.h"
 #include "camerafileerror.h"
 #include "cf.h"
 #include "clicklabel.h"
@@ -99,9 +100,33 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisObrano::loadFile(const QString &path,
     resetView(2);
     worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
 
-    ObranoFile fileValues;
-    if (!worker->readRadiometricData(path, &currentInfo, &visibleImage, &fileValues, errorMessage))
+    // The photo is read, and its visible picture decoded, on a thread of
+    // their own while the window goes on handling events; the worker takes
+    // the frames, and fills the record, on the GUI thread.
+    struct Read
+    {
+        ObranoFile file;
+        QImage visible;
+        QString error;
+        bool ok = false;
+    };
+    const Read done = runBesideEvents<Read>([path] {
+        Read r;
+        r.ok = ObranoFile::read(path, &r.file, &r.error);
+        if (r.ok)
+            r.visible = ImageAnalysisThreadObrano::visiblePicture(r.file);
+        return r;
+    });
+    if (!done.ok) {
+        *errorMessage = done.error;
         return LoadOutcome::Failed;
+    }
+    if (!worker->installFile(done.file, &currentInfo, nullptr)) {
+        *errorMessage = CameraFileError::damaged();
+        return LoadOutcome::Failed;
+    }
+    visibleImage = done.visible;
+    const ObranoFile &fileValues = done.file;
     filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
     fileValues.loadTexts(&fileInfo);

@@ -43,6 +43,31 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, bool ph
                                                     ImageInfoRecord *record, QImage *visibleImage,
                                                     QString *errorMessage, QByteArray *visibleJpeg)
 {
+    TaveloSideInfo readSide;
+    ImageInfoRecord readRecord = *record;
+    QImage visible;
+    QByteArray jpeg;
+    if (!readFile(path, photo, &readSide, &readRecord, &m_readBody, &visible, errorMessage, &jpeg))
+        return false;
+    if (photo && !installFrames(readSide.devType, m_readBody, readRecord, readSide.viewTransform)) {
+        if (errorMessage)
+            *errorMessage = CameraFileError::damaged();
+        return false;
+    }
+    *side = readSide;
+    if (photo) {
+        *record = readRecord;
+        *visibleImage = visible;
+        if (visibleJpeg)
+            *visibleJpeg = jpeg;
+    }
+    return true;
+}
+
+bool ImageAnalysisThreadTavelo::readFile(const QString &path, bool photo, TaveloSideInfo *side,
+                                         ImageInfoRecord *record, RadiometricJpeg::Body *frames,
+                                         QImage *visibleImage, QString *errorMessage, QByteArray *visibleJpeg)
+{
     auto fail = [errorMessage](const QString &message) {
         if (errorMessage)
             *errorMessage = message;
@@ -73,8 +98,7 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, bool ph
     ImageInfoRecord readRecord = *record;
     readSide.applyTo(&readRecord);
     if (!bytes.seek(0)
-        || !readRadiometricData(bytes, readSide.devType, &readRecord, visibleImage, readSide.viewTransform,
-                                errorMessage, visibleJpeg))
+        || !readFrames(bytes, readSide.devType, frames, &readRecord, visibleImage, errorMessage, visibleJpeg))
         return false;
     *side = readSide;
     *record = readRecord;
@@ -84,6 +108,27 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, bool ph
 bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType, ImageInfoRecord *record,
                                                     QImage *visibleImage, const QTransform &transform,
                                                     QString *errorMessage, QByteArray *visibleJpeg)
+{
+    ImageInfoRecord next = *record;
+    QImage visible;
+    QByteArray jpeg;
+    if (!readFrames(file, devType, &m_readBody, &next, &visible, errorMessage, &jpeg))
+        return false;
+    if (!installFrames(devType, m_readBody, next, transform)) {
+        if (errorMessage)
+            *errorMessage = CameraFileError::damaged();
+        return false;
+    }
+    *record = next;
+    *visibleImage = visible;
+    if (visibleJpeg)
+        *visibleJpeg = jpeg;
+    return true;
+}
+
+bool ImageAnalysisThreadTavelo::readFrames(QIODevice &file, int devType, RadiometricJpeg::Body *frames,
+                                           ImageInfoRecord *record, QImage *visibleImage,
+                                           QString *errorMessage, QByteArray *visibleJpeg)
 {
     auto fail = [errorMessage](const QString &message) {
         if (errorMessage)
@@ -96,7 +141,7 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
         return fail(CameraFileError::unknownModel());
 
     const TrailerLayout layout = TrailerLayout::forDevType(devType);
-    RadiometricJpeg::Body &body = m_readBody;
+    RadiometricJpeg::Body &body = *frames;
     QString message;
     if (!RadiometricJpeg::readBody(file, w, h, layout, &body, &message))
         return fail(message);
@@ -146,14 +191,21 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
     if (!(std::isfinite(e) && e > 0.0f && e <= 1.0f))
         next.setEmissivity(ImageInfoRecord::DefaultEmissivity);
 
-    if (!setFrames(w, h, body.temperatures, body.raw))
-        return fail(CameraFileError::damaged());
-    installFileSettings(devType, next.getEmissivity(), next.getColorIndex());
-    updateRotateMode(transform);
     *record = next;
     *visibleImage = RadiometricJpeg::decodeVisible(body.visibleJpeg);
     if (visibleJpeg)
         *visibleJpeg = visibleImage->isNull() ? QByteArray() : body.visibleJpeg;
+    return true;
+}
+
+bool ImageAnalysisThreadTavelo::installFrames(int devType, const RadiometricJpeg::Body &frames,
+                                              const ImageInfoRecord &record, const QTransform &transform)
+{
+    const QSize irSize = CU::getKivIRSize(devType);
+    if (!setFrames(irSize.width(), irSize.height(), frames.temperatures, frames.raw))
+        return false;
+    installFileSettings(devType, record.getEmissivity(), record.getColorIndex());
+    updateRotateMode(transform);
     return true;
 }
 

@@ -17,8 +17,9 @@ class QIODevice;
 // The worker of a Tavelo analysis window: holds the frames of the open
 // file, renders them on each tick (256 x 192 for types 4 and 8, 320 x 240
 // for type 3), answers the view's measurement requests and keeps the
-// alignment file's fusion offsets. Built by the window, filled by
-// readRadiometricData on the GUI thread, then moved to its own thread.
+// alignment file's fusion offsets. Built by the window, filled on the GUI
+// thread (readRadiometricData, or installFrames after readFile), then moved
+// to its own thread.
 class IMAGEANALYSISTAVELO_EXPORT ImageAnalysisThreadTavelo : public AnalysisWorkerBase
 {
     Q_OBJECT
@@ -57,6 +58,18 @@ public:
     bool readRadiometricData(const QString &path, bool photo, TaveloSideInfo *side, ImageInfoRecord *record,
                              QImage *visibleImage, QString *errorMessage, QByteArray *visibleJpeg);
 
+    // The reading half of the one read above, touching no worker (any
+    // thread): the same checks and outputs, a photo's frames going into
+    // frames instead. installFrames then gives them to a worker.
+    static bool readFile(const QString &path, bool photo, TaveloSideInfo *side, ImageInfoRecord *record,
+                         RadiometricJpeg::Body *frames, QImage *visibleImage, QString *errorMessage,
+                         QByteArray *visibleJpeg);
+    // The frames of a photo of devType that readFile read, with the read
+    // record's emissivity and palette and the view's rotation. False, and
+    // nothing changed, when the frames do not fit the model.
+    bool installFrames(int devType, const RadiometricJpeg::Body &frames, const ImageInfoRecord &record,
+                       const QTransform &transform);
+
     // The picture of one tick and its statistics, without emitting (the
     // tick itself also turns the automatic mode of a model without it into
     // mode 1). Worker
@@ -74,6 +87,10 @@ protected:
     void renderTick() override;
 
 private:
+    // The reading half of readRadiometricData from a device (any thread).
+    static bool readFrames(QIODevice &file, int devType, RadiometricJpeg::Body *frames, ImageInfoRecord *record,
+                           QImage *visibleImage, QString *errorMessage, QByteArray *visibleJpeg);
+
     CachedFrameRenderer m_render;
     // The pixel records of the last file read, kept so that reading the
     // next file of the same size reuses their memory.

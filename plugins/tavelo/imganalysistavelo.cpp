@@ -1,6 +1,7 @@
 #include "clicklabel.h"
 #include "imganalysistavelo.h"
 
+#include "besideevents.h"
 #include "camerafileerror.h"
 #include "cf.h"
 #include "cu.h"
@@ -133,12 +134,39 @@ AnalysisWindowBase::LoadOutcome ImgAnalySisTavelo::loadFile(const QString &path,
     // the name's ending decides, letter case included; a file that cannot
     // be read leaves the window as it was
     const bool photo = path.endsWith(QLatin1String(".jpg"));
-    TaveloSideInfo side;
-    ImageInfoRecord record = currentInfo;
-    QImage visible;
-    QByteArray visibleBytes;
-    if (!worker->readRadiometricData(path, photo, &side, &record, &visible, errorMessage, &visibleBytes))
+    // The file is read, and a photo's visible picture decoded, on a thread
+    // of their own while the window goes on handling events; the worker
+    // takes the frames on the GUI thread.
+    struct Read
+    {
+        TaveloSideInfo side;
+        ImageInfoRecord record;
+        RadiometricJpeg::Body frames;
+        QImage visible;
+        QByteArray visibleBytes;
+        QString error;
+        bool ok = false;
+    };
+    const ImageInfoRecord start = currentInfo;
+    const Read done = runBesideEvents<Read>([path, photo, start] {
+        Read r;
+        r.record = start;
+        r.ok = ImageAnalysisThreadTavelo::readFile(path, photo, &r.side, &r.record, &r.frames, &r.visible,
+                                                   &r.error, &r.visibleBytes);
+        return r;
+    });
+    if (!done.ok) {
+        *errorMessage = done.error;
         return LoadOutcome::Failed;
+    }
+    if (photo && !worker->installFrames(done.side.devType, done.frames, done.record, done.side.viewTransform)) {
+        *errorMessage = CameraFileError::damaged();
+        return LoadOutcome::Failed;
+    }
+    const TaveloSideInfo &side = done.side;
+    const ImageInfoRecord &record = done.record;
+    const QImage &visible = done.visible;
+    const QByteArray &visibleBytes = done.visibleBytes;
     setLeftSidebarUi(path, side);
     loading = true;
     filePath = path;
