@@ -1964,6 +1964,10 @@
         <translation>9. Русский</translation>
     </message>
     <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
         <source>close</source>
         <translation>close</translation>
     </message>
@@ -2083,6 +2087,10 @@
 </context>
 <context>
     <name>SuperScoreDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
     <message>
         <source>保存</source>
         <translation>Salva</translation>
