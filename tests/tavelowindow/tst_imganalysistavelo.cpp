@@ -494,8 +494,15 @@ void TstImgAnalysisTavelo::renderTimerSwitchedByName()
     QCOMPARE(first->isRenderTimerActive(), false);
     QCOMPARE(second->isRenderTimerActive(), false);
 
-    // a stopped window renders nothing
+    // a stopped window renders nothing. A render its timer asked for before
+    // the stop (the second window's read runs the event loop meanwhile) may
+    // still be on the worker: let it finish and arrive first.
+    for (const auto *window : {first.get(), second.get()})
+        QMetaObject::invokeMethod(window->workerObject(), [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents();
     QSignalSpy shown(first.get(), &ImgAnalySisTavelo::sendDisplayImg);
+    // a change made meanwhile waits for the window to be switched on again
+    emit first->mainUpdateColorIndex(1);
     QTest::qWait(450);
     QCOMPARE(shown.count(), 0);
     broadcast(QStringLiteral("Tavelo1"));
