@@ -6,6 +6,7 @@
 #include "filebrowser/imagesys.h"
 #include "filebrowser/thumbnailloader.h"
 
+#include "../support/childend.h"
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
 #include "pngbuilder.h"
@@ -273,32 +274,15 @@ private slots:
         QFETCH(QString, child);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), child, folder.path()});
-        QVERIFY(process.waitForStarted(60000));
-        // Building the case may take its time; only the close is measured.
-        QByteArray said;
-        while (!said.contains("closing\n") && process.state() == QProcess::Running) {
-            process.waitForReadyRead(1000);
-            said += process.readAllStandardOutput();
-        }
-        QVERIFY2(said.contains("closing\n"), said.constData());
-        QElapsedTimer closing;
-        closing.start();
-        // A close that waits for the decode or the pipe never ends (or ends
-        // after the decode's tens of seconds); an ending one takes a moment,
-        // which a busy machine may stretch: the bound tells the two apart
-        // without measuring the machine.
-        const bool ended = process.waitForFinished(10000);
-        const qint64 took = closing.elapsed();
-        if (!ended) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-        QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after its window closed").arg(took)));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
+        // Building the case may take its time; only the close is bounded. A
+        // close that waits for the decode or the pipe never ends (or ends
+        // after the decode's tens of seconds); an ending one takes a moment.
+        const ChildEnd end = ChildEnd::run({QStringLiteral("--child"), child, folder.path()});
+        QVERIFY(end.started);
+        QVERIFY2(end.saidClosing, end.said.constData());
+        QVERIFY2(end.ended, qPrintable(QStringLiteral("still running %1 ms after its window closed").arg(end.tookMs)));
+        QCOMPARE(end.exitStatus, QProcess::NormalExit);
+        QCOMPARE(end.exitCode, 0);
         if (child == QLatin1String("download")) {
             // The part of the file that came was removed, and nothing
             // looking like the whole file was left.

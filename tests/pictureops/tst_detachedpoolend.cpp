@@ -5,6 +5,8 @@
 // as a child ("--child <case>") that starts the job, says "closing" on its
 // standard output and ends its main; the test checks how the child ended.
 
+#include "../support/childend.h"
+
 #include <detachedpool.h>
 
 #include <QCoreApplication>
@@ -136,31 +138,14 @@ private slots:
     void endWaitsForJobsInsideALibrary()
     {
         QFETCH(QString, child);
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), child});
-        QVERIFY(process.waitForStarted(60000));
-        QByteArray said;
-        while (!said.contains("closing\n") && process.state() == QProcess::Running) {
-            process.waitForReadyRead(1000);
-            said += process.readAllStandardOutput();
-        }
-        QVERIFY2(said.contains("closing\n"), said.constData());
-        QElapsedTimer closing;
-        closing.start();
         // An end that waits for the stuck job never comes; one that gives
-        // the jobs their moment takes about a second, which a busy machine
-        // may stretch: the bound tells the two apart without measuring it.
-        const bool ended = process.waitForFinished(10000);
-        const qint64 took = closing.elapsed();
-        if (!ended) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-        said += process.readAllStandardOutput();
-        QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after its main ended").arg(took)));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(process.exitCode() == 0, said.constData());
+        // the jobs their moment takes about a second.
+        const ChildEnd end = ChildEnd::run({QStringLiteral("--child"), child});
+        QVERIFY(end.started);
+        QVERIFY2(end.saidClosing, end.said.constData());
+        QVERIFY2(end.ended, qPrintable(QStringLiteral("still running %1 ms after its main ended").arg(end.tookMs)));
+        QCOMPARE(end.exitStatus, QProcess::NormalExit);
+        QVERIFY2(end.exitCode == 0, end.said.constData());
     }
 };
 
