@@ -84,7 +84,9 @@ QByteArray AlignConfigFile::format(const QByteArray &header, int left, int top)
 
 bool AlignConfigFile::write(const QString &path, const QByteArray &header, int left, int top)
 {
-    return AtomicFileWriter::writeWhole(path, format(header, left, top));
+    // the alignment a window hands the library for this run: made again
+    // whenever it is needed, so never waited for onto the disk
+    return AtomicFileWriter::writeScratch(path, format(header, left, top));
 }
 
 bool AlignConfigFile::parse(const QByteArray &text, AlignConfig *config, QString *error)

@@ -31,8 +31,10 @@ public:
     static QByteArray format(const QByteArray &header, int left, int top);
 
     // Writes format(header, left, top) to path as a whole new file (the old
-    // one is replaced only when the new one is complete). The folder must
-    // exist. Returns false when the file cannot be written.
+    // one is replaced only when the new one is complete), as a file of the
+    // program's own that is not waited for onto the disk
+    // (AtomicFileWriter::writeScratch). The folder must exist. Returns false
+    // when the file cannot be written.
     static bool write(const QString &path, const QByteArray &header, int left, int top);
 
     // Parses alignment text. Accepts CR LF line ends, a UTF-8 byte-order mark,

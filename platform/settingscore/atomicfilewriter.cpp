@@ -242,7 +242,7 @@ bool AtomicFileWriter::commit()
     };
     if (commitFilter() && !commitFilter()(m_target))
         return failKeepingPair(QStringLiteral("commit refused by the test filter"));
-    if (!sync())
+    if (m_skipDiskSync ? !flushed() : !sync())
         return false;
     PendingReplacement pending;
     const bool replacing = (replacementOf(m_target, &pending) || replacementOf(m_final, &pending))
@@ -280,7 +280,8 @@ bool AtomicFileWriter::commit()
         m_error = why;
         return false;
     }
-    syncFolder(QFileInfo(m_final).absolutePath());
+    if (!m_skipDiskSync)
+        syncFolder(QFileInfo(m_final).absolutePath());
     if (replacing) {
         QMutexLocker lock(&replacementLock());
         auto it = replacements().find(pending.target);
@@ -290,19 +291,25 @@ bool AtomicFileWriter::commit()
     return true;
 }
 
-bool AtomicFileWriter::sync()
+bool AtomicFileWriter::flushed()
 {
     if (m_failed || !m_file.isOpen())
         return false;
-    const char *why = nullptr;
-    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
-        m_error = m_file.errorString();
-    else if (::fsync(m_file.handle()) != 0)
-        why = std::strerror(errno);
-    else
+    if (m_file.flush() && m_file.error() == QFileDevice::NoError)
         return true;
-    if (why)
-        m_error = QString::fromLocal8Bit(why);
+    m_error = m_file.errorString();
+    m_failed = true;
+    discard();
+    return false;
+}
+
+bool AtomicFileWriter::sync()
+{
+    if (!flushed())
+        return false;
+    if (::fsync(m_file.handle()) == 0)
+        return true;
+    m_error = QString::fromLocal8Bit(std::strerror(errno));
     m_failed = true;
     discard();
     return false;
@@ -342,6 +349,16 @@ QString AtomicFileWriter::errorString() const
 bool AtomicFileWriter::writeWhole(const QString &target, const QByteArray &data, QString *errorString)
 {
     AtomicFileWriter writer(target);
+    const bool ok = writer.open() && writer.write(data) && writer.commit();
+    if (!ok && errorString)
+        *errorString = writer.errorString();
+    return ok;
+}
+
+bool AtomicFileWriter::writeScratch(const QString &target, const QByteArray &data, QString *errorString)
+{
+    AtomicFileWriter writer(target);
+    writer.skipDiskSync();
     const bool ok = writer.open() && writer.write(data) && writer.commit();
     if (!ok && errorString)
         *errorString = writer.errorString();

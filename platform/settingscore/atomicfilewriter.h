@@ -41,6 +41,12 @@ public:
     // open(). Without it a replaced file is gone, as a save of a file onto
     // itself wants.
     void keepReplacedInTrash() { m_keepReplaced = true; }
+    // The target is a file of the program's own that it writes again
+    // whenever it needs it (a setting a library reads by name for this run):
+    // it is still written whole and renamed into place, but not waited for
+    // onto the disk, since a crash loses nothing the program does not make
+    // again. Before commit().
+    void skipDiskSync() { m_skipDiskSync = true; }
 
     bool open();
     bool write(const QByteArray &bytes);
@@ -66,6 +72,9 @@ public:
     // Writes data as the whole new content of target.
     static bool writeWhole(const QString &target, const QByteArray &data,
                            QString *errorString = nullptr);
+    // writeWhole for a file of the program's own (skipDiskSync).
+    static bool writeScratch(const QString &target, const QByteArray &data,
+                             QString *errorString = nullptr);
     // writeWhole for a file the user chose to export to: what it replaces
     // is kept in the trash (keepReplacedInTrash). Every report, table and
     // picture the program exports is written so.
@@ -158,6 +167,9 @@ public:
     static bool isCopyName(const QString &name, const QString &targetName = QString());
 
 private:
+    // Flushes what was written into the new copy; false (the writer
+    // failed, the copy gone) on an error.
+    bool flushed();
     void discard();
     // After a failed commit: a note set aside under this writer's tag goes
     // back before the new copy goes; false when it could not (the copy then
@@ -170,5 +182,6 @@ private:
     QFile m_file;    // the new copy
     bool m_failed = false;
     bool m_keepReplaced = false;
+    bool m_skipDiskSync = false;
     QString m_error;
 };

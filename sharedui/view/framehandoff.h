@@ -2,11 +2,13 @@
 
 #include "sharedui_global.h"
 
+#include "newestmailbox.h"
 #include "temperatureframe.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QSize>
+
+#include <utility>
 
 // Carries temperature frames from the thread that makes them to the thread
 // this object lives on (the view's), newest first: a frame posted while an
@@ -40,10 +42,5 @@ signals:
 private:
     void deliver();
 
-    mutable QMutex m_mutex;
-    TemperatureFrame m_waiting; // posted, not yet delivered
-    QSize m_waitingSize;
-    bool m_scheduled = false;   // a delivery is queued
-    quint64 m_delivered = 0;
-    quint64 m_dropped = 0;
+    NewestMailbox<std::pair<TemperatureFrame, QSize>> m_waiting;   // posted, not yet delivered
 };

@@ -54,7 +54,6 @@ TemperatureCurve::~TemperatureCurve()
 void TemperatureCurve::setLineToolData(float minTemp, float maxTemp, const QVector<float> &temps, QString name,
                                        sw_temp_units unit)
 {
-    ensureChart();
     m_scale.setUnit(unit);
     if (m_scale.setTemperatures(temps))
         updateChart();
@@ -62,7 +61,22 @@ void TemperatureCurve::setLineToolData(float minTemp, float maxTemp, const QVect
     ui->maxTempLabel->setText(valueText(maxTemp, unit));
     ui->minTempLabel->setText(valueText(minTemp, unit));
     showLine(true);
-    m_chart->update();
+    if (m_chart) {
+        m_chart->update();
+        return;
+    }
+    // The first profile comes with the rest of a new window's first
+    // results; the chart, which loads its module, is made on the next turn
+    // of the event loop with the profile of that moment, so that the window
+    // repaints and answers in between.
+    if (!m_chartQueued) {
+        m_chartQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_chartQueued = false;
+            ensureChart();
+            showLine(m_lineShown);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void TemperatureCurve::clearShow()
@@ -77,11 +91,12 @@ void TemperatureCurve::clearShow()
 
 bool TemperatureCurve::showsLine() const
 {
-    return m_chart && !m_chart->isHidden();
+    return m_lineShown;
 }
 
 void TemperatureCurve::showLine(bool shown)
 {
+    m_lineShown = shown;
     for (QWidget *w : {static_cast<QWidget *>(ui->lineName), static_cast<QWidget *>(ui->label_2),
                        static_cast<QWidget *>(ui->maxTempLabel), static_cast<QWidget *>(ui->label_3),
                        static_cast<QWidget *>(ui->minTempLabel), m_chart})

@@ -45,8 +45,8 @@ private:
     Ui::TemperatureCurve *ui;
     void showLine(bool shown);
     void retranslate();
-    // Makes the chart at the first profile shown, which loads the chart
-    // module; without the module a text stands in its place.
+    // Makes the chart (after the first profile shown), which loads the
+    // chart module; without the module a text stands in its place.
     void ensureChart();
     void updateChart();
 
@@ -55,4 +55,6 @@ private:
     ProfileChartPort *m_port = nullptr;
     QLabel *m_hint;
     bool m_noLineTool = false;
+    bool m_lineShown = false;
+    bool m_chartQueued = false;   // the chart is to be made on the next turn
 };

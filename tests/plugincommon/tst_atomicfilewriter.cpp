@@ -69,7 +69,9 @@ class TstAtomicFileWriter : public QObject
 
 private slots:
     void writesNewFile();
+    void replacesWholeFile_data();
     void replacesWholeFile();
+    void failedWriteKeepsOriginal_data();
     void failedWriteKeepsOriginal();
     void missingFolderFails();
     void uncommittedWriteDiscarded();
@@ -96,18 +98,48 @@ void TstAtomicFileWriter::writesNewFile()
     QCOMPARE(contents(path), QByteArray("abc"));
 }
 
+namespace {
+
+// A file of the program's own (writeScratch) is written and replaced as
+// whole as any other; it is only not waited for onto the disk.
+void addWriterRows()
+{
+    QTest::addColumn<bool>("scratch");
+    QTest::newRow("whole") << false;
+    QTest::newRow("scratch") << true;
+}
+
+bool writeAs(bool scratch, const QString &path, const QByteArray &data, QString *error = nullptr)
+{
+    return scratch ? AtomicFileWriter::writeScratch(path, data, error) : AtomicFileWriter::writeWhole(path, data, error);
+}
+
+} // namespace
+
+void TstAtomicFileWriter::replacesWholeFile_data()
+{
+    addWriterRows();
+}
+
 void TstAtomicFileWriter::replacesWholeFile()
 {
+    QFETCH(bool, scratch);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.jpg"));
     writePlain(path, QByteArray(1000, 'o'));
-    QVERIFY(AtomicFileWriter::writeWhole(path, QByteArray(10, 'n')));
+    QVERIFY(writeAs(scratch, path, QByteArray(10, 'n')));
     QCOMPARE(contents(path), QByteArray(10, 'n'));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.jpg")});
 }
 
+void TstAtomicFileWriter::failedWriteKeepsOriginal_data()
+{
+    addWriterRows();
+}
+
 void TstAtomicFileWriter::failedWriteKeepsOriginal()
 {
+    QFETCH(bool, scratch);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.jpg"));
     const QByteArray original(3000, 'o');
@@ -117,7 +149,7 @@ void TstAtomicFileWriter::failedWriteKeepsOriginal()
         FileSizeLimit limit(4096);
         QVERIFY(limit.ok());
         QString error;
-        ok = AtomicFileWriter::writeWhole(path, QByteArray(64 * 1024, 'n'), &error);
+        ok = writeAs(scratch, path, QByteArray(64 * 1024, 'n'), &error);
     }
     QVERIFY(!ok);
     QCOMPARE(contents(path), original);

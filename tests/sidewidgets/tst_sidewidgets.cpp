@@ -156,6 +156,7 @@ private slots:
     void chartKeepsDataOnEmptyOrInvalidList();
     void curvePanelShowsLineData();
     void curvePanelClears();
+    void curvePanelChartTakesLatestProfile();
     void curvePanelNumbersWhole_data();
     void curvePanelNumbersWhole();
 
@@ -376,8 +377,11 @@ void TestSideWidgets::curvePanelShowsLineData()
     QCOMPARE(curve.findChild<QLabel *>(QStringLiteral("maxTempLabel"))->text(), QString::fromUtf8("86.0℉"));
     QCOMPARE(curve.findChild<QLabel *>(QStringLiteral("minTempLabel"))->text(), QString::fromUtf8("68.0℉"));
 
-    auto *view = curve.findChild<QChartView *>();
-    QVERIFY(view);
+    // the chart comes on the next turn of the event loop
+    QVERIFY(!curve.findChild<QChartView *>());
+    QChartView *view = nullptr;
+    QTRY_VERIFY((view = curve.findChild<QChartView *>()));
+    QVERIFY(view->isVisible());
     auto *line = qobject_cast<QLineSeries *>(view->chart()->series().value(0));
     QVERIFY(line);
     QCOMPARE(line->count(), 4);
@@ -432,8 +436,8 @@ void TestSideWidgets::curvePanelNumbersWhole()
     for (int k = 0; k < count; ++k)
         temps[k] = 20.0f + float(k % 17);
     curve.setLineToolData(20.0f, 36.0f, temps, QStringLiteral("L1"), TEMP_UNIT_C);
-    auto *view = curve.findChild<QChartView *>();
-    QVERIFY(view);
+    QChartView *view = nullptr;
+    QTRY_VERIFY((view = curve.findChild<QChartView *>()));
     QTRY_VERIFY(view->isVisible());
     QTest::qWait(20);
     view->grab();   // lays the chart out and draws it
@@ -461,16 +465,48 @@ void TestSideWidgets::curvePanelClears()
     curve.resize(405, 220);
     showExposed(curve);
     curve.setLineToolData(20.0f, 30.0f, {20.0f, 30.0f}, QStringLiteral("L1"), TEMP_UNIT_C);
+    QChartView *view = nullptr;
+    QTRY_VERIFY((view = curve.findChild<QChartView *>()));
     curve.clearShow();
 
     for (const char *name : {"lineName", "maxTempLabel", "minTempLabel"})
         QCOMPARE(curve.findChild<QLabel *>(QLatin1String(name))->text(), QString());
-    auto *view = curve.findChild<QChartView *>();
     for (QAbstractSeries *series : view->chart()->series())
         QCOMPARE(static_cast<QXYSeries *>(series)->count(), 0);
     QVERIFY(!view->chart()->axes(Qt::Horizontal).value(0)->isVisible());
     const QImage shot = view->grab().toImage();
     QCOMPARE(pixelsNear(shot, Qt::red, 40), 0);
+}
+
+// The chart, made on the turn after the first profile, shows the profile
+// of that moment: a newer one, or none after a clear.
+void TestSideWidgets::curvePanelChartTakesLatestProfile()
+{
+    TemperatureCurve curve;
+    curve.resize(405, 220);
+    showExposed(curve);
+    curve.setLineToolData(20.0f, 30.0f, {20.0f, 30.0f}, QStringLiteral("L1"), TEMP_UNIT_C);
+    curve.setLineToolData(20.0f, 40.0f, {20.0f, 25.0f, 40.0f}, QStringLiteral("L2"), TEMP_UNIT_C);
+    QChartView *view = nullptr;
+    QTRY_VERIFY((view = curve.findChild<QChartView *>()));
+    auto *line = qobject_cast<QLineSeries *>(view->chart()->series().value(0));
+    QVERIFY(line);
+    QCOMPARE(line->count(), 3);
+    QCOMPARE(line->at(2), QPointF(3, 40.0));
+    QVERIFY(view->isVisible());
+    QCOMPARE(curve.findChildren<QChartView *>().size(), 1);
+
+    TemperatureCurve cleared;
+    cleared.resize(405, 220);
+    showExposed(cleared);
+    cleared.setLineToolData(20.0f, 30.0f, {20.0f, 30.0f}, QStringLiteral("L1"), TEMP_UNIT_C);
+    cleared.clearShow();
+    QTRY_VERIFY((view = cleared.findChild<QChartView *>()));
+    QVERIFY(!view->isVisible());
+    QVERIFY(!cleared.showsLine());
+    QVERIFY(cleared.findChild<QLabel *>(QStringLiteral("noLineHint"))->isVisible());
+    for (QAbstractSeries *series : view->chart()->series())
+        QCOMPARE(static_cast<QXYSeries *>(series)->count(), 0);
 }
 
 // Without a line the panel says what it would show and how: no bare

@@ -1,8 +1,9 @@
 // Each registered family's window, opened through the real main window and
 // page 2, with its GUI thread held while the window's worker publishes 50
-// new temperature frames (emissivity changes) and tool results: no more than
-// the worker's frame and the view's stay alive meanwhile (no queue of
-// frames), and released, the view takes the worker's newest frame, once.
+// new temperature frames (emissivity changes), pictures of them and tool
+// results: no more than the worker's frame and the view's stay alive
+// meanwhile (no queue of frames), and released, the view takes the worker's
+// newest frame, once, and the window composes one picture, not fifty.
 // The sanitized run reports any read of a freed frame.
 
 #include "analysispagedriver.h"
@@ -100,6 +101,11 @@ private slots:
                 [&lastDelivered](TemperatureFrame frame) { lastDelivered = frame; });
         int resultsBack = 0;
         connect(worker, &AnalysisWorkerBase::allTempsReady, this, [&resultsBack] { ++resultsBack; });
+        int picturesSent = 0;   // on the worker's thread, read once it is idle
+        connect(worker, &AnalysisWorkerBase::updateIrImage, this, [&picturesSent] { ++picturesSent; },
+                Qt::DirectConnection);
+        int composed = 0;
+        connect(analysis, &AnalysisWindowBase::sendDisplayImg, this, [&composed] { ++composed; });
 
         // A rectangle over the whole frame, measured with every new frame.
         SendTempToolInfo tool;
@@ -117,6 +123,11 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(worker, "updateEmissivity", Qt::QueuedConnection, Q_ARG(float, e)));
             QVERIFY(QMetaObject::invokeMethod(worker, "allTemperatureCalculate", Qt::QueuedConnection,
                                               Q_ARG(QVector<SendTempToolInfo>, tools)));
+            // and a picture of it, as the render timer's tick asks
+            QVERIFY(QMetaObject::invokeMethod(worker, [worker] {
+                worker->requestRender();
+                worker->ImageAnalysisUpdate();
+            }, Qt::QueuedConnection));
         }
         // Held: this thread waits, without an event loop, until the worker
         // has done all of it.
@@ -126,8 +137,14 @@ private slots:
         // the view's, which it holds until the next arrives
         QVERIFY2(liveHeld <= 1, qPrintable(QStringLiteral("%1 more frames alive while held").arg(liveHeld)));
         QCOMPARE(handoff->delivered(), deliveredBefore);
+        QCOMPARE(picturesSent, kFramesHeld);
 
-        // Released: the view takes the newest frame, once.
+        // Released: what waits for the window is one picture, composed once.
+        composed = 0;
+        QCoreApplication::sendPostedEvents(analysis, QEvent::MetaCall);
+        QCOMPARE(composed, 1);
+
+        // The view takes the newest frame, once.
         const TemperatureFrame newest = worker->temperatureFrame();
         QTRY_VERIFY_WITH_TIMEOUT(lastDelivered == newest, kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(resultsBack, kFramesHeld, kWaitMs);

@@ -82,7 +82,9 @@ void AnalysisToolWiring::connectCommon(const Common &common, AnalysisWorkerBase 
     ViewWiring::connectViewToPanel(view, panel, undo);
     ViewWiring::connectViewToWorker(view, worker);
     QObject::connect(view, &GraphicsView::pipRectPosChanged, w, &AnalysisWindowBase::pipGeoUpdate);
-    QObject::connect(worker, &AnalysisWorkerBase::updateIrImage, w, &AnalysisWindowBase::setImageDisplay);
+    // on the worker's thread: the window takes the newest picture
+    QObject::connect(worker, &AnalysisWorkerBase::updateIrImage, w,
+                     [w](const QImage &picture) { w->takeWorkerPicture(picture); }, Qt::DirectConnection);
     QObject::connect(panel, &ToolPanelController::markFocusRequested, w, &AnalysisWindowBase::mainMenuMarkSetFocus);
     QObject::connect(bar, &FunScale::changeCScaleMaxMin, worker, &AnalysisWorkerBase::changeSeekMaxMin);
     QObject::connect(bar, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);

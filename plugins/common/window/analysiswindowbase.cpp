@@ -49,6 +49,27 @@ void AnalysisWindowBase::adoptWorker(QObject *worker)
         connect(base, &AnalysisWorkerBase::renderWanted, this, &AnalysisWindowBase::kickRender);
 }
 
+void AnalysisWindowBase::takeWorkerPicture(const QImage &picture)
+{
+    if (QThread::currentThread() == thread()) {
+        // nothing older may follow it
+        m_pictures.discard();
+        setImageDisplay(picture);
+        return;
+    }
+    // The queued call carries no picture: it shows whatever is newest when
+    // it runs. It is posted to the window itself, so that a wait for the
+    // first picture delivers it with the window's other posted calls, and it
+    // is dropped with the window, which stops the worker's thread first.
+    if (m_pictures.put(picture)) {
+        QMetaObject::invokeMethod(this, [this] {
+            QImage newest;
+            if (m_pictures.take(&newest))
+                setImageDisplay(newest);
+        }, Qt::QueuedConnection);
+    }
+}
+
 void AnalysisWindowBase::startWorker()
 {
     if (!m_worker || m_workerStarted)

@@ -8,6 +8,7 @@
 #include "analysistoolwiring.h"
 #include "analysiswindowframe.h"
 #include "imagealgohandle.h"
+#include "newestmailbox.h"
 #include "plugincommon_global.h"
 #include "renderpacer.h"
 #include "sidepanelfit.h"
@@ -168,6 +169,13 @@ public:
     // The worker object, for diagnostics (null once it is released); it may
     // live in workerThread, so only its identity may be used from here.
     QObject *workerObject() const { return m_worker; }
+    // The worker's picture (its updateIrImage), from any thread. From
+    // another thread it reaches setImageDisplay through the event loop,
+    // newest first: a picture that arrives while an earlier one still waits
+    // replaces it, so a window that falls behind composes the newest picture
+    // once and drops the others. On the window's own thread (a worker not
+    // yet started) it is shown at once.
+    void takeWorkerPicture(const QImage &picture);
 
     // Whether the window shows edits (tools, palette, scale, notes, QR text,
     // voice note, ...) that its file does not hold yet.
@@ -607,6 +615,7 @@ private:
     std::unique_ptr<AnalysisDisplayState> m_display;
     std::unique_ptr<AnalysisSaveFlow> m_saveFlow;
     QObject *m_worker = nullptr;   // owned until the thread runs
+    NewestMailbox<QImage> m_pictures;   // the worker's, not yet shown
     bool m_workerStarted = false;
     bool m_unsaved = false;
 };
