@@ -269,9 +269,6 @@ void AnalysisWidget::addImgItem(QString filePath)
             ui->anlaysisToolWidget->hide();
         return;
     }
-    // The window has read its file and its worker has started: what the
-    // worker sent meanwhile is taken in before the page shows the window.
-    runEventsBetweenSteps();
     if (replaced >= 0) {
         remAnalyObjWItem(replaced);
         --n;
