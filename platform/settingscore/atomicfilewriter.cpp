@@ -346,33 +346,32 @@ QString AtomicFileWriter::errorString() const
     return m_error;
 }
 
-bool AtomicFileWriter::writeWhole(const QString &target, const QByteArray &data, QString *errorString)
+bool AtomicFileWriter::writeAll(AtomicFileWriter &writer, const QByteArray &data, QString *errorString)
 {
-    AtomicFileWriter writer(target);
     const bool ok = writer.open() && writer.write(data) && writer.commit();
     if (!ok && errorString)
         *errorString = writer.errorString();
     return ok;
+}
+
+bool AtomicFileWriter::writeWhole(const QString &target, const QByteArray &data, QString *errorString)
+{
+    AtomicFileWriter writer(target);
+    return writeAll(writer, data, errorString);
 }
 
 bool AtomicFileWriter::writeScratch(const QString &target, const QByteArray &data, QString *errorString)
 {
     AtomicFileWriter writer(target);
     writer.skipDiskSync();
-    const bool ok = writer.open() && writer.write(data) && writer.commit();
-    if (!ok && errorString)
-        *errorString = writer.errorString();
-    return ok;
+    return writeAll(writer, data, errorString);
 }
 
 bool AtomicFileWriter::writeExport(const QString &target, const QByteArray &data, QString *errorString)
 {
     AtomicFileWriter writer(target);
     writer.keepReplacedInTrash();
-    const bool ok = writer.open() && writer.write(data) && writer.commit();
-    if (!ok && errorString)
-        *errorString = writer.errorString();
-    return ok;
+    return writeAll(writer, data, errorString);
 }
 
 bool AtomicFileWriter::copyWhole(const QString &source, const QString &target)

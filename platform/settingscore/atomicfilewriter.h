@@ -170,6 +170,8 @@ private:
     // Flushes what was written into the new copy; false (the writer
     // failed, the copy gone) on an error.
     bool flushed();
+    // Opens writer, writes data and commits: the static writers' one way.
+    static bool writeAll(AtomicFileWriter &writer, const QByteArray &data, QString *errorString);
     void discard();
     // After a failed commit: a note set aside under this writer's tag goes
     // back before the new copy goes; false when it could not (the copy then
