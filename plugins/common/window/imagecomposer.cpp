@@ -117,18 +117,28 @@ QImage ImageComposer::blendInset(const QImage &thermal, const QImage &library, c
     return result;
 }
 
+QImage ImageComposer::alignedVisibleInView(const Input &input, const QSize &view)
+{
+    const QImage thermal = input.t20Camera ? enlargeT20(input.thermal) : input.thermal;
+    return fitToView(alignedVisible(input.handle, thermal, input.visible), view);
+}
+
 QImage ImageComposer::compose(const Input &input, const QSize &view)
 {
     const int mode = (input.mode >= ThermalMode && input.mode <= PipMode) ? input.mode : ThermalMode;
     if (mode == ThermalMode)
         return fitToView(input.thermal, view);
+    if (mode == VisibleMode) {
+        const QImage shown = input.alignedInView ? *input.alignedInView : alignedVisibleInView(input, view);
+        return shown.isNull() ? blackView(view) : shown;
+    }
 
     const QImage thermal = input.t20Camera ? enlargeT20(input.thermal) : input.thermal;
-    const QImage library = mode == FusionMode ? fused(input.handle, thermal, input.visible)
-                                              : alignedVisible(input.handle, thermal, input.visible);
-    if (mode == PipMode)
-        return blendInset(fitToView(thermal, view), fitToView(library, view), input.inset,
-                          input.transparency, view);
-    const QImage shown = fitToView(library, view);
-    return shown.isNull() ? blackView(view) : shown;
+    if (mode == FusionMode) {
+        const QImage shown = fitToView(fused(input.handle, thermal, input.visible), view);
+        return shown.isNull() ? blackView(view) : shown;
+    }
+    const QImage library = input.alignedInView ? *input.alignedInView
+                                               : fitToView(alignedVisible(input.handle, thermal, input.visible), view);
+    return blendInset(fitToView(thermal, view), library, input.inset, input.transparency, view);
 }
