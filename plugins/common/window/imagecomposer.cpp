@@ -123,22 +123,39 @@ QImage ImageComposer::alignedVisibleInView(const Input &input, const QSize &view
     return fitToView(alignedVisible(input.handle, thermal, input.visible), view);
 }
 
+QImage ImageComposer::thermalInView(const Input &input, const QSize &view)
+{
+    const bool enlarged = input.mode == PipMode && input.t20Camera;
+    return fitToView(enlarged ? enlargeT20(input.thermal) : input.thermal, view);
+}
+
 QImage ImageComposer::compose(const Input &input, const QSize &view)
 {
-    const int mode = (input.mode >= ThermalMode && input.mode <= PipMode) ? input.mode : ThermalMode;
-    if (mode == ThermalMode)
-        return fitToView(input.thermal, view);
-    if (mode == VisibleMode) {
-        const QImage shown = input.alignedInView ? *input.alignedInView : alignedVisibleInView(input, view);
+    Input in = input;
+    if (in.mode < ThermalMode || in.mode > PipMode)
+        in.mode = ThermalMode;
+    if (in.mode == ThermalMode)
+        return in.thermalInView ? *in.thermalInView : thermalInView(in, view);
+    if (in.mode == VisibleMode) {
+        const QImage shown = in.alignedInView ? *in.alignedInView : alignedVisibleInView(in, view);
         return shown.isNull() ? blackView(view) : shown;
     }
-
-    const QImage thermal = input.t20Camera ? enlargeT20(input.thermal) : input.thermal;
-    if (mode == FusionMode) {
-        const QImage shown = fitToView(fused(input.handle, thermal, input.visible), view);
+    if (in.mode == FusionMode) {
+        const QImage thermal = in.t20Camera ? enlargeT20(in.thermal) : in.thermal;
+        const QImage shown = fitToView(fused(in.handle, thermal, in.visible), view);
         return shown.isNull() ? blackView(view) : shown;
     }
-    const QImage library = input.alignedInView ? *input.alignedInView
-                                               : fitToView(alignedVisible(input.handle, thermal, input.visible), view);
-    return blendInset(fitToView(thermal, view), library, input.inset, input.transparency, view);
+    // the T20 enlargement, made once for both pictures when either is made here
+    QImage enlarged;
+    auto layout = [&in, &enlarged] {
+        if (!in.t20Camera)
+            return in.thermal;
+        if (enlarged.isNull())
+            enlarged = enlargeT20(in.thermal);
+        return enlarged;
+    };
+    const QImage library =
+        in.alignedInView ? *in.alignedInView : fitToView(alignedVisible(in.handle, layout(), in.visible), view);
+    const QImage thermal = in.thermalInView ? *in.thermalInView : fitToView(layout(), view);
+    return blendInset(thermal, library, in.inset, in.transparency, view);
 }
