@@ -28,6 +28,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -94,6 +96,33 @@ QImage pattern(const QSize &size, int seed)
     return image;
 }
 
+// ImageComposer::blendInset written plainly: the library's picture on
+// black, the inset blended byte by byte in float.
+QImage blendAnew(const QImage &thermal, const QImage &library, const QRect &inset, float transparency,
+                 const QSize &view)
+{
+    QImage result(view, QImage::Format_RGB888);
+    result.fill(Qt::black);
+    if (library.isNull())
+        return result;
+    const QRect libRect = QRect(QPoint(0, 0), library.size()) & QRect(QPoint(0, 0), view);
+    for (int y = libRect.top(); y <= libRect.bottom(); ++y)
+        std::memcpy(result.scanLine(y), library.constScanLine(y), std::size_t(libRect.width()) * 3);
+    if (thermal.isNull() || inset.width() < 0 || inset.height() < 0)
+        return result;
+    const QRect area = QRect(inset.x(), inset.y(), inset.width() + 1, inset.height() + 1)
+                       & QRect(QPoint(0, 0), thermal.size()) & libRect;
+    const float t = std::clamp(transparency, 0.0f, 1.0f);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *tp = thermal.constScanLine(y) + area.left() * 3;
+        const uchar *lp = library.constScanLine(y) + area.left() * 3;
+        uchar *out = result.scanLine(y) + area.left() * 3;
+        for (int i = 0; i < area.width() * 3; ++i)
+            out[i] = uchar(int(tp[i] * t + lp[i] * (1.0f - t)));
+    }
+    return result;
+}
+
 // The switch's picture made anew from the same values, every picture taken
 // from the library again: what a composition was before anything was kept.
 QImage composedAnew(const ImageModeSwitch::Policy &policy, const Bench &bench, const QImage &thermal)
@@ -110,8 +139,8 @@ QImage composedAnew(const ImageModeSwitch::Policy &policy, const Bench &bench, c
                                               : ImageComposer::alignedVisible(bench.handle.get(), t, bench.visible),
             view);
         if (mode == ImageComposer::PipMode) {
-            picture = ImageComposer::blendInset(ImageComposer::fitToView(t, view), library, bench.inset,
-                                                bench.transparency, view);
+            picture = blendAnew(ImageComposer::fitToView(t, view), library, bench.inset,
+                               bench.transparency, view);
         } else if (library.isNull()) {
             picture = QImage(view, QImage::Format_RGB888);
             picture.fill(Qt::black);
