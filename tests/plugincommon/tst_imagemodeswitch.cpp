@@ -199,6 +199,8 @@ private slots:
     void undoneModeAsksForOnePicture();
     void keptPicturesComposeAsMadeAnew_data();
     void keptPicturesComposeAsMadeAnew();
+    void keptPicturesFollowTheView_data();
+    void keptPicturesFollowTheView();
 
 private:
     QTemporaryDir m_home;
@@ -440,6 +442,33 @@ void TestImageModeSwitch::keptPicturesComposeAsMadeAnew()
     QCOMPARE(bench.modes->thermalInViewMade(), thermalMade);
     if (keepsAligned && change != QLatin1String("thermal format"))
         QCOMPARE(alignedMade - alignedBefore, alignedChanges ? (change == "handle made again" ? 2 : 1) : 0);
+}
+
+void TestImageModeSwitch::keptPicturesFollowTheView_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = ImageComposer::ThermalMode; mode <= ImageComposer::PipMode; ++mode)
+        QTest::addRow("composer mode %d", mode) << mode;
+}
+
+void TestImageModeSwitch::keptPicturesFollowTheView()
+{
+    // A policy without a view size composes at the thermal picture's size:
+    // a worker picture of another size gets pictures of its own size.
+    QFETCH(int, mode);
+    ImageModeSwitch::Policy policy;
+    policy.viewSize = QSize();
+    Bench bench(policy);
+    QVERIFY(bench.handle.createWholePicture());
+    bench.visible = pattern(QSize(640, 480), 3);
+    bench.record.setImageMode(mode);
+    bench.inset = QRect(10, 10, 100, 80);
+    for (const QSize &size : {QSize(256, 192), QSize(320, 240), QSize(160, 120), QSize(320, 240)}) {
+        const QImage thermal = pattern(size, size.width());
+        const QImage shown = bench.modes->compose(thermal);
+        QCOMPARE(shown.size(), size);
+        QCOMPARE(shown, composedAnew(policy, bench, thermal));
+    }
 }
 
 QTEST_MAIN(TestImageModeSwitch)
