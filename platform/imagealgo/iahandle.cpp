@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -19,6 +20,12 @@ void *allocateResultBytes(size_t bytes)
 void freeResultBytes(void *p, size_t bytes) noexcept
 {
     freeHugePageBlock(p, bytes);
+}
+
+uint64_t IaHandle::nextSerial()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 IaHandle::IaHandle(const AlignConfig &config)
@@ -78,12 +85,14 @@ void IaHandle::step(int direction)
     }
     m_left = std::clamp<int>(m_left, -IA_MAX_ALIGN_OFFSET, IA_MAX_ALIGN_OFFSET);
     m_top = std::clamp<int>(m_top, -IA_MAX_ALIGN_OFFSET, IA_MAX_ALIGN_OFFSET);
+    m_serial = nextSerial();
 }
 
 void IaHandle::commit()
 {
     m_savedLeft = m_left;
     m_savedTop = m_top;
+    m_serial = nextSerial();
 }
 
 void IaHandle::adopt(OutputSlot slot, Pixels &&pixels, int width, int height,

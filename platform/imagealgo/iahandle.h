@@ -97,6 +97,10 @@ public:
     void commit();
     int committedLeft() const { return m_savedLeft; }
     int committedTop() const { return m_savedTop; }
+    // Unique in the process to this handle's alignment as it is now: a new
+    // handle gets a number no handle had before, and every step or commit
+    // a new one (see ia_getAlignSerial).
+    uint64_t alignSerial() const { return m_serial; }
 
     // Copies an RGB CV_8UC3 picture into the slot's buffer and describes it in out.
     void publish(OutputSlot slot, const cv::Mat &rgb, IaImage *out);
@@ -116,5 +120,8 @@ private:
     int m_top = 0;
     int m_savedLeft = 0;
     int m_savedTop = 0;
+    uint64_t m_serial = nextSerial();
     Pixels m_out[SlotCount];
+
+    static uint64_t nextSerial();
 };

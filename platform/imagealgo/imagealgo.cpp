@@ -255,6 +255,15 @@ bool ia_getAlignResult(void *handle, int *left, int *top)
     });
 }
 
+bool ia_getAlignSerial(void *handle, uint64_t *serial)
+{
+    return guarded("ia_getAlignSerial", handle, nullptr, [&](IaHandle &h) {
+        if (serial)
+            *serial = h.alignSerial();
+        return true;
+    });
+}
+
 bool ia_imageIsotherm(void *handle, const IaImage *in, IaImage *out, float maxTemp, float minTemp,
                       float limit1, float limit2, float limit3, int kind, int palette,
                       const void * /*reserved*/)

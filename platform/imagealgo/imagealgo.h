@@ -127,6 +127,15 @@ IMAGEALGO_EXPORT bool ia_saveAlignResult(void *handle);
 // Null pointers are skipped; on a null handle both stay untouched.
 IMAGEALGO_EXPORT bool ia_getAlignResult(void *handle, int *left, int *top);
 
+// A number standing for the handle's alignment as it is now, for a caller
+// that keeps an aligned visible picture: ia_imagePip and ia_imageFusion give
+// the same output for the same pictures and extra offsets while it stays
+// the same. It is unique in the process: every handle made gets one no
+// handle had before, and every alignment step and commit a new one, so a
+// handle made at the address of a deleted one never repeats its number.
+// Never 0. On a null handle *serial stays untouched (false).
+IMAGEALGO_EXPORT bool ia_getAlignSerial(void *handle, uint64_t *serial);
+
 // Isotherm colouring of a 16-bit one-channel frame (channels 1, or 2;
 // samples uint16 in host order; bytesPerLine >= 2 x width). Output RGB888 of
 // the same size.

@@ -113,6 +113,7 @@ private slots:
     void alignSteps_data();
     void alignSteps();
     void offsetsNotCommittedUntilSaved();
+    void alignSerialFollowsAlignment();
     void savedOffsetsReproduceAlignment();
     void pipMapsAlignmentRectangle();
     void pipOutsideVisibleIsBlack();
@@ -410,6 +411,51 @@ void TstImageAlgo::offsetsNotCommittedUntilSaved()
     // ...but the pictures follow the step at once.
     QVERIFY(ia_imagePip(handle, &t, &v, &out, 0, 0, true));
     QCOMPARE(qRed(wrap(out).pixel(0, 0)), 8 - (1 + IA_ALIGN_STEP));
+    ia_deleteInstance(&handle);
+}
+
+void TstImageAlgo::alignSerialFollowsAlignment()
+{
+    // A caller keeps an aligned picture while the number stays the same:
+    // it must change with every step and commit, stay with the pictures
+    // made, and never come back on another handle, even one made where a
+    // freed one lived.
+    uint64_t serial = 7;
+    QCOMPARE(ia_getAlignSerial(nullptr, &serial), false);
+    QCOMPARE(serial, uint64_t(7));
+
+    void *handle = createHandle("%YAML:1.0\nImgAlignRect:[8,8,32,24]\n");
+    QImage thermal = filled(32, 24, qRgb(90, 90, 90));
+    QImage visible = coordinatePicture(64, 48);
+    IaImage t = describe(thermal), v = describe(visible), out;
+    QList<uint64_t> seen;
+    QVERIFY(ia_getAlignSerial(handle, &serial));
+    QVERIFY(serial != 0);
+    seen << serial;
+    QVERIFY(ia_imagePip(handle, &t, &v, &out, 0, 0, true));
+    QVERIFY(ia_imageFusion(handle, &t, &v, &out, IA_FUSION_DETAIL, 3, 1, true));
+    QVERIFY(ia_getAlignSerial(handle, &serial));
+    QCOMPARE(serial, seen.last());
+    QVERIFY(ia_imageAlign(handle, &t, &v, &out, false, IA_ALIGN_RIGHT));
+    QVERIFY(ia_getAlignSerial(handle, &serial));
+    QVERIFY(!seen.contains(serial));
+    seen << serial;
+    QVERIFY(ia_saveAlignResult(handle));
+    QVERIFY(ia_getAlignSerial(handle, &serial));
+    QVERIFY(!seen.contains(serial));
+    seen << serial;
+    for (int i = 0; i < 4; ++i) {
+        ia_deleteInstance(&handle);
+        handle = createHandle("%YAML:1.0\nImgAlignRect:[8,8,32,24]\n");
+        QVERIFY(ia_getAlignSerial(handle, &serial));
+        QVERIFY(!seen.contains(serial));
+        seen << serial;
+    }
+    ia_deleteInstance(&handle);
+    QVERIFY(ia_createInstance(&handle, nullptr));
+    QVERIFY(ia_getAlignSerial(handle, &serial));
+    QVERIFY(!seen.contains(serial));
+    QVERIFY(ia_getAlignSerial(handle, nullptr));
     ia_deleteInstance(&handle);
 }
 

@@ -1,10 +1,15 @@
 // The image-mode side every family window hands over to ImageModeSwitch:
 // each family's mode table against the menu the window shows, the
 // recomposition a render tick does when only the window's side changed, and
-// the one picture an undone mode choice asks for.
+// the one picture an undone mode choice asks for, and the pictures the
+// switch keeps between compositions against the composition made anew.
+#include "alignconfigfile.h"
 #include "alignsettingfile.h"
 #include "analysiswindowbase.h"
 #include "familydescription.h"
+#include "imagealgo.h"
+#include "imagealgohandle.h"
+#include "imagecomposer.h"
 #include "imageinforecord.h"
 #include "imagemodeswitch.h"
 #include "familywindows.h"
@@ -19,8 +24,12 @@
 #include <QButtonGroup>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPainter>
 #include <QtTest>
 
+#include <functional>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -54,6 +63,8 @@ struct Bench
         parts.transparency = &transparency;
         parts.visible = &visible;
         parts.alignment = [this] { return alignment; };
+        parts.handle = &handle;
+        parts.t20Camera = &t20;
         parts.requestRender = [this] { ++renderRequests; };
         modes = std::make_unique<ImageModeSwitch>(policy, parts);
     }
@@ -65,9 +76,109 @@ struct Bench
     float transparency = 0.5f;
     QImage visible;
     QPoint alignment;
+    ImageAlgoHandle handle;   // null unless a test makes it
+    bool t20 = false;
     int renderRequests = 0;
     std::unique_ptr<ImageModeSwitch> modes;
 };
+
+QImage pattern(const QSize &size, int seed)
+{
+    QImage image(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            line[3 * x] = uchar(x * 7 + seed);
+            line[3 * x + 1] = uchar(y * 3 + seed * 5);
+            line[3 * x + 2] = uchar(x + y + seed * 11);
+        }
+    }
+    return image;
+}
+
+// ImageComposer::blendInset written plainly: the library's picture on
+// black, the inset blended byte by byte in float.
+QImage blendAnew(const QImage &thermal, const QImage &library, const QRect &inset, float transparency,
+                 const QSize &view)
+{
+    QImage result(view, QImage::Format_RGB888);
+    result.fill(Qt::black);
+    if (library.isNull())
+        return result;
+    const QRect libRect = QRect(QPoint(0, 0), library.size()) & QRect(QPoint(0, 0), view);
+    for (int y = libRect.top(); y <= libRect.bottom(); ++y)
+        std::memcpy(result.scanLine(y), library.constScanLine(y), std::size_t(libRect.width()) * 3);
+    if (thermal.isNull() || inset.width() < 0 || inset.height() < 0)
+        return result;
+    const QRect area = QRect(inset.x(), inset.y(), inset.width() + 1, inset.height() + 1)
+                       & QRect(QPoint(0, 0), thermal.size()) & libRect;
+    const float t = std::clamp(transparency, 0.0f, 1.0f);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *tp = thermal.constScanLine(y) + area.left() * 3;
+        const uchar *lp = library.constScanLine(y) + area.left() * 3;
+        uchar *out = result.scanLine(y) + area.left() * 3;
+        for (int i = 0; i < area.width() * 3; ++i)
+            out[i] = uchar(int(tp[i] * t + lp[i] * (1.0f - t)));
+    }
+    return result;
+}
+
+// The switch's picture made anew from the same values, every picture taken
+// from the library again: what a composition was before anything was kept.
+QImage composedAnew(const ImageModeSwitch::Policy &policy, const Bench &bench, const QImage &thermal)
+{
+    const int mode = ImageModeSwitch::composerMode(policy, bench.record.getImageMode());
+    const QSize view = policy.viewSize.isEmpty() ? thermal.size() : policy.viewSize;
+    QImage picture;
+    if (mode == ImageComposer::ThermalMode) {
+        picture = ImageComposer::fitToView(thermal, view);
+    } else {
+        const QImage t = bench.t20 ? ImageComposer::enlargeT20(thermal) : thermal;
+        const QImage library = ImageComposer::fitToView(
+            mode == ImageComposer::FusionMode ? ImageComposer::fused(bench.handle.get(), t, bench.visible)
+                                              : ImageComposer::alignedVisible(bench.handle.get(), t, bench.visible),
+            view);
+        if (mode == ImageComposer::PipMode) {
+            picture = blendAnew(ImageComposer::fitToView(t, view), library, bench.inset,
+                               bench.transparency, view);
+        } else if (library.isNull()) {
+            picture = QImage(view, QImage::Format_RGB888);
+            picture.fill(Qt::black);
+        } else {
+            picture = library;
+        }
+    }
+    if (policy.padToView && !picture.isNull() && picture.size() != view) {
+        QImage canvas(view, QImage::Format_RGB888);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        painter.drawImage((view.width() - picture.width()) / 2, (view.height() - picture.height()) / 2, picture);
+        painter.end();
+        picture = canvas;
+    }
+    return picture;
+}
+
+// The family's own image-mode policy, as its window set it up.
+ImageModeSwitch::Policy familyPolicy(const QString &family)
+{
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    auto *modes = window ? window->findChild<ImageModeSwitch *>() : nullptr;
+    return modes ? modes->policy() : ImageModeSwitch::Policy();
+}
+
+// An alignment step as the fusion alignment takes it, on the handle the
+// switch composes with.
+bool alignStep(Bench &bench, const QImage &thermal, int direction)
+{
+    const QImage t = thermal.convertToFormat(QImage::Format_RGB888);
+    IaImage ti{uint16_t(t.width()), uint16_t(t.height()), 3, uint16_t(t.bytesPerLine()),
+               const_cast<uint8_t *>(t.constBits())};
+    IaImage vi{uint16_t(bench.visible.width()), uint16_t(bench.visible.height()), 3,
+               uint16_t(bench.visible.bytesPerLine()), const_cast<uint8_t *>(bench.visible.constBits())};
+    IaImage out;
+    return ia_imageAlign(bench.handle.get(), &ti, &vi, &out, true, direction);
+}
 
 } // namespace
 
@@ -86,6 +197,10 @@ private slots:
     void tickRecomposesOnlyAfterAChange();
     void undoneModeAsksForOnePicture_data();
     void undoneModeAsksForOnePicture();
+    void keptPicturesComposeAsMadeAnew_data();
+    void keptPicturesComposeAsMadeAnew();
+    void keptPicturesFollowTheView_data();
+    void keptPicturesFollowTheView();
 
 private:
     QTemporaryDir m_home;
@@ -219,6 +334,141 @@ void TestImageModeSwitch::undoneModeAsksForOnePicture()
     QCOMPARE(focus.count(), 1);
     QCOMPARE(focus.at(0).at(0).toString(), QStringLiteral("imageWhite"));
     QCOMPARE(bench.renderRequests, 1);
+}
+
+void TestImageModeSwitch::keptPicturesComposeAsMadeAnew_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("change");
+    const QStringList changes{"nothing",
+                              "new worker picture",
+                              "alignment step",
+                              "alignment committed",
+                              "handle made again",
+                              "handle freed",
+                              "visible picture replaced",
+                              "visible picture painted",
+                              "T20 layout",
+                              "thermal size",
+                              "thermal format",
+                              "frame and fusion value"};
+    for (const QString &family : familyNames()) {
+        const ImageModeSwitch::Policy policy = familyPolicy(family);
+        for (int composer = ImageComposer::ThermalMode; composer <= ImageComposer::PipMode; ++composer) {
+            // the family's mode the composer's mode is shown in
+            int mode = 0;
+            while (mode <= 3 && policy.composerModes[size_t(mode)] != composer)
+                ++mode;
+            if (mode > 3)
+                continue;
+            for (const QString &change : changes)
+                QTest::addRow("%s composer mode %d, %s", qPrintable(family), composer, qPrintable(change))
+                    << family << mode << change;
+        }
+    }
+}
+
+void TestImageModeSwitch::keptPicturesComposeAsMadeAnew()
+{
+    // Modes 1 and 3 keep the aligned visible picture and modes 0 and 3 the
+    // thermal picture in the view between compositions; whatever changed
+    // in between, the picture is the one composed anew, byte for byte.
+    QFETCH(QString, family);
+    QFETCH(int, mode);
+    QFETCH(QString, change);
+    const ImageModeSwitch::Policy policy = familyPolicy(family);
+    QTemporaryDir dir;
+    const QString alignPath = dir.filePath(QStringLiteral("align.yaml"));
+    QVERIFY(AlignConfigFile::write(alignPath, AlignConfigFile::defaultHeader(QStringLiteral("Tavelo"), 4), 6, -4));
+    Bench bench(policy);
+    QVERIFY(bench.handle.create(alignPath));
+    bench.visible = pattern(QSize(640, 480), 77);
+    bench.record.setImageMode(mode);
+    bench.modes->initPipState(mode, QRectF(100, 90, 208, 168));
+    QImage thermal = pattern(QSize(256, 192), 11);
+
+    QCOMPARE(bench.modes->compose(thermal), composedAnew(policy, bench, thermal));
+    const int composer = ImageModeSwitch::composerMode(policy, mode);
+    const bool keepsAligned = composer == ImageComposer::VisibleMode || composer == ImageComposer::PipMode;
+    const int alignedBefore = bench.modes->alignedVisibleMade();
+    QCOMPARE(alignedBefore, keepsAligned ? 1 : 0);
+
+    bool alignedChanges = true;   // the change is one the aligned visible picture depends on
+    if (change == QLatin1String("nothing")) {
+        alignedChanges = false;
+    } else if (change == QLatin1String("new worker picture")) {
+        thermal = pattern(thermal.size(), 200);
+        alignedChanges = false;
+    } else if (change == QLatin1String("alignment step")) {
+        QVERIFY(alignStep(bench, thermal, IA_ALIGN_RIGHT));
+        QVERIFY(alignStep(bench, thermal, IA_ALIGN_UP));
+    } else if (change == QLatin1String("alignment committed")) {
+        QVERIFY(alignStep(bench, thermal, IA_ALIGN_LEFT));
+        QVERIFY(ia_saveAlignResult(bench.handle.get()));
+    } else if (change == QLatin1String("handle made again")) {
+        // stepped, then made again from its file: the offsets go back,
+        // whether or not the new handle lives where the old one did
+        QVERIFY(alignStep(bench, thermal, IA_ALIGN_DOWN));
+        QVERIFY(bench.modes->compose(thermal) == composedAnew(policy, bench, thermal));
+        QVERIFY(bench.handle.create(alignPath));
+    } else if (change == QLatin1String("handle freed")) {
+        bench.handle.reset();
+    } else if (change == QLatin1String("visible picture replaced")) {
+        bench.visible = pattern(bench.visible.size(), 5);
+    } else if (change == QLatin1String("visible picture painted")) {
+        bench.visible.setPixel(320, 240, qRgb(255, 0, 255));
+        QPainter painter(&bench.visible);
+        painter.fillRect(QRect(0, 0, 320, 240), Qt::white);
+    } else if (change == QLatin1String("T20 layout")) {
+        bench.t20 = true;
+    } else if (change == QLatin1String("thermal size")) {
+        thermal = pattern(QSize(320, 240), 11);
+    } else if (change == QLatin1String("thermal format")) {
+        thermal = thermal.convertToFormat(QImage::Format_RGB32);
+        alignedChanges = false;
+    } else if (change == QLatin1String("frame and fusion value")) {
+        bench.modes->pipGeoUpdate(QRectF(40, 30, 300, 200));
+        bench.modes->setFusion(80);
+        alignedChanges = false;
+    }
+    const QImage shown = bench.modes->compose(thermal);
+    QCOMPARE(shown, composedAnew(policy, bench, thermal));
+    // and once more from the same values: nothing new to make
+    const int alignedMade = bench.modes->alignedVisibleMade();
+    const int thermalMade = bench.modes->thermalInViewMade();
+    QCOMPARE(bench.modes->compose(thermal), shown);
+    QCOMPARE(bench.modes->alignedVisibleMade(), alignedMade);
+    QCOMPARE(bench.modes->thermalInViewMade(), thermalMade);
+    if (keepsAligned && change != QLatin1String("thermal format"))
+        QCOMPARE(alignedMade - alignedBefore, alignedChanges ? (change == "handle made again" ? 2 : 1) : 0);
+}
+
+void TestImageModeSwitch::keptPicturesFollowTheView_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = ImageComposer::ThermalMode; mode <= ImageComposer::PipMode; ++mode)
+        QTest::addRow("composer mode %d", mode) << mode;
+}
+
+void TestImageModeSwitch::keptPicturesFollowTheView()
+{
+    // A policy without a view size composes at the thermal picture's size:
+    // a worker picture of another size gets pictures of its own size.
+    QFETCH(int, mode);
+    ImageModeSwitch::Policy policy;
+    policy.viewSize = QSize();
+    Bench bench(policy);
+    QVERIFY(bench.handle.createWholePicture());
+    bench.visible = pattern(QSize(640, 480), 3);
+    bench.record.setImageMode(mode);
+    bench.inset = QRect(10, 10, 100, 80);
+    for (const QSize &size : {QSize(256, 192), QSize(320, 240), QSize(160, 120), QSize(320, 240)}) {
+        const QImage thermal = pattern(size, size.width());
+        const QImage shown = bench.modes->compose(thermal);
+        QCOMPARE(shown.size(), size);
+        QCOMPARE(shown, composedAnew(policy, bench, thermal));
+    }
 }
 
 QTEST_MAIN(TestImageModeSwitch)

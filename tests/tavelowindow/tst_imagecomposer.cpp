@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QImage filled(int w, int h, QRgb colour)
@@ -49,6 +51,8 @@ private slots:
     void insetFromFrame();
     void blendWeights_data();
     void blendWeights();
+    void blendIsTheFormulaForEveryPair_data();
+    void blendIsTheFormulaForEveryPair();
     void insetIncludesRightAndBottomEdges();
     void insetIntersectedWithShorterPicture();
     void composeWithoutHandleShowsBlack();
@@ -139,6 +143,43 @@ void TstImageComposer::blendWeights()
     QCOMPARE(result.size(), QSize(640, 480));
     QCOMPARE(result.pixel(300, 200), inside);
     QCOMPARE(result.pixel(10, 10), qRgb(40, 60, 240));
+}
+
+void TstImageComposer::blendIsTheFormulaForEveryPair_data()
+{
+    QTest::addColumn<float>("t");
+    // the window's fusion values (whole percents), and values it may be given
+    for (int percent = 0; percent <= 100; ++percent)
+        QTest::addRow("%d %%", percent) << float(percent / 100.0);
+    QTest::newRow("a third") << 1.0f / 3.0f;
+    QTest::newRow("just above 0") << 1e-7f;
+    QTest::newRow("just below 1") << 0.99999994f;
+    QTest::newRow("below 0 is limited") << -0.5f;
+    QTest::newRow("above 1 is limited") << 1.5f;
+}
+
+void TstImageComposer::blendIsTheFormulaForEveryPair()
+{
+    // Every pair of thermal and library bytes, each channel
+    // int(T x t + L x (1 - t)) in float arithmetic, as the header says.
+    QFETCH(float, t);
+    QImage thermal(256, 256, QImage::Format_RGB888), library(256, 256, QImage::Format_RGB888);
+    for (int y = 0; y < 256; ++y) {
+        uchar *tl = thermal.scanLine(y), *ll = library.scanLine(y);
+        for (int x = 0; x < 256; ++x) {
+            tl[3 * x] = uchar(x), tl[3 * x + 1] = uchar(y), tl[3 * x + 2] = uchar(255 - x);
+            ll[3 * x] = uchar(y), ll[3 * x + 1] = uchar(x), ll[3 * x + 2] = uchar(x ^ y);
+        }
+    }
+    const QImage result = ImageComposer::blendInset(thermal, library, QRect(0, 0, 255, 255), t, QSize(256, 256));
+    const float w = std::clamp(t, 0.0f, 1.0f);
+    int wrong = 0;
+    for (int y = 0; y < 256; ++y) {
+        const uchar *tl = thermal.constScanLine(y), *ll = library.constScanLine(y), *rl = result.constScanLine(y);
+        for (int i = 0; i < 256 * 3; ++i)
+            wrong += rl[i] != uchar(int(tl[i] * w + ll[i] * (1.0f - w)));
+    }
+    QCOMPARE(wrong, 0);
 }
 
 void TstImageComposer::insetIncludesRightAndBottomEdges()

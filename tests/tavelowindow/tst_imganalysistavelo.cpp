@@ -161,6 +161,8 @@ private slots:
     void alignmentFilePerModel_data();
     void alignmentFilePerModel();
     void alignmentOffsetsStoredAndReadBack();
+    void closedAlignmentIsComposed_data();
+    void closedAlignmentIsComposed();
     void imageModesCompose_data();
     void imageModesCompose();
     void modeSwitchingControls();
@@ -751,6 +753,70 @@ void TstImgAnalysisTavelo::alignmentOffsetsStoredAndReadBack()
     window->imgMenuClicked(2);
     QCOMPARE(button->isChecked(), false);
     QTRY_VERIFY(!window->findChild<TMixAdjustWidget *>());
+}
+
+void TstImgAnalysisTavelo::closedAlignmentIsComposed_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("visible") << 1;
+    QTest::newRow("picture-in-picture") << 3;
+}
+
+void TstImgAnalysisTavelo::closedAlignmentIsComposed()
+{
+    // The window keeps the aligned visible picture between worker pictures:
+    // after the alignment moved the visible picture, the next picture shows
+    // it moved, as a composition made anew from the library does.
+    QFETCH(int, mode);
+    auto window = loadPhoto(4);
+    QVERIFY(window);
+    window->resize(1062, 767);
+    window->show();
+    QSignalSpy shown(window.get(), &ImgAnalySisTavelo::sendDisplayImg);
+    QTRY_VERIFY(shown.count() > 0);   // the alignment works on a rendered picture
+    emit window->updateToThreadSleepTime(QStringLiteral("another window"));   // no ticks meanwhile
+    window->imgMenuClicked(mode);
+    const QImage ir = pattern(256, 192, 31);
+    ImageAlgoHandle handle;
+    QVERIFY(handle.create(window->getAlginSettingPath()));
+    auto anew = [&] {
+        const QImage library = ImageComposer::fitToView(
+            ImageComposer::alignedVisible(handle.get(), ir, window->visiblePicture()));
+        return mode == 1 ? library
+                         : ImageComposer::blendInset(ImageComposer::fitToView(ir), library, window->pipInset(),
+                                                     window->transparency());
+    };
+    shown.clear();
+    window->setImageDisplay(ir);
+    QCOMPARE(shown.count(), 1);
+    const QImage before = anew();
+    QCOMPARE(shown.last().at(0).value<QImage>(), before);
+
+    auto *button = child<QPushButton>(window.get(), "fuseAdjustButton");
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto *adjust = window->findChild<TMixAdjustWidget *>();
+    QVERIFY(adjust);
+    adjust->optFun(TMixAdjustWidget::TMixRight);
+    adjust->optFun(TMixAdjustWidget::TMixDown);
+    QTest::mouseClick(button, Qt::LeftButton);   // leaving stores the offsets
+    QCOMPARE(window->fuseOffsets(), QPoint(-7 + IA_ALIGN_STEP, 12 + IA_ALIGN_STEP));
+    // the same steps on a handle of the window's alignment file
+    const QImage t = ir.convertToFormat(QImage::Format_RGB888);
+    const QImage v = window->visiblePicture().convertToFormat(QImage::Format_RGB888);
+    IaImage ti{uint16_t(t.width()), uint16_t(t.height()), 3, uint16_t(t.bytesPerLine()),
+               const_cast<uint8_t *>(t.constBits())};
+    IaImage vi{uint16_t(v.width()), uint16_t(v.height()), 3, uint16_t(v.bytesPerLine()),
+               const_cast<uint8_t *>(v.constBits())};
+    IaImage out;
+    QVERIFY(ia_imageAlign(handle.get(), &ti, &vi, &out, true, IA_ALIGN_RIGHT));
+    QVERIFY(ia_imageAlign(handle.get(), &ti, &vi, &out, true, IA_ALIGN_DOWN));
+    const QImage moved = anew();
+    QVERIFY(moved != before);
+
+    shown.clear();
+    window->setImageDisplay(ir);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.last().at(0).value<QImage>(), moved);
 }
 
 void TstImgAnalysisTavelo::imageModesCompose_data()

@@ -30,3 +30,9 @@ void ImageAlgoHandle::reset()
         ia_deleteInstance(&m_handle);
     m_handle = nullptr;
 }
+
+quint64 ImageAlgoHandle::alignSerial() const
+{
+    uint64_t serial = 0;
+    return m_handle && ia_getAlignSerial(m_handle, &serial) ? quint64(serial) : 0;
+}

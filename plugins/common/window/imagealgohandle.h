@@ -3,6 +3,7 @@
 #include "plugincommon_global.h"
 
 #include <QString>
+#include <QtGlobal>
 
 // Owns one image-algorithm handle (ia_createInstance / ia_deleteInstance).
 // The handle is lent to the composition helpers and the fusion-alignment
@@ -28,6 +29,10 @@ public:
     void reset();
 
     void *get() const { return m_handle; }
+    // The library's number for the handle's alignment as it is now
+    // (ia_getAlignSerial): it changes with every alignment step and commit,
+    // and no other handle ever had it; 0 while the handle is null.
+    quint64 alignSerial() const;
     bool isNull() const { return m_handle == nullptr; }
 
 private:

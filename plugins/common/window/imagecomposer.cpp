@@ -4,6 +4,7 @@
 #include "imagealgo.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstring>
 #include <limits>
 
@@ -93,10 +94,13 @@ QImage ImageComposer::fused(void *handle, const QImage &thermal, const QImage &v
 QImage ImageComposer::blendInset(const QImage &thermal, const QImage &library, const QRect &inset,
                                  float transparency, const QSize &view)
 {
-    QImage result = blackView(view);
     const QRect viewRect(QPoint(0, 0), view);
     const QImage lib = asRgb888(library);
     const QRect libRect = lib.isNull() ? QRect() : QRect(QPoint(0, 0), lib.size()) & viewRect;
+    QImage result(view, QImage::Format_RGB888);
+    // black where the library's rows leave anything (padding included)
+    if (libRect != viewRect || result.bytesPerLine() != qsizetype(view.width()) * 3)
+        result.fill(Qt::black);
     for (int y = libRect.top(); y <= libRect.bottom(); ++y)
         std::memcpy(result.scanLine(y), lib.constScanLine(y), std::size_t(libRect.width()) * 3);
 
@@ -106,29 +110,68 @@ QImage ImageComposer::blendInset(const QImage &thermal, const QImage &library, c
     // both ends included: one more column and row than the rectangle's size
     const QRect area = QRect(inset.x(), inset.y(), inset.width() + 1, inset.height() + 1)
                        & QRect(QPoint(0, 0), th.size()) & libRect;
+    if (area.isEmpty())
+        return result;
+    // Each weighted value T x t and L x (1 - t) is a float product of its own,
+    // so taking them from tables of the 256 byte values and adding them gives
+    // the float sum, and so the byte, the formula gives.
+    static_assert(FLT_EVAL_METHOD == 0, "float sums are rounded to float");
     const float t = std::clamp(transparency, 0.0f, 1.0f);
+    const float u = 1.0f - t;
+    float thermalPart[256], libraryPart[256];
+    for (int v = 0; v < 256; ++v) {
+        thermalPart[v] = float(v) * t;
+        libraryPart[v] = float(v) * u;
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uchar *tp = th.constScanLine(y) + area.left() * 3;
         const uchar *lp = lib.constScanLine(y) + area.left() * 3;
         uchar *out = result.scanLine(y) + area.left() * 3;
         for (int i = 0; i < area.width() * 3; ++i)
-            out[i] = uchar(int(tp[i] * t + lp[i] * (1.0f - t)));
+            out[i] = uchar(int(thermalPart[tp[i]] + libraryPart[lp[i]]));
     }
     return result;
 }
 
+QImage ImageComposer::alignedVisibleInView(const Input &input, const QSize &view)
+{
+    const QImage thermal = input.t20Camera ? enlargeT20(input.thermal) : input.thermal;
+    return fitToView(alignedVisible(input.handle, thermal, input.visible), view);
+}
+
+QImage ImageComposer::thermalInView(const Input &input, const QSize &view)
+{
+    const bool enlarged = input.mode == PipMode && input.t20Camera;
+    return fitToView(enlarged ? enlargeT20(input.thermal) : input.thermal, view);
+}
+
 QImage ImageComposer::compose(const Input &input, const QSize &view)
 {
-    const int mode = (input.mode >= ThermalMode && input.mode <= PipMode) ? input.mode : ThermalMode;
-    if (mode == ThermalMode)
-        return fitToView(input.thermal, view);
-
-    const QImage thermal = input.t20Camera ? enlargeT20(input.thermal) : input.thermal;
-    const QImage library = mode == FusionMode ? fused(input.handle, thermal, input.visible)
-                                              : alignedVisible(input.handle, thermal, input.visible);
-    if (mode == PipMode)
-        return blendInset(fitToView(thermal, view), fitToView(library, view), input.inset,
-                          input.transparency, view);
-    const QImage shown = fitToView(library, view);
-    return shown.isNull() ? blackView(view) : shown;
+    Input in = input;
+    if (in.mode < ThermalMode || in.mode > PipMode)
+        in.mode = ThermalMode;
+    if (in.mode == ThermalMode)
+        return in.thermalInView ? *in.thermalInView : thermalInView(in, view);
+    if (in.mode == VisibleMode) {
+        const QImage shown = in.alignedInView ? *in.alignedInView : alignedVisibleInView(in, view);
+        return shown.isNull() ? blackView(view) : shown;
+    }
+    if (in.mode == FusionMode) {
+        const QImage thermal = in.t20Camera ? enlargeT20(in.thermal) : in.thermal;
+        const QImage shown = fitToView(fused(in.handle, thermal, in.visible), view);
+        return shown.isNull() ? blackView(view) : shown;
+    }
+    // the T20 enlargement, made once for both pictures when either is made here
+    QImage enlarged;
+    auto layout = [&in, &enlarged] {
+        if (!in.t20Camera)
+            return in.thermal;
+        if (enlarged.isNull())
+            enlarged = enlargeT20(in.thermal);
+        return enlarged;
+    };
+    const QImage library =
+        in.alignedInView ? *in.alignedInView : fitToView(alignedVisible(in.handle, layout(), in.visible), view);
+    const QImage thermal = in.thermalInView ? *in.thermalInView : fitToView(layout(), view);
+    return blendInset(thermal, library, in.inset, in.transparency, view);
 }

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QSize>
 
+#include <optional>
+
 struct IaImage;
 
 // Composes the picture an analysis window shows from the worker's rendered
@@ -68,7 +70,22 @@ public:
         bool t20Camera = false;
         QRect inset;                 // picture-in-picture inset in view pixels
         float transparency = 0.5f;   // weight of the thermal picture in the inset
+        // Optional: alignedVisibleInView and thermalInView of these inputs
+        // and view, made before (a null picture included); unset, compose
+        // makes them.
+        std::optional<QImage> alignedInView;
+        std::optional<QImage> thermalInView;
     };
+    // The thermal picture as modes 0 and 3 show it: fitted to the view, in
+    // mode 3 after the T20 enlargement. A function of the thermal picture,
+    // that layout and the view only.
+    static QImage thermalInView(const Input &input, const QSize &view = viewSize());
+    // Modes 1 and 3 show the aligned visible picture fitted to the view. It
+    // depends on the visible picture, the handle and its alignment
+    // (ImageAlgoHandle::alignSerial), the thermal picture's size and format,
+    // the T20 layout and the view, never on the thermal picture's pixels: a
+    // caller may keep it for those and hand it back in Input.
+    static QImage alignedVisibleInView(const Input &input, const QSize &view = viewSize());
     // The picture for the view. Mode 0 is the fitted thermal picture; modes 1
     // and 2 the fitted library output; mode 3 the blend. When the library
     // gives nothing (no handle, no visible picture) modes 1 and 2 show a

@@ -172,6 +172,24 @@ QImage ImageModeSwitch::compose(const QImage &thermal) const
     input.inset = *m_parts.inset;
     input.transparency = transparency();
     const QSize size = m_policy.viewSize.isEmpty() ? thermal.size() : m_policy.viewSize;
+    if (input.mode == ImageComposer::VisibleMode || input.mode == ImageComposer::PipMode) {
+        const AlignedKey key(input.handle, m_parts.handle ? m_parts.handle->alignSerial() : 0,
+                             input.visible.cacheKey(), thermal.size(), int(thermal.format()), input.t20Camera,
+                             size);
+        if (!m_aligned || m_aligned->key != key) {
+            m_aligned = Kept<AlignedKey>{key, ImageComposer::alignedVisibleInView(input, size)};
+            ++m_alignedMade;
+        }
+        input.alignedInView = m_aligned->picture;
+    }
+    if (input.mode == ImageComposer::ThermalMode || input.mode == ImageComposer::PipMode) {
+        const ThermalKey key(thermal.cacheKey(), input.mode == ImageComposer::PipMode && input.t20Camera, size);
+        if (!m_thermalInView || m_thermalInView->key != key) {
+            m_thermalInView = Kept<ThermalKey>{key, ImageComposer::thermalInView(input, size)};
+            ++m_thermalMade;
+        }
+        input.thermalInView = m_thermalInView->picture;
+    }
     QImage picture = ImageComposer::compose(input, size);
     if (m_policy.padToView && !picture.isNull() && picture.size() != size) {
         // the view always gets the whole size: the picture centred on black

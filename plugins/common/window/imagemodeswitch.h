@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 class AnalysisWindowBase;
@@ -155,12 +156,31 @@ public:
     void recompose();
     // The picture display composed last (null before the first).
     QImage lastPicture() const { return m_shown; }
+    // How often compose made the aligned visible picture, and the thermal
+    // picture in the view, anew rather than taking the one kept.
+    int alignedVisibleMade() const { return m_alignedMade; }
+    int thermalInViewMade() const { return m_thermalMade; }
 
 private:
     // What a picture is composed from besides the worker's picture: mode,
     // inset, fusion value, T20 layout, alignment, visible picture, size.
     using CompositionKey = std::tuple<int, QRect, float, bool, QPoint, qint64, QSize>;
     CompositionKey compositionKey() const;
+    // What the aligned visible picture in the view is made from
+    // (ImageComposer::alignedVisibleInView): the handle and the library's
+    // number for its alignment, the visible picture, the thermal picture's
+    // size and format, the T20 layout and the view.
+    using AlignedKey = std::tuple<const void *, quint64, qint64, QSize, int, bool, QSize>;
+    // What the thermal picture in the view is made from
+    // (ImageComposer::thermalInView): the worker's picture, whether it is
+    // enlarged (T20 layout in mode 3) and the view.
+    using ThermalKey = std::tuple<qint64, bool, QSize>;
+    template <class Key>
+    struct Kept
+    {
+        Key key;
+        QImage picture;
+    };
     void leaveDrawing();
     void render();
     void imageModeRestored(int mode);
@@ -171,4 +191,12 @@ private:
     QImage m_thermal;             // the worker's last picture
     QImage m_shown;               // what display composed from it
     CompositionKey m_composedKey;
+    // Modes 1 and 3: the aligned visible picture of the last composition,
+    // which a new worker picture of the same size does not change; modes 0
+    // and 3: the thermal picture in the view, for a composition again from
+    // the same worker picture (a frame moved, a fusion value).
+    mutable std::optional<Kept<AlignedKey>> m_aligned;
+    mutable std::optional<Kept<ThermalKey>> m_thermalInView;
+    mutable int m_alignedMade = 0;
+    mutable int m_thermalMade = 0;
 };
