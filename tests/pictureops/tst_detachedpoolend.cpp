@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -103,8 +104,9 @@ bool waitFor(const std::shared_ptr<std::atomic<bool>> &flag)
     return waitUntil([&flag] { return flag->load(); });
 }
 
-// Jobs still waiting in the background pool's queue as the application ends,
-// behind workers that are all busy. Never freed: the pool's workers read
+// Jobs still waiting in a pool's queue as the application ends, behind
+// workers that are all busy: the background ones' futures, and how many of
+// all were queued, started or dropped. Never freed: the pools' workers reach
 // them while the process ends.
 std::vector<QFuture<void>> &queuedJobs()
 {
@@ -112,7 +114,9 @@ std::vector<QFuture<void>> &queuedJobs()
     return *made;
 }
 
+std::atomic<int> queuedCount{0};
 std::atomic<int> queuedStarted{0};
+std::atomic<int> queuedDropped{0};
 
 // Set by a routine of the application's end that runs after the pools'
 // moment (added before the first job, so it runs after the pools' routine).
@@ -127,11 +131,27 @@ bool queuedJobsFinished()
     return true;
 }
 
-// A listing that would go into the decoder: it must never start once the
-// application is ending. One that did stays inside, so the exit handlers
-// find it there.
-void queuedDecode()
+// Held by a queued job: destroyed without the job having started, it counts
+// the job as dropped.
+struct Ticket
 {
+    bool started = false;
+    Ticket() { ++queuedCount; }
+    Ticket(const Ticket &) = delete;
+    Ticket &operator=(const Ticket &) = delete;
+    ~Ticket()
+    {
+        if (!started)
+            ++queuedDropped;
+    }
+};
+
+// A listing or a decode that would go into the decoder: it must never start
+// once the application is ending. One that did stays inside, so the exit
+// handlers find it there.
+void queuedDecode(const std::shared_ptr<Ticket> &ticket)
+{
+    ticket->started = true;
     ++queuedStarted;
     ++decoder.inside;
     say("a queued job started as the application was ending");
@@ -139,6 +159,11 @@ void queuedDecode()
     static auto *const never = new std::condition_variable;
     std::unique_lock<std::mutex> lock(*mutex);
     never->wait(lock, [] { return false; });
+}
+
+std::function<void()> queuedJob()
+{
+    return [ticket = std::make_shared<Ticket>()] { queuedDecode(ticket); };
 }
 
 // Holds one of the background pool's workers until the end has begun and
@@ -154,45 +179,64 @@ void busy(const std::shared_ptr<std::atomic<int>> &entered)
         QThread::msleep(5);
 }
 
+// Holds a worker of an owned pool until the end's moment is over.
+void busyToTheEnd(const std::shared_ptr<std::atomic<int>> &entered)
+{
+    ++*entered;
+    while (!settled)
+        QThread::msleep(5);
+}
+
 void noteSettled()
 {
     settled = true;
-    // A freed worker takes a job still queued at once; one dropped has its
-    // future finished.
-    if (!waitUntil([] { return queuedStarted > 0 || queuedJobsFinished(); })) {
+    // A freed worker takes up a job still queued at once.
+    if (!waitUntil([] { return queuedStarted > 0 || queuedDropped == queuedCount; })) {
         say("the queued jobs neither started nor were dropped");
         std::_Exit(6);
     }
     if (queuedStarted > 0)
         return; // the exit handlers find it inside the decoder
     for (const QFuture<void> &job : queuedJobs()) {
-        if (!job.isCanceled()) {
-            say("a dropped job's future did not say it was cancelled");
+        if (!job.isFinished() || !job.isCanceled()) {
+            say("a dropped job's future did not finish as cancelled");
             std::_Exit(7);
         }
     }
     // A job asked for once the end has passed never starts either.
-    const QFuture<void> late = DetachedPool::run([] { queuedDecode(); });
+    const QFuture<void> late = DetachedPool::run(queuedJob());
     if (!late.isFinished() || !late.isCanceled()) {
         say("a job asked for after the end was not dropped");
         std::_Exit(8);
     }
 }
 
-// Every worker of the background pool busy until the end, and more jobs
-// queued behind them.
-int queuedChild()
+// Every worker of a pool busy until the end, and more jobs queued behind
+// them: those of the background pool, or those of an owned pool whose owner
+// is still there as the application ends.
+int queuedChild(bool owned)
 {
     qAddPostRoutine(noteSettled);
-    // As many busy jobs as the background pool has workers.
-    const int workers = qMax(4, QThread::idealThreadCount());
     const auto entered = std::make_shared<std::atomic<int>>(0);
-    for (int i = 0; i < workers; ++i)
-        DetachedPool::run([entered] { busy(entered); });
+    int workers = 1;
+    DetachedPool *pool = nullptr;
+    if (owned) {
+        pool = new DetachedPool(workers); // kept to the end
+        pool->start([entered] { busyToTheEnd(entered); });
+    } else {
+        // As many busy jobs as the background pool has workers.
+        workers = qMax(4, QThread::idealThreadCount());
+        for (int i = 0; i < workers; ++i)
+            DetachedPool::run([entered] { busy(entered); });
+    }
     if (!waitUntil([&entered, workers] { return entered->load() == workers; }))
         return 5;
-    for (int i = 0; i < 2; ++i)
-        queuedJobs().push_back(DetachedPool::run([] { queuedDecode(); }));
+    for (int i = 0; i < 2; ++i) {
+        if (owned)
+            pool->start(queuedJob());
+        else
+            queuedJobs().push_back(DetachedPool::run(queuedJob()));
+    }
     qAddPostRoutine(noteEnding);
     say("closing");
     return 0;
@@ -200,8 +244,8 @@ int queuedChild()
 
 int child(const QByteArray &which)
 {
-    if (which == "queued")
-        return queuedChild();
+    if (which == "queued" || which == "ownedQueued")
+        return queuedChild(which == "ownedQueued");
     const auto entered = std::make_shared<std::atomic<bool>>(false);
     const auto hung = std::make_shared<std::atomic<bool>>(false);
     auto *pool = new DetachedPool(2);
@@ -240,6 +284,7 @@ private slots:
         QTest::newRow("a background job (listing, adb, sweep)") << QStringLiteral("background");
         QTest::newRow("beside a job that never ends") << QStringLiteral("stuck");
         QTest::newRow("background jobs queued behind busy workers") << QStringLiteral("queued");
+        QTest::newRow("jobs queued in a pool whose owner stays to the end") << QStringLiteral("ownedQueued");
     }
 
     void endWaitsForJobsInsideALibrary()
