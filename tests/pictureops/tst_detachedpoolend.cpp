@@ -211,6 +211,9 @@ void noteSettled()
     }
 }
 
+// An owner still there as the application ends (never freed).
+DetachedPool *keptPool = nullptr;
+
 // Every worker of a pool busy until the end, and more jobs queued behind
 // them: those of the background pool, or those of an owned pool whose owner
 // is still there as the application ends.
@@ -219,10 +222,9 @@ int queuedChild(bool owned)
     qAddPostRoutine(noteSettled);
     const auto entered = std::make_shared<std::atomic<int>>(0);
     int workers = 1;
-    DetachedPool *pool = nullptr;
     if (owned) {
-        pool = new DetachedPool(workers); // kept to the end
-        pool->start([entered] { busyToTheEnd(entered); });
+        keptPool = new DetachedPool(workers);
+        keptPool->start([entered] { busyToTheEnd(entered); });
     } else {
         // As many busy jobs as the background pool has workers.
         workers = qMax(4, QThread::idealThreadCount());
@@ -233,7 +235,7 @@ int queuedChild(bool owned)
         return 5;
     for (int i = 0; i < 2; ++i) {
         if (owned)
-            pool->start(queuedJob());
+            keptPool->start(queuedJob());
         else
             queuedJobs().push_back(DetachedPool::run(queuedJob()));
     }
