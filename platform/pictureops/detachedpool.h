@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -25,7 +26,10 @@
 // plugins, Qt's process and file-system helpers, libudev) free their own
 // state as the process ends, so the application's end gives running jobs a
 // moment (at most 1 s in all) to leave them, never longer, so a job stuck
-// for good (a listing that never answers) still lets the program end.
+// for good (a listing that never answers) still lets the program end. A job
+// that has not started by the time the end begins never starts: the end
+// drops the background pool's queue, and a job that a worker takes up later,
+// or that is asked for later, is dropped in its place.
 class PICTUREOPS_EXPORT DetachedPool
 {
 public:
@@ -46,15 +50,39 @@ public:
     // are never waited for beyond the end's moment; a job there must
     // therefore reach only what it holds itself (values, shared pointers),
     // and whoever waits for its result must be able to stop waiting. Its idle
-    // workers end after 30 s.
+    // workers end after 30 s. A job dropped at the end without running
+    // leaves its future finished and cancelled, with a default-made result
+    // (Result must have one), so no waiter is left hanging.
     template <typename Job>
     static QFuture<std::invoke_result_t<Job &>> run(Job job);
 
 private:
     static QThreadPool *background();
     // Starts job on pool, counted while it runs: the one place every job of
-    // these pools goes through.
+    // these pools goes through. A job dropped without running (its pool
+    // cleared, or the application ending) is only destroyed.
     static void startCounted(QThreadPool *pool, std::function<void()> job);
+
+    // The promise of one job of run(), owned by the job: destroyed before
+    // the job reported its end (the job dropped), it finishes the future as
+    // cancelled.
+    template <typename Result>
+    struct Promise
+    {
+        QFutureInterface<Result> promise;
+        Promise() { promise.reportStarted(); }
+        Promise(const Promise &) = delete;
+        Promise &operator=(const Promise &) = delete;
+        ~Promise()
+        {
+            if (promise.isFinished())
+                return;
+            if constexpr (!std::is_void_v<Result>)
+                promise.reportResult(Result());
+            promise.reportCanceled();
+            promise.reportFinished();
+        }
+    };
 
     QThreadPool *m_pool;   // owned; handed to its workers when they outlive the owner
 };
@@ -63,17 +91,16 @@ template <typename Job>
 QFuture<std::invoke_result_t<Job &>> DetachedPool::run(Job job)
 {
     using Result = std::invoke_result_t<Job &>;
-    QFutureInterface<Result> promise;
-    promise.reportStarted();
-    QFuture<Result> future = promise.future();
+    const auto promise = std::make_shared<Promise<Result>>();
+    QFuture<Result> future = promise->promise.future();
     startCounted(background(), [promise, job = std::move(job)]() mutable {
         if constexpr (std::is_void_v<Result>) {
             job();
         } else {
             const Result result = job();
-            promise.reportResult(result);
+            promise->promise.reportResult(result);
         }
-        promise.reportFinished();
+        promise->promise.reportFinished();
     });
     return future;
 }

@@ -1,9 +1,10 @@
 // The program's end and the jobs of the detached pools: a job still inside a
 // library as the application ends is given a moment to leave it before the
-// process's exit handlers free that library's state, and a job that never
-// ends does not hold the ending program. Each case runs this executable again
-// as a child ("--child <case>") that starts the job, says "closing" on its
-// standard output and ends its main; the test checks how the child ended.
+// process's exit handlers free that library's state, a job still waiting in
+// a queue then never starts, and a job that never ends does not hold the
+// ending program. Each case runs this executable again as a child
+// ("--child <case>") that starts the job, says "closing" on its standard
+// output and ends its main; the test checks how the child ended.
 
 #include "../support/childend.h"
 
@@ -20,7 +21,10 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -82,11 +86,12 @@ void hang(const std::shared_ptr<std::atomic<bool>> &entered)
     never->wait(lock, [] { return false; });
 }
 
-bool waitFor(const std::shared_ptr<std::atomic<bool>> &flag)
+template <typename Done>
+bool waitUntil(Done done)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!flag->load()) {
+    while (!done()) {
         if (timer.elapsed() > 60000)
             return false;
         QThread::msleep(5);
@@ -94,8 +99,155 @@ bool waitFor(const std::shared_ptr<std::atomic<bool>> &flag)
     return true;
 }
 
+bool waitFor(const std::shared_ptr<std::atomic<bool>> &flag)
+{
+    return waitUntil([&flag] { return flag->load(); });
+}
+
+// Jobs still waiting in a pool's queue as the application ends, behind
+// workers that are all busy: the background ones' futures, and how many of
+// all were queued, started or dropped. Never freed: the pools' workers reach
+// them while the process ends.
+std::vector<QFuture<void>> &queuedJobs()
+{
+    static auto *const made = new std::vector<QFuture<void>>;
+    return *made;
+}
+
+std::atomic<int> queuedCount{0};
+std::atomic<int> queuedStarted{0};
+std::atomic<int> queuedDropped{0};
+
+// Set by a routine of the application's end that runs after the pools'
+// moment (added before the first job, so it runs after the pools' routine).
+std::atomic<bool> settled{false};
+
+bool queuedJobsFinished()
+{
+    for (const QFuture<void> &job : queuedJobs()) {
+        if (!job.isFinished())
+            return false;
+    }
+    return true;
+}
+
+// Held by a queued job: destroyed without the job having started, it counts
+// the job as dropped.
+struct Ticket
+{
+    bool started = false;
+    Ticket() { ++queuedCount; }
+    Ticket(const Ticket &) = delete;
+    Ticket &operator=(const Ticket &) = delete;
+    ~Ticket()
+    {
+        if (!started)
+            ++queuedDropped;
+    }
+};
+
+// A listing or a decode that would go into the decoder: it must never start
+// once the application is ending. One that did stays inside, so the exit
+// handlers find it there.
+void queuedDecode(const std::shared_ptr<Ticket> &ticket)
+{
+    ticket->started = true;
+    ++queuedStarted;
+    ++decoder.inside;
+    say("a queued job started as the application was ending");
+    static auto *const mutex = new std::mutex;
+    static auto *const never = new std::condition_variable;
+    std::unique_lock<std::mutex> lock(*mutex);
+    never->wait(lock, [] { return false; });
+}
+
+std::function<void()> queuedJob()
+{
+    return [ticket = std::make_shared<Ticket>()] { queuedDecode(ticket); };
+}
+
+// Holds one of the background pool's workers until the end has begun and
+// then until the jobs queued behind it are dropped, or, should they never
+// be, until the end's moment is over: its worker then frees up while the
+// process ends, as a decode the end comes upon does.
+void busy(const std::shared_ptr<std::atomic<int>> &entered)
+{
+    ++*entered;
+    while (!ending)
+        QThread::msleep(5);
+    while (!settled && !queuedJobsFinished())
+        QThread::msleep(5);
+}
+
+// Holds a worker of an owned pool until the end's moment is over.
+void busyToTheEnd(const std::shared_ptr<std::atomic<int>> &entered)
+{
+    ++*entered;
+    while (!settled)
+        QThread::msleep(5);
+}
+
+void noteSettled()
+{
+    settled = true;
+    // A freed worker takes up a job still queued at once.
+    if (!waitUntil([] { return queuedStarted > 0 || queuedDropped == queuedCount; })) {
+        say("the queued jobs neither started nor were dropped");
+        std::_Exit(6);
+    }
+    if (queuedStarted > 0)
+        return; // the exit handlers find it inside the decoder
+    for (const QFuture<void> &job : queuedJobs()) {
+        if (!job.isFinished() || !job.isCanceled()) {
+            say("a dropped job's future did not finish as cancelled");
+            std::_Exit(7);
+        }
+    }
+    // A job asked for once the end has passed never starts either.
+    const QFuture<void> late = DetachedPool::run(queuedJob());
+    if (!late.isFinished() || !late.isCanceled()) {
+        say("a job asked for after the end was not dropped");
+        std::_Exit(8);
+    }
+}
+
+// An owner still there as the application ends (never freed).
+DetachedPool *keptPool = nullptr;
+
+// Every worker of a pool busy until the end, and more jobs queued behind
+// them: those of the background pool, or those of an owned pool whose owner
+// is still there as the application ends.
+int queuedChild(bool owned)
+{
+    qAddPostRoutine(noteSettled);
+    const auto entered = std::make_shared<std::atomic<int>>(0);
+    int workers = 1;
+    if (owned) {
+        keptPool = new DetachedPool(workers);
+        keptPool->start([entered] { busyToTheEnd(entered); });
+    } else {
+        // As many busy jobs as the background pool has workers.
+        workers = qMax(4, QThread::idealThreadCount());
+        for (int i = 0; i < workers; ++i)
+            DetachedPool::run([entered] { busy(entered); });
+    }
+    if (!waitUntil([&entered, workers] { return entered->load() == workers; }))
+        return 5;
+    for (int i = 0; i < 2; ++i) {
+        if (owned)
+            keptPool->start(queuedJob());
+        else
+            queuedJobs().push_back(DetachedPool::run(queuedJob()));
+    }
+    qAddPostRoutine(noteEnding);
+    say("closing");
+    return 0;
+}
+
 int child(const QByteArray &which)
 {
+    if (which == "queued" || which == "ownedQueued")
+        return queuedChild(which == "ownedQueued");
     const auto entered = std::make_shared<std::atomic<bool>>(false);
     const auto hung = std::make_shared<std::atomic<bool>>(false);
     auto *pool = new DetachedPool(2);
@@ -133,6 +285,8 @@ private slots:
         QTest::newRow("a picture job of an owned pool") << QStringLiteral("owned");
         QTest::newRow("a background job (listing, adb, sweep)") << QStringLiteral("background");
         QTest::newRow("beside a job that never ends") << QStringLiteral("stuck");
+        QTest::newRow("background jobs queued behind busy workers") << QStringLiteral("queued");
+        QTest::newRow("jobs queued in a pool whose owner stays to the end") << QStringLiteral("ownedQueued");
     }
 
     void endWaitsForJobsInsideALibrary()
