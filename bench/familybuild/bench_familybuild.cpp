@@ -1,0 +1,218 @@
+// The GUI thread's processor time to make a family's analysis window, show
+// it at 1366 x 768 and paint it once: what opening the first file of a family
+// costs the page before the file itself is read. One row per registered
+// family. Each run is a fresh process (the program's style and a plain
+// window already shown, as on the page), which makes one window of the
+// family ("first": what the user meets) and then WarmWindows more ("warm").
+// Per row, medians over the runs:
+//   first_ms        make + show + first paint of the first window
+//   first_make_ms   of that, the window's constructor (through the registry)
+//   warm_ms         the same of a later window (median of that run's)
+// THERMVIEW_FAMILYBUILD_OLD names another build's bench_familybuild (a build
+// of the commit before a change): its children then alternate run by run
+// with this build's, and the row adds old_first_ms, old_first_make_ms,
+// old_warm_ms and ratio_first (median over the runs of new / old).
+// Offscreen by default; QT_QPA_PLATFORM=xcb on an X display for the figures
+// of a real screen. BENCH_RUNS sets the runs (9 by default).
+
+#include "commonstyle.h"
+#include "familywindows.h"
+
+#include "pairedrounds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int WarmWindows = 5;
+constexpr int Fields = 3;
+
+int runCount()
+{
+    const int n = qEnvironmentVariableIntValue("BENCH_RUNS");
+    return n > 0 ? n : 9;
+}
+
+class PaintSeen : public QObject
+{
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Shows widget and runs events until it has painted once (five seconds at
+// most).
+void showAndPaint(QWidget *widget)
+{
+    PaintSeen seen;
+    widget->installEventFilter(&seen);
+    widget->show();
+    QElapsedTimer bound;
+    bound.start();
+    while (!seen.painted && bound.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    widget->removeEventFilter(&seen);
+}
+
+struct Sample
+{
+    double totalMs = 0, makeMs = 0;
+};
+
+Sample oneWindow(const QString &family)
+{
+    Sample sample;
+    const double start = PairedRounds::threadSeconds();
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    const double made = PairedRounds::threadSeconds();
+    if (!window)
+        return sample;
+    window->resize(1366, 768);
+    showAndPaint(window.get());
+    const double painted = PairedRounds::threadSeconds();
+    sample.makeMs = (made - start) * 1e3;
+    sample.totalMs = (painted - start) * 1e3;
+    window.reset();
+    QCoreApplication::processEvents();
+    return sample;
+}
+
+// The child: prints "first_ms first_make_ms warm_ms".
+int child(int argc, char **argv, const QString &family)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    QApplication app(argc, argv);
+    CF::setStoreFilePath(home.filePath(QStringLiteral("settings.ini")));
+    QApplication::setStyle(new CommonStyle);
+    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
+    // What the program has done before the page opens a file: its style in
+    // use, text drawn, a window painted.
+    QWidget plain;
+    auto *layout = new QVBoxLayout(&plain);
+    layout->addWidget(new QLabel(QStringLiteral("分析")));
+    layout->addWidget(new QPushButton(QStringLiteral("打开")));
+    plain.resize(400, 300);
+    showAndPaint(&plain);
+    plain.hide();
+
+    const Sample first = oneWindow(family);
+    std::vector<double> warm;
+    for (int i = 0; i < WarmWindows; ++i)
+        warm.push_back(oneWindow(family).totalMs);
+    std::sort(warm.begin(), warm.end());
+    std::printf("%.3f %.3f %.3f\n", first.totalMs, first.makeMs, warm[warm.size() / 2]);
+    return 0;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+bool runChild(const QString &program, const QString &family, std::vector<double> *fields)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {QStringLiteral("--child"), family});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return false;
+    const QStringList numbers = QString::fromLatin1(process.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    if (numbers.size() != Fields)
+        return false;
+    fields->clear();
+    for (const QString &n : numbers)
+        fields->push_back(n.toDouble());
+    return true;
+}
+
+void FamilyWindow(benchmark::State &state, const QString &family)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString old = qEnvironmentVariable("THERMVIEW_FAMILYBUILD_OLD");
+    std::vector<std::vector<double>> mine(Fields), theirs(Fields);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        for (int run = 0; run < runCount(); ++run) {
+            std::vector<double> a, b;
+            // Alternate which build goes first, so neither always runs on
+            // the caches the other left.
+            const bool oldFirst = !old.isEmpty() && run % 2 == 1;
+            if (oldFirst && !runChild(old, family, &b)) {
+                state.SkipWithError("the old build's child failed");
+                return;
+            }
+            if (!runChild(self, family, &a)) {
+                state.SkipWithError("a child failed");
+                return;
+            }
+            if (!old.isEmpty() && !oldFirst && !runChild(old, family, &b)) {
+                state.SkipWithError("the old build's child failed");
+                return;
+            }
+            for (int f = 0; f < Fields; ++f)
+                mine[f].push_back(a[f]);
+            if (!b.empty()) {
+                for (int f = 0; f < Fields; ++f)
+                    theirs[f].push_back(b[f]);
+                ratios.push_back(a[0] / b[0]);
+            }
+        }
+    }
+    state.counters["first_ms"] = median(mine[0]);
+    state.counters["first_make_ms"] = median(mine[1]);
+    state.counters["warm_ms"] = median(mine[2]);
+    if (!ratios.empty()) {
+        state.counters["old_first_ms"] = median(theirs[0]);
+        state.counters["old_first_make_ms"] = median(theirs[1]);
+        state.counters["old_warm_ms"] = median(theirs[2]);
+        state.counters["ratio_first"] = median(ratios);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
+        return child(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication app(argc, argv);
+    for (const QString &family : familyNames()) {
+        benchmark::RegisterBenchmark(("FamilyWindow/" + family).toStdString().c_str(),
+                                     [family](benchmark::State &state) { FamilyWindow(state, family); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
