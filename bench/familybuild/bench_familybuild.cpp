@@ -1,8 +1,8 @@
 // The GUI thread's processor time to make a family's analysis window, show
 // it at 1366 x 768 and paint it once: what opening the first file of a family
 // costs the page before the file itself is read. One row per registered
-// family. Each run is a fresh process (the program's style and a plain
-// window already shown, as on the page), which makes one window of the
+// family. Each run is a fresh process (the program's style, icon engine
+// and font, and a plain window already shown, as on the page), which makes one window of the
 // family ("first": what the user meets) and then WarmWindows more ("warm").
 // Per row, medians over the runs:
 //   first_ms        make + show + first paint of the first window
@@ -31,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QtPlugin>
 
 #include <cf.h>
 
@@ -39,6 +40,9 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+// Icons decode their pictures when first drawn, as in the program.
+Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
 
 namespace {
 
