@@ -12,6 +12,8 @@
 // of the commit before a change): its children then alternate run by run
 // with this build's, and the row adds old_first_ms, old_first_make_ms,
 // old_warm_ms and ratio_first (median over the runs of new / old).
+// "--shot <family> <file.png>" saves a picture of such a window instead, to
+// compare the look of two builds.
 // Offscreen by default; QT_QPA_PLATFORM=xcb on an X display for the figures
 // of a real screen. BENCH_RUNS sets the runs (9 by default).
 
@@ -104,26 +106,22 @@ Sample oneWindow(const QString &family)
     return sample;
 }
 
+// The program's style, icon engine and font, and a plain window shown: what
+// the program has done before the page opens a file.
+struct ProgramLike
+{
+    QTemporaryDir home;
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<QWidget> plain;
+};
+
+void startProgramLike(ProgramLike &p, int &argc, char **argv);
+
 // The child: prints "first_ms first_make_ms warm_ms".
 int child(int argc, char **argv, const QString &family)
 {
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
-    QApplication app(argc, argv);
-    CF::setStoreFilePath(home.filePath(QStringLiteral("settings.ini")));
-    QApplication::setStyle(new CommonStyle);
-    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
-    // What the program has done before the page opens a file: its style in
-    // use, text drawn, a window painted.
-    QWidget plain;
-    auto *layout = new QVBoxLayout(&plain);
-    layout->addWidget(new QLabel(QStringLiteral("分析")));
-    layout->addWidget(new QPushButton(QStringLiteral("打开")));
-    plain.resize(400, 300);
-    showAndPaint(&plain);
-    plain.hide();
-
+    ProgramLike program;
+    startProgramLike(program, argc, argv);
     const Sample first = oneWindow(family);
     std::vector<double> warm;
     for (int i = 0; i < WarmWindows; ++i)
@@ -131,6 +129,41 @@ int child(int argc, char **argv, const QString &family)
     std::sort(warm.begin(), warm.end());
     std::printf("%.3f %.3f %.3f\n", first.totalMs, first.makeMs, warm[warm.size() / 2]);
     return 0;
+}
+
+void startProgramLike(ProgramLike &p, int &argc, char **argv)
+{
+    qputenv("HOME", QFile::encodeName(p.home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(p.home.path() + QStringLiteral("/.config")));
+    p.app = std::make_unique<QApplication>(argc, argv);
+    CF::setStoreFilePath(p.home.filePath(QStringLiteral("settings.ini")));
+    QApplication::setStyle(new CommonStyle);
+    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
+    p.plain = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(p.plain.get());
+    layout->addWidget(new QLabel(QStringLiteral("分析")));
+    layout->addWidget(new QPushButton(QStringLiteral("打开")));
+    p.plain->resize(400, 300);
+    showAndPaint(p.plain.get());
+    p.plain->hide();
+}
+
+// Saves a picture of a new window of the family, shown at 1366 x 768, to
+// file: the look to compare between two builds.
+int shot(int argc, char **argv, const QString &family, const QString &file)
+{
+    ProgramLike program;
+    startProgramLike(program, argc, argv);
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    if (!window)
+        return 1;
+    window->resize(1366, 768);
+    showAndPaint(window.get());
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return window->grab().save(file) ? 0 : 1;
 }
 
 double median(std::vector<double> v)
@@ -144,7 +177,7 @@ double median(std::vector<double> v)
 bool runChild(const QString &program, const QString &family, std::vector<double> *fields)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardErrorFile(QProcess::nullDevice());
     process.start(program, {QStringLiteral("--child"), family});
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
         return false;
@@ -207,6 +240,8 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return child(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc >= 4 && std::strcmp(argv[1], "--shot") == 0)
+        return shot(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);

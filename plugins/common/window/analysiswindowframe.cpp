@@ -192,14 +192,18 @@ void AnalysisWindowFrame::fill(const FrameOwn &own)
         delete holder;
         return items;
     };
+    // A window lower or narrower than the tool column's or the head row's
+    // items scrolls them: none is cut off or laid over another. The parts go
+    // into their scroll areas before the items go into them: a part moved
+    // takes every widget in it through the style again.
+    scrollWhenShort(frame.head, Qt::Horizontal);
+    QScrollArea *toolArea = scrollWhenShort(frame.leftTool, Qt::Vertical);
     const QList<QWidget *> headItems =
         moveItems(m_itemsForm->headItems, frame.head) + moveItems(own.headItems, frame.head);
     const QList<QWidget *> toolItems =
         moveItems(m_itemsForm->leftToolItems, frame.leftTool) + moveItems(own.leftToolItems, frame.leftTool);
     if (own.picture)
         static_cast<QBoxLayout *>(frame.center->layout())->insertWidget(1, own.picture);
-    // A window lower or narrower than the tool column's or the head row's
-    // items scrolls them: none is cut off or laid over another.
     int headExtent = 0;
     for (QWidget *item : frame.head->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (item != frame.transform)
@@ -212,11 +216,10 @@ void AnalysisWindowFrame::fill(const FrameOwn &own)
     for (QWidget *item : frame.leftTool->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         toolExtent = qMax(toolExtent, item->geometry().bottom() + 1);
     frame.leftTool->setMinimumHeight(toolExtent + ToolColumnFoot);
-    scrollWhenShort(frame.head, Qt::Horizontal);
     // a low window puts the tool column's lower items in a second column
     // beside the first rather than below sight
-    if (QScrollArea *column = scrollWhenShort(frame.leftTool, Qt::Vertical))
-        new ToolColumnFlow(frame.leftTool, column, ToolColumnFoot);
+    if (toolArea)
+        new ToolColumnFlow(frame.leftTool, toolArea, ToolColumnFoot);
     // a narrow window folds the side panel before the head row scrolls
     QWidget *head = frame.head;
     QWidget *param = frame.param;
@@ -280,7 +283,9 @@ void AnalysisWindowFrame::buildSidePanel()
     const SideLook &look = m_sideLook;
     m_sideForm.reset(new Ui::AnalysisSidePanel);
     Ui::AnalysisSidePanel *form = m_sideForm.get();
-    side.content = new QWidget(m_window);
+    // made in the scroll area that shows it, so that putting it there does
+    // not take the whole panel through the style once more
+    side.content = new QWidget(frame.settingScrollArea->viewport());
     form->setupUi(side.content);
 
     const std::pair<QPushButton *, const char *> icons[] = {
