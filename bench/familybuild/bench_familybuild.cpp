@@ -12,8 +12,9 @@
 // of the commit before a change): its children then alternate run by run
 // with this build's, and the row adds old_first_ms, old_first_make_ms,
 // old_warm_ms and ratio_first (median over the runs of new / old).
-// "--shot <family> <file.png>" saves a picture of such a window instead, to
-// compare the look of two builds.
+// "--shot <family> <file.png> [WxH]" saves a picture of such a window
+// instead (1366 x 768 unless WxH is given), to compare the look of two
+// builds.
 // Offscreen by default; QT_QPA_PLATFORM=xcb on an X display for the figures
 // of a real screen. BENCH_RUNS sets the runs (9 by default).
 
@@ -148,16 +149,16 @@ void startProgramLike(ProgramLike &p, int &argc, char **argv)
     p.plain->hide();
 }
 
-// Saves a picture of a new window of the family, shown at 1366 x 768, to
-// file: the look to compare between two builds.
-int shot(int argc, char **argv, const QString &family, const QString &file)
+// Saves a picture of a new window of the family, shown at size (1366 x 768
+// when not valid), to file: the look to compare between two builds.
+int shot(int argc, char **argv, const QString &family, const QString &file, QSize size)
 {
     ProgramLike program;
     startProgramLike(program, argc, argv);
     std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
     if (!window)
         return 1;
-    window->resize(1366, 768);
+    window->resize(size.isValid() ? size : QSize(1366, 768));
     showAndPaint(window.get());
     QElapsedTimer settle;
     settle.start();
@@ -240,8 +241,11 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return child(argc, argv, QString::fromLocal8Bit(argv[2]));
-    if (argc >= 4 && std::strcmp(argv[1], "--shot") == 0)
-        return shot(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc >= 4 && std::strcmp(argv[1], "--shot") == 0) {
+        const QStringList size = argc >= 5 ? QString::fromLocal8Bit(argv[4]).split(QLatin1Char('x')) : QStringList();
+        return shot(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                    size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize());
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
