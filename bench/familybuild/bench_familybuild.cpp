@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtPlugin>
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -164,7 +166,36 @@ int shot(int argc, char **argv, const QString &family, const QString &file, QSiz
     settle.start();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return window->grab().save(file) ? 0 : 1;
+    if (!window->grab().save(file))
+        return 1;
+    // beside it, the widget tree (class, name, place, shown) in child order
+    // and the keyboard's order through the window, its stops marked
+    QFile text(file + QStringLiteral(".txt"));
+    if (!text.open(QIODevice::WriteOnly))
+        return 1;
+    QTextStream out(&text);
+    const std::function<void(QWidget *, int)> dump = [&](QWidget *widget, int depth) {
+        out << QString(depth * 2, QLatin1Char(' ')) << widget->metaObject()->className() << ' '
+            << widget->objectName() << ' ' << widget->geometry().x() << ',' << widget->geometry().y() << ' '
+            << widget->width() << 'x' << widget->height() << (widget->isVisible() ? " shown" : " hidden") << '\n';
+        for (QObject *child : widget->children()) {
+            if (auto *w = qobject_cast<QWidget *>(child))
+                dump(w, depth + 1);
+        }
+    };
+    dump(window.get(), 0);
+    out << "focus chain:\n";
+    QWidget *step = window.get();
+    for (int i = 0; i < 2000; ++i) {
+        step = step->nextInFocusChain();
+        if (step == window.get())
+            break;
+        out << step->metaObject()->className() << ' ' << step->objectName()
+            << ((step->focusPolicy() & Qt::TabFocus) ? " takes tab" : "")
+            << ((step->focusPolicy() & Qt::TabFocus) && step->isVisible() && step->isEnabled() ? " stop" : "")
+            << '\n';
+    }
+    return 0;
 }
 
 double median(std::vector<double> v)

@@ -31,6 +31,21 @@ namespace {
 constexpr int HeadTransformGap = 6;
 constexpr int ToolColumnFoot = 4;
 
+// Moves the children of holder into into and deletes holder; the children
+// keep their places (the head row and the tool column place their items by
+// hand), their order and their own shown or hidden state.
+QList<QWidget *> moveItems(QWidget *holder, QWidget *into)
+{
+    QList<QWidget *> items;
+    if (!holder)
+        return items;
+    items = holder->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *item : items)
+        item->setParent(into);
+    delete holder;
+    return items;
+}
+
 } // namespace
 
 AnalysisWindowFrame::AnalysisWindowFrame(QWidget *window)
@@ -125,6 +140,13 @@ void AnalysisWindowFrame::build(const FrameLook &look, const SideLook &sideLook,
     // left a renamed part's own style rules unmatched (the tool column lost
     // its background and border). fillFrame moves them in, before the
     // family's own items.
+    // A window lower or narrower than the tool column's or the head row's
+    // items scrolls them: none is cut off or laid over another. The parts go
+    // into their scroll areas before their items go into them, and the items
+    // go into the parts before the menus are made in their places: a widget
+    // moved takes every widget in it through the style again.
+    scrollWhenShort(frame.head, Qt::Horizontal);
+    m_toolArea = scrollWhenShort(frame.leftTool, Qt::Vertical);
     m_itemsForm.reset(new Ui::AnalysisFrameItems);
     Ui::AnalysisFrameItems *items = m_itemsForm.get();
     items->setupUi(m_window);
@@ -154,11 +176,21 @@ void AnalysisWindowFrame::build(const FrameLook &look, const SideLook &sideLook,
     items->img3DBtn->setIcon(QIcon(look.icons + QLatin1String("ic_3d.png")));
     if (!look.menusEnabled)
         items->img3DBtn->setEnabled(false);
-    frame.imageMenu = makeMenu(items->imageMenuPlace, menus.image);
-    frame.otherMenu = makeMenu(items->otherMenuPlace, menus.other);
-    frame.markMenu = makeMenu(items->markMenuPlace, menus.mark);
-    frame.toolMenu = makeMenu(items->toolMenuPlace, menus.tool);
     frame.img3DBtn = items->img3DBtn;
+    m_headItems = moveItems(items->headItems, frame.head);
+    items->headItems = nullptr;
+    m_toolItems = moveItems(items->leftToolItems, frame.leftTool);
+    items->leftToolItems = nullptr;
+    const auto makeMenuIn = [&makeMenu](QList<QWidget *> &list, QWidget *place, const FrameMenu &menu) {
+        const int at = list.indexOf(place);
+        QWidget *made = makeMenu(place, menu);
+        list[at] = made;
+        return made;
+    };
+    frame.imageMenu = makeMenuIn(m_headItems, items->imageMenuPlace, menus.image);
+    frame.otherMenu = makeMenuIn(m_headItems, items->otherMenuPlace, menus.other);
+    frame.markMenu = makeMenuIn(m_toolItems, items->markMenuPlace, menus.mark);
+    frame.toolMenu = makeMenuIn(m_toolItems, items->toolMenuPlace, menus.tool);
 }
 
 AnalysisWindowFrame::Picture AnalysisWindowFrame::buildPicture(const PictureLook &look)
@@ -180,28 +212,9 @@ AnalysisWindowFrame::Picture AnalysisWindowFrame::buildPicture(const PictureLook
 
 void AnalysisWindowFrame::fill(const FrameOwn &own)
 {
-    // children keep their places (the head row and the tool column place
-    // their items by hand) and their own shown or hidden state
-    const auto moveItems = [](QWidget *holder, QWidget *into) {
-        QList<QWidget *> items;
-        if (!holder)
-            return items;
-        items = holder->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        for (QWidget *item : items)
-            item->setParent(into);
-        delete holder;
-        return items;
-    };
-    // A window lower or narrower than the tool column's or the head row's
-    // items scrolls them: none is cut off or laid over another. The parts go
-    // into their scroll areas before the items go into them: a part moved
-    // takes every widget in it through the style again.
-    scrollWhenShort(frame.head, Qt::Horizontal);
-    QScrollArea *toolArea = scrollWhenShort(frame.leftTool, Qt::Vertical);
-    const QList<QWidget *> headItems =
-        moveItems(m_itemsForm->headItems, frame.head) + moveItems(own.headItems, frame.head);
-    const QList<QWidget *> toolItems =
-        moveItems(m_itemsForm->leftToolItems, frame.leftTool) + moveItems(own.leftToolItems, frame.leftTool);
+    // the family's own items follow the frame's
+    const QList<QWidget *> headItems = m_headItems + moveItems(own.headItems, frame.head);
+    const QList<QWidget *> toolItems = m_toolItems + moveItems(own.leftToolItems, frame.leftTool);
     if (own.picture)
         static_cast<QBoxLayout *>(frame.center->layout())->insertWidget(1, own.picture);
     int headExtent = 0;
@@ -218,8 +231,8 @@ void AnalysisWindowFrame::fill(const FrameOwn &own)
     frame.leftTool->setMinimumHeight(toolExtent + ToolColumnFoot);
     // a low window puts the tool column's lower items in a second column
     // beside the first rather than below sight
-    if (toolArea)
-        new ToolColumnFlow(frame.leftTool, toolArea, ToolColumnFoot);
+    if (m_toolArea)
+        new ToolColumnFlow(frame.leftTool, m_toolArea, ToolColumnFoot);
     // a narrow window folds the side panel before the head row scrolls
     QWidget *head = frame.head;
     QWidget *param = frame.param;

@@ -3,6 +3,7 @@
 #include "analysistoolwiring.h"
 #include "plugincommon_global.h"
 
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -232,4 +233,9 @@ private:
     std::unique_ptr<QWidget> m_sideSpare; // the side rows the family has not
     SideLook m_sideLook;
     bool m_headItemsAfterTransform = false;
+    // the items form's items, in the head row and the tool column since
+    // build, in the form's order with the menus in their places
+    QList<QWidget *> m_headItems;
+    QList<QWidget *> m_toolItems;
+    QScrollArea *m_toolArea = nullptr; // the tool column's, when it has one
 };
