@@ -197,7 +197,9 @@ AnalysisWindowFrame::Picture AnalysisWindowFrame::buildPicture(const PictureLook
 {
     Ui::AnalysisPicture form;
     Picture picture;
-    picture.area = new QWidget(m_window);
+    // made in the part whose layout takes it (fill), so that putting it
+    // there does not take it through the style again
+    picture.area = new QWidget(frame.center);
     form.setupUi(picture.area);
     picture.layout = form.mainVLayout;
     if (look.tipHeight > 0) {

@@ -192,7 +192,8 @@ public:
         QToolButton *img3DBtn = nullptr;
     };
     // The picture area of a window showing one picture, from the shared
-    // form, a child of the window not yet in any layout (fill's picture):
+    // form, a child of the frame's centre not yet in its layout (fill's
+    // picture):
     // "widget" with its layout "mainVLayout", empty but for the tip row
     // "tipLabel" where the family's look has one.
     struct Picture
