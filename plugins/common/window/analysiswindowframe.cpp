@@ -138,8 +138,8 @@ void AnalysisWindowFrame::build(const FrameLook &look, const SideLook &sideLook,
     // with the family's menus in their places, are made after the frame has
     // taken its names and looks: made inside the parts before that, they
     // left a renamed part's own style rules unmatched (the tool column lost
-    // its background and border). fillFrame moves them in, before the
-    // family's own items.
+    // its background and border). They go into the parts here; fill moves
+    // the family's own items in after them.
     // A window lower or narrower than the tool column's or the head row's
     // items scrolls them: none is cut off or laid over another. The parts go
     // into their scroll areas before their items go into them, and the items
