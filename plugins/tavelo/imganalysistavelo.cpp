@@ -46,7 +46,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
 {
     buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
     ui->setupUi(this);
-    const VideoPane::Pages pages = VideoPane::buildPages(this, description().pages);
+    const VideoPane::Pages pages = VideoPane::buildPages(frame.center, description().pages);
     stackedWidget = pages.video.stack;
     fillFrame({nullptr, nullptr, stackedWidget});
 

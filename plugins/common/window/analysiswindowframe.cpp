@@ -31,6 +31,21 @@ namespace {
 constexpr int HeadTransformGap = 6;
 constexpr int ToolColumnFoot = 4;
 
+// Moves the children of holder into into and deletes holder; the children
+// keep their places (the head row and the tool column place their items by
+// hand), their order and their own shown or hidden state.
+QList<QWidget *> moveItems(QWidget *holder, QWidget *into)
+{
+    QList<QWidget *> items;
+    if (!holder)
+        return items;
+    items = holder->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *item : items)
+        item->setParent(into);
+    delete holder;
+    return items;
+}
+
 } // namespace
 
 AnalysisWindowFrame::AnalysisWindowFrame(QWidget *window)
@@ -123,8 +138,15 @@ void AnalysisWindowFrame::build(const FrameLook &look, const SideLook &sideLook,
     // with the family's menus in their places, are made after the frame has
     // taken its names and looks: made inside the parts before that, they
     // left a renamed part's own style rules unmatched (the tool column lost
-    // its background and border). fillFrame moves them in, before the
-    // family's own items.
+    // its background and border). They go into the parts here; fill moves
+    // the family's own items in after them.
+    // A window lower or narrower than the tool column's or the head row's
+    // items scrolls them: none is cut off or laid over another. The parts go
+    // into their scroll areas before their items go into them, and the items
+    // go into the parts before the menus are made in their places: a widget
+    // moved takes every widget in it through the style again.
+    scrollWhenShort(frame.head, Qt::Horizontal);
+    m_toolArea = scrollWhenShort(frame.leftTool, Qt::Vertical);
     m_itemsForm.reset(new Ui::AnalysisFrameItems);
     Ui::AnalysisFrameItems *items = m_itemsForm.get();
     items->setupUi(m_window);
@@ -154,18 +176,30 @@ void AnalysisWindowFrame::build(const FrameLook &look, const SideLook &sideLook,
     items->img3DBtn->setIcon(QIcon(look.icons + QLatin1String("ic_3d.png")));
     if (!look.menusEnabled)
         items->img3DBtn->setEnabled(false);
-    frame.imageMenu = makeMenu(items->imageMenuPlace, menus.image);
-    frame.otherMenu = makeMenu(items->otherMenuPlace, menus.other);
-    frame.markMenu = makeMenu(items->markMenuPlace, menus.mark);
-    frame.toolMenu = makeMenu(items->toolMenuPlace, menus.tool);
     frame.img3DBtn = items->img3DBtn;
+    m_headItems = moveItems(items->headItems, frame.head);
+    items->headItems = nullptr;
+    m_toolItems = moveItems(items->leftToolItems, frame.leftTool);
+    items->leftToolItems = nullptr;
+    const auto makeMenuIn = [&makeMenu](QList<QWidget *> &list, QWidget *place, const FrameMenu &menu) {
+        const int at = list.indexOf(place);
+        QWidget *made = makeMenu(place, menu);
+        list[at] = made;
+        return made;
+    };
+    frame.imageMenu = makeMenuIn(m_headItems, items->imageMenuPlace, menus.image);
+    frame.otherMenu = makeMenuIn(m_headItems, items->otherMenuPlace, menus.other);
+    frame.markMenu = makeMenuIn(m_toolItems, items->markMenuPlace, menus.mark);
+    frame.toolMenu = makeMenuIn(m_toolItems, items->toolMenuPlace, menus.tool);
 }
 
 AnalysisWindowFrame::Picture AnalysisWindowFrame::buildPicture(const PictureLook &look)
 {
     Ui::AnalysisPicture form;
     Picture picture;
-    picture.area = new QWidget(m_window);
+    // made in the part whose layout takes it (fill), so that putting it
+    // there does not take it through the style again
+    picture.area = new QWidget(frame.center);
     form.setupUi(picture.area);
     picture.layout = form.mainVLayout;
     if (look.tipHeight > 0) {
@@ -180,26 +214,11 @@ AnalysisWindowFrame::Picture AnalysisWindowFrame::buildPicture(const PictureLook
 
 void AnalysisWindowFrame::fill(const FrameOwn &own)
 {
-    // children keep their places (the head row and the tool column place
-    // their items by hand) and their own shown or hidden state
-    const auto moveItems = [](QWidget *holder, QWidget *into) {
-        QList<QWidget *> items;
-        if (!holder)
-            return items;
-        items = holder->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        for (QWidget *item : items)
-            item->setParent(into);
-        delete holder;
-        return items;
-    };
-    const QList<QWidget *> headItems =
-        moveItems(m_itemsForm->headItems, frame.head) + moveItems(own.headItems, frame.head);
-    const QList<QWidget *> toolItems =
-        moveItems(m_itemsForm->leftToolItems, frame.leftTool) + moveItems(own.leftToolItems, frame.leftTool);
+    // the family's own items follow the frame's
+    const QList<QWidget *> headItems = m_headItems + moveItems(own.headItems, frame.head);
+    const QList<QWidget *> toolItems = m_toolItems + moveItems(own.leftToolItems, frame.leftTool);
     if (own.picture)
         static_cast<QBoxLayout *>(frame.center->layout())->insertWidget(1, own.picture);
-    // A window lower or narrower than the tool column's or the head row's
-    // items scrolls them: none is cut off or laid over another.
     int headExtent = 0;
     for (QWidget *item : frame.head->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (item != frame.transform)
@@ -212,11 +231,10 @@ void AnalysisWindowFrame::fill(const FrameOwn &own)
     for (QWidget *item : frame.leftTool->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         toolExtent = qMax(toolExtent, item->geometry().bottom() + 1);
     frame.leftTool->setMinimumHeight(toolExtent + ToolColumnFoot);
-    scrollWhenShort(frame.head, Qt::Horizontal);
     // a low window puts the tool column's lower items in a second column
     // beside the first rather than below sight
-    if (QScrollArea *column = scrollWhenShort(frame.leftTool, Qt::Vertical))
-        new ToolColumnFlow(frame.leftTool, column, ToolColumnFoot);
+    if (m_toolArea)
+        new ToolColumnFlow(frame.leftTool, m_toolArea, ToolColumnFoot);
     // a narrow window folds the side panel before the head row scrolls
     QWidget *head = frame.head;
     QWidget *param = frame.param;
@@ -280,7 +298,9 @@ void AnalysisWindowFrame::buildSidePanel()
     const SideLook &look = m_sideLook;
     m_sideForm.reset(new Ui::AnalysisSidePanel);
     Ui::AnalysisSidePanel *form = m_sideForm.get();
-    side.content = new QWidget(m_window);
+    // made in the scroll area that shows it, so that putting it there does
+    // not take the whole panel through the style once more
+    side.content = new QWidget(frame.settingScrollArea->viewport());
     form->setupUi(side.content);
 
     const std::pair<QPushButton *, const char *> icons[] = {

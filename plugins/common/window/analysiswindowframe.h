@@ -3,6 +3,7 @@
 #include "analysistoolwiring.h"
 #include "plugincommon_global.h"
 
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -191,7 +192,8 @@ public:
         QToolButton *img3DBtn = nullptr;
     };
     // The picture area of a window showing one picture, from the shared
-    // form, a child of the window not yet in any layout (fill's picture):
+    // form, a child of the frame's centre not yet in its layout (fill's
+    // picture):
     // "widget" with its layout "mainVLayout", empty but for the tip row
     // "tipLabel" where the family's look has one.
     struct Picture
@@ -232,4 +234,9 @@ private:
     std::unique_ptr<QWidget> m_sideSpare; // the side rows the family has not
     SideLook m_sideLook;
     bool m_headItemsAfterTransform = false;
+    // the items form's items, in the head row and the tool column since
+    // build, in the form's order with the menus in their places
+    QList<QWidget *> m_headItems;
+    QList<QWidget *> m_toolItems;
+    QScrollArea *m_toolArea = nullptr; // the tool column's, when it has one
 };

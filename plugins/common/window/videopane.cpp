@@ -8,10 +8,10 @@
 
 #include <QStackedWidget>
 
-VideoPane::Pages VideoPane::buildPages(QWidget *window, const PagesLook &look)
+VideoPane::Pages VideoPane::buildPages(QWidget *parent, const PagesLook &look)
 {
     Ui::AnalysisVideoPage form;
-    auto *stack = new QStackedWidget(window);
+    auto *stack = new QStackedWidget(parent);
     form.setupUi(stack);
     form.mainVLayout->setSpacing(look.pictureSpacing);
     form.mainVLayout->setContentsMargins(look.pictureMargins);

@@ -52,7 +52,8 @@ public:
         QMargins pictureMargins = QMargins(-1, -1, -1, -1);
     };
     // The window's stack "stackedWidget" from the shared form, a child of
-    // window not yet in any layout: page 0 "imgWidget" (the picture, its
+    // parent not yet in any layout (made in the part whose layout takes it,
+    // putting it there moves nothing): page 0 "imgWidget" (the picture, its
     // layout "mainVLayout" empty) and page 1 "videoWidget" with the surface
     // "displayWidget" and the bar "videoControl".
     struct Pages
@@ -61,7 +62,7 @@ public:
         QVBoxLayout *pictureLayout = nullptr;
         Parts video;
     };
-    static Pages buildPages(QWidget *window, const PagesLook &look);
+    static Pages buildPages(QWidget *parent, const PagesLook &look);
 
     // Where the video surface and the player bar go in a video area of the
     // given size: the display size scaled into it with the aspect ratio
