@@ -4,9 +4,9 @@
 // window, whose worker renders the thermal picture; the visible picture and
 // the alignment file are the window's. Measured: ImageModeSwitch::compose,
 // as a window composes each worker picture. Baseline: the composition written
-// plainly (composeAnew below: every picture, the aligned visible one
+// plainly (plaincomposition.h: every picture, the aligned visible one
 // included, made anew from the library; the inset blended in float byte by
-// byte, blendAnew). Both sides alternate round by round
+// byte). Both sides alternate round by round
 // in one process (pairedrounds.h), on the wall clock of this thread (the
 // user's wait; the library's OpenCV calls may use other threads) and on the
 // process's processor clock. Read measured_us, baseline_us and ratio. Each
@@ -31,6 +31,7 @@
 #include "kitclock.h"
 #include "modelphoto.h"
 #include "pairedrounds.h"
+#include "plaincomposition.h"
 #include "scripteddialogprovider.h"
 
 #include <analysisworkerbase.h>
@@ -54,69 +55,6 @@
 namespace {
 
 const char *const ModeNames[] = {"thermal", "visible", "fusion", "picture-in-picture"};
-
-// ImageComposer::blendInset written plainly: the library's picture on
-// black, the inset blended byte by byte in float.
-QImage blendAnew(const QImage &thermal, const QImage &library, const QRect &inset, float transparency,
-                 const QSize &view)
-{
-    QImage result(view, QImage::Format_RGB888);
-    result.fill(Qt::black);
-    if (library.isNull())
-        return result;
-    const QRect libRect = QRect(QPoint(0, 0), library.size()) & QRect(QPoint(0, 0), view);
-    for (int y = libRect.top(); y <= libRect.bottom(); ++y)
-        std::memcpy(result.scanLine(y), library.constScanLine(y), std::size_t(libRect.width()) * 3);
-    if (thermal.isNull() || inset.width() < 0 || inset.height() < 0)
-        return result;
-    const QRect area = QRect(inset.x(), inset.y(), inset.width() + 1, inset.height() + 1)
-                       & QRect(QPoint(0, 0), thermal.size()) & libRect;
-    const float t = std::clamp(transparency, 0.0f, 1.0f);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar *tp = thermal.constScanLine(y) + area.left() * 3;
-        const uchar *lp = library.constScanLine(y) + area.left() * 3;
-        uchar *out = result.scanLine(y) + area.left() * 3;
-        for (int i = 0; i < area.width() * 3; ++i)
-            out[i] = uchar(int(tp[i] * t + lp[i] * (1.0f - t)));
-    }
-    return result;
-}
-
-// The window's composition before anything was kept: ImageComposer::compose
-// as it was, and ImageModeSwitch's padding.
-QImage composeAnew(const ImageComposer::Input &input, const QSize &view, bool padToView)
-{
-    QImage picture;
-    const int mode = input.mode;
-    if (mode == ImageComposer::ThermalMode) {
-        picture = ImageComposer::fitToView(input.thermal, view);
-    } else {
-        const QImage thermal = input.t20Camera ? ImageComposer::enlargeT20(input.thermal) : input.thermal;
-        const QImage library = mode == ImageComposer::FusionMode
-                                   ? ImageComposer::fused(input.handle, thermal, input.visible)
-                                   : ImageComposer::alignedVisible(input.handle, thermal, input.visible);
-        if (mode == ImageComposer::PipMode) {
-            picture = blendAnew(ImageComposer::fitToView(thermal, view),
-                               ImageComposer::fitToView(library, view), input.inset,
-                               input.transparency, view);
-        } else {
-            picture = ImageComposer::fitToView(library, view);
-            if (picture.isNull()) {
-                picture = QImage(view, QImage::Format_RGB888);
-                picture.fill(Qt::black);
-            }
-        }
-    }
-    if (padToView && !picture.isNull() && picture.size() != view) {
-        QImage canvas(view, QImage::Format_RGB888);
-        canvas.fill(Qt::black);
-        QPainter painter(&canvas);
-        painter.drawImage((view.width() - picture.width()) / 2, (view.height() - picture.height()) / 2, picture);
-        painter.end();
-        picture = canvas;
-    }
-    return picture;
-}
 
 // One opened family file and a switch over its pictures, set up as the
 // family's window sets up its own.
@@ -194,7 +132,7 @@ struct Scene
         return in;
     }
     QSize view() const { return modes->policy().viewSize.isEmpty() ? thermal.size() : modes->policy().viewSize; }
-    QImage baseline(int mode) const { return composeAnew(input(mode), view(), modes->policy().padToView); }
+    QImage baseline(int mode) const { return PlainComposition::compose(input(mode), view(), modes->policy().padToView); }
     QImage measured(int mode)
     {
         record.setImageMode(mode);

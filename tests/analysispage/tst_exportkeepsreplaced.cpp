@@ -12,35 +12,15 @@
 #include "testfiles.h"
 #include "trashcontents.h"
 
+#include "../reports/desktoprecorder.h"
+
 #include <atomicfilewriter.h>
 #include <camerafileerror.h>
-#include <desktopopener.h>
 #include <scripteddialogprovider.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-// Records what would go to the desktop, so an exported report opens nothing.
-class OpenRecorder : public DesktopOpener
-{
-public:
-    bool openPath(const QString &path) override
-    {
-        opened << path;
-        return true;
-    }
-    bool showInFolder(const QString &path) override
-    {
-        opened << path;
-        return true;
-    }
-    QStringList opened;
-};
-
-} // namespace
 
 class TestExportKeepsReplaced : public QObject
 {
@@ -54,7 +34,8 @@ private slots:
 
 private:
     QTemporaryDir m_home;
-    OpenRecorder m_desktop;
+    // what would go to the desktop, so an exported report opens nothing
+    DesktopRecorder m_desktop;
     int m_count = 0;
 };
 
@@ -62,7 +43,6 @@ void TestExportKeepsReplaced::initTestCase()
 {
     // HOME is the test's own, and with it the trash
     QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
-    DesktopOpener::setInstance(&m_desktop);
 }
 
 void TestExportKeepsReplaced::cleanup()

@@ -21,6 +21,7 @@
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 
+#include "../reports/desktoprecorder.h"
 #include "../reports/pdfreadback.h"
 #include "../view/valuecover.h"
 #include "familytestfacts.h"
@@ -34,7 +35,6 @@
 #include <camerafileerror.h>
 #include <clicklabel.h>
 #include <cf.h>
-#include <desktopopener.h>
 #include <funscale.h>
 #include <graphicsmarkitem.h>
 #include <graphicsmarktextitem.h>
@@ -106,23 +106,6 @@ QString labelTexts(const QWidget *widget)
         texts << label->text();
     return texts.join(QLatin1Char(' '));
 }
-
-// Records what would go to the desktop, so an exported report opens nothing.
-class OpenRecorder : public DesktopOpener
-{
-public:
-    bool openPath(const QString &path) override
-    {
-        opened << path;
-        return true;
-    }
-    bool showInFolder(const QString &path) override
-    {
-        opened << path;
-        return true;
-    }
-    QStringList opened;
-};
 
 // Pictures for a look by eye: with THERMVIEW_SHOT_DIR set, a test saves the
 // main window there, in the language THERMVIEW_SHOT_LANG names (as the
@@ -212,13 +195,13 @@ private:
     QTemporaryDir m_home;
     QString m_album;
     int m_fileCount = 0;
-    OpenRecorder m_desktop;
+    // what would go to the desktop, so an exported report opens nothing
+    DesktopRecorder m_desktop;
 };
 
 void TestFamilyWindowParts::initTestCase()
 {
     QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
-    DesktopOpener::setInstance(&m_desktop);
 }
 
 void TestFamilyWindowParts::init()

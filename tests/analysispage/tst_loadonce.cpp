@@ -10,7 +10,7 @@
 
 #include "analysis/analysislistwidget.h"
 #include "analysispagedriver.h"
-#include "familyphotos.h"
+#include "familysample.h"
 #include "fileopencounter.h"
 
 #include "analysiswindowfamilies.h"
@@ -82,15 +82,10 @@ void TestLoadOnce::windowReadsItsFileOnce()
     QFETCH(QString, family);
     QFETCH(bool, damaged);
     QFETCH(QString, message);
-    const std::function<FamilyPhoto()> sample = familyPhoto(family);
-    QVERIFY2(sample, "no sample file for this family");
-    const FamilyPhoto photo = sample();
-    const QByteArray bytes = damaged ? photo.bytes.right(photo.damagedTail) : photo.bytes;
-    QVERIFY(bytes.size() < photo.bytes.size() || !damaged);
-
-    const QString path = AnalysisPageDriver::writeFile(m_home.filePath(QStringLiteral("album/L%1").arg(++m_fileCount)),
-                                                       QStringLiteral("IMG_20240107_101010") + photo.suffix, bytes);
-    QVERIFY(!path.isEmpty());
+    // a damaged sample is cut short of the photo, or none is written
+    const QString path =
+        writeFamilySample(m_home.filePath(QStringLiteral("album/L%1").arg(++m_fileCount)), family, damaged);
+    QVERIFY2(!path.isEmpty(), "no sample file for this family");
     const QByteArray before = sha(path);
 
     ScriptedDialogProvider dialogs;

@@ -11,7 +11,7 @@
 // shows its file all the same.
 
 #include "analysispagedriver.h"
-#include "familyphotos.h"
+#include "familysample.h"
 #include "fileopencounter.h"
 
 #include "analysis/analysislistwidget.h"
@@ -136,13 +136,9 @@ void TestReadBesideEvents::windowReadsBesideEvents()
 {
     QFETCH(QString, family);
     QFETCH(bool, damaged);
-    const std::function<FamilyPhoto()> sample = familyPhoto(family);
-    QVERIFY2(sample, "no sample file for this family");
-    const FamilyPhoto photo = sample();
-    const QByteArray bytes = damaged ? photo.bytes.right(photo.damagedTail) : photo.bytes;
-    const QString path = AnalysisPageDriver::writeFile(m_home.filePath(QStringLiteral("album/B%1").arg(++m_fileCount)),
-                                                       QStringLiteral("IMG_20240107_101010") + photo.suffix, bytes);
-    QVERIFY(!path.isEmpty());
+    const QString path =
+        writeFamilySample(m_home.filePath(QStringLiteral("album/B%1").arg(++m_fileCount)), family, damaged);
+    QVERIFY2(!path.isEmpty(), "no sample file for this family");
 
     ScriptedDialogProvider dialogs;
     KivDudavez main;
@@ -202,12 +198,8 @@ void TestReadBesideEvents::mainWindowClosesMeanwhile()
 {
     QFETCH(QString, family);
     QFETCH(bool, whileReading);
-    const std::function<FamilyPhoto()> sample = familyPhoto(family);
-    QVERIFY2(sample, "no sample file for this family");
-    const FamilyPhoto photo = sample();
-    const QString path = AnalysisPageDriver::writeFile(m_home.filePath(QStringLiteral("album/C%1").arg(++m_fileCount)),
-                                                       QStringLiteral("IMG_20240107_101010") + photo.suffix, photo.bytes);
-    QVERIFY(!path.isEmpty());
+    const QString path = writeFamilySample(m_home.filePath(QStringLiteral("album/C%1").arg(++m_fileCount)), family);
+    QVERIFY2(!path.isEmpty(), "no sample file for this family");
 
     ScriptedDialogProvider dialogs;
     KivDudavez main;

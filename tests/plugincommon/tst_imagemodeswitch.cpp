@@ -13,6 +13,7 @@
 #include "imageinforecord.h"
 #include "imagemodeswitch.h"
 #include "familywindows.h"
+#include "plaincomposition.h"
 #include "undostack.h"
 
 #include <cf.h>
@@ -96,67 +97,20 @@ QImage pattern(const QSize &size, int seed)
     return image;
 }
 
-// ImageComposer::blendInset written plainly: the library's picture on
-// black, the inset blended byte by byte in float.
-QImage blendAnew(const QImage &thermal, const QImage &library, const QRect &inset, float transparency,
-                 const QSize &view)
-{
-    QImage result(view, QImage::Format_RGB888);
-    result.fill(Qt::black);
-    if (library.isNull())
-        return result;
-    const QRect libRect = QRect(QPoint(0, 0), library.size()) & QRect(QPoint(0, 0), view);
-    for (int y = libRect.top(); y <= libRect.bottom(); ++y)
-        std::memcpy(result.scanLine(y), library.constScanLine(y), std::size_t(libRect.width()) * 3);
-    if (thermal.isNull() || inset.width() < 0 || inset.height() < 0)
-        return result;
-    const QRect area = QRect(inset.x(), inset.y(), inset.width() + 1, inset.height() + 1)
-                       & QRect(QPoint(0, 0), thermal.size()) & libRect;
-    const float t = std::clamp(transparency, 0.0f, 1.0f);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar *tp = thermal.constScanLine(y) + area.left() * 3;
-        const uchar *lp = library.constScanLine(y) + area.left() * 3;
-        uchar *out = result.scanLine(y) + area.left() * 3;
-        for (int i = 0; i < area.width() * 3; ++i)
-            out[i] = uchar(int(tp[i] * t + lp[i] * (1.0f - t)));
-    }
-    return result;
-}
-
 // The switch's picture made anew from the same values, every picture taken
 // from the library again: what a composition was before anything was kept.
 QImage composedAnew(const ImageModeSwitch::Policy &policy, const Bench &bench, const QImage &thermal)
 {
-    const int mode = ImageModeSwitch::composerMode(policy, bench.record.getImageMode());
+    ImageComposer::Input input;
+    input.mode = ImageModeSwitch::composerMode(policy, bench.record.getImageMode());
+    input.thermal = thermal;
+    input.visible = bench.visible;
+    input.handle = bench.handle.get();
+    input.t20Camera = bench.t20;
+    input.inset = bench.inset;
+    input.transparency = bench.transparency;
     const QSize view = policy.viewSize.isEmpty() ? thermal.size() : policy.viewSize;
-    QImage picture;
-    if (mode == ImageComposer::ThermalMode) {
-        picture = ImageComposer::fitToView(thermal, view);
-    } else {
-        const QImage t = bench.t20 ? ImageComposer::enlargeT20(thermal) : thermal;
-        const QImage library = ImageComposer::fitToView(
-            mode == ImageComposer::FusionMode ? ImageComposer::fused(bench.handle.get(), t, bench.visible)
-                                              : ImageComposer::alignedVisible(bench.handle.get(), t, bench.visible),
-            view);
-        if (mode == ImageComposer::PipMode) {
-            picture = blendAnew(ImageComposer::fitToView(t, view), library, bench.inset,
-                               bench.transparency, view);
-        } else if (library.isNull()) {
-            picture = QImage(view, QImage::Format_RGB888);
-            picture.fill(Qt::black);
-        } else {
-            picture = library;
-        }
-    }
-    if (policy.padToView && !picture.isNull() && picture.size() != view) {
-        QImage canvas(view, QImage::Format_RGB888);
-        canvas.fill(Qt::black);
-        QPainter painter(&canvas);
-        painter.drawImage((view.width() - picture.width()) / 2, (view.height() - picture.height()) / 2, picture);
-        painter.end();
-        picture = canvas;
-    }
-    return picture;
+    return PlainComposition::compose(input, view, policy.padToView);
 }
 
 // The family's own image-mode policy, as its window set it up.
