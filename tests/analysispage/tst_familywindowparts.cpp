@@ -31,6 +31,7 @@
 
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
+#include <analysisworkerbase.h>
 #include <analysiswindowregistry.h>
 #include <camerafileerror.h>
 #include <clicklabel.h>
@@ -65,6 +66,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -138,6 +142,43 @@ void shoot(QWidget *window, const QString &name)
 struct PageSession : AnalysisPageSession
 {
     QListWidget *diffList() const { return analysis->findChild<QListWidget *>(QStringLiteral("diffToolListWidget")); }
+};
+
+// The program's windows, each with its worker's pictures held back until
+// let go: a window opened through it has shown no picture of its worker
+// when the page is done adding it, however fast the worker is. The worker
+// itself runs on (a window's load may wait for it); what it renders while
+// held is dropped, as a picture the window never took.
+class HeldPicturesFactory : public AnalysisWindowFactory
+{
+public:
+    AnalysisWindowAdapter *create(int devType, QWidget *parent) const override
+    {
+        AnalysisWindowAdapter *adapter = AnalysisWindowFactory::create(devType, parent);
+        AnalysisWindowBase *window = adapter ? adapter->window() : nullptr;
+        auto *worker = window ? qobject_cast<AnalysisWorkerBase *>(window->workerObject()) : nullptr;
+        if (worker) {
+            // the worker's pictures go through here, on its thread
+            QObject::disconnect(worker, &AnalysisWorkerBase::updateIrImage, window, nullptr);
+            QObject::connect(worker, &AnalysisWorkerBase::updateIrImage, window,
+                             [window, open = m_open](const QImage &picture) {
+                                 if (open->load())
+                                     window->takeWorkerPicture(picture);
+                             },
+                             Qt::DirectConnection);
+        }
+        return adapter;
+    }
+
+    // lets every window's pictures through from now on, also for a test
+    // that no longer holds the factory
+    std::function<void()> letter() const
+    {
+        return [open = m_open] { open->store(true); };
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_open = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace
@@ -463,9 +504,16 @@ void TestFamilyWindowParts::reportRightAfterOpening()
         QCOMPARE(s.dialogs.questions().size(), asked + 2);
     };
     {
+        // the worker's pictures held until the page is done, so none has come
+        auto factory = std::make_unique<HeldPicturesFactory>();
+        const std::function<void()> letGo = factory->letter();
         PageSession s;
-        QVERIFY(s.open(path));
-        QVERIFY2(s.view()->getBgImg().isNull(), "the view has drawn already: the row shows nothing");
+        s.factory = std::move(factory);
+        const bool opened = s.open(path);
+        const bool drawn = opened && !s.view()->getBgImg().isNull();
+        letGo();
+        QVERIFY(opened);
+        QVERIFY2(!drawn, "the view has drawn already: the row shows nothing");
         exportBoth(s, QStringLiteral("first"));
     }
     {
@@ -945,10 +993,15 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools()
     QTRY_COMPARE(toolList->count(), tools.size());
 
     // a value beside the point and at each other tool's hottest and coldest
-    // spot, with their marks; the frame's markers as the family shows them
+    // spot, with their marks; the frame's markers as the family shows them;
+    // taken once the window has laid itself out (the side panel's chart
+    // comes a turn after the first profile and narrows the view), so that
+    // two looks a poll apart agree
     valuecover::SceneTexts shown;
-    QTRY_VERIFY2((shown = valuecover::collect(s.view()->scene()),
-                  shown.values.size() == 1 + 2 * 5 && shown.names.size() == 6 && shown.marks.size() >= 1 + 2 * 5),
+    valuecover::SceneTexts before;
+    QTRY_VERIFY2((before = shown, shown = valuecover::collect(s.view()->scene()),
+                  shown.values.size() == 1 + 2 * 5 && shown.names.size() == 6 && shown.marks.size() >= 1 + 2 * 5
+                      && valuecover::samePlaces(before, shown)),
                  qPrintable(QStringLiteral("%1 values, %2 names, %3 marks")
                                 .arg(shown.values.size())
                                 .arg(shown.names.size())

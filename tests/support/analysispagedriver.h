@@ -16,6 +16,7 @@
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
 #include "analysis/analysiswidget.h"
+#include "analysis/analysiswindowfactory.h"
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
@@ -35,6 +36,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 inline void analysisPageDriverInitResources()
 {
@@ -171,6 +174,8 @@ struct AnalysisPageSession
     KivDudavez window;
     AnalysisWidget *page = nullptr;
     AnalysisWindowBase *analysis = nullptr;
+    // when set, the page makes its windows through it
+    std::unique_ptr<AnalysisWindowFactory> factory;
 
     bool open(const QString &path)
     {
@@ -180,6 +185,8 @@ struct AnalysisPageSession
             return false;
         AnalysisPageDriver driver(&window, &dialogs);
         page = driver.page();
+        if (page && factory)
+            page->setWindowFactory(std::move(factory));
         if (!page || !driver.addFile(path))
             return false;
         analysis = driver.currentWindow();

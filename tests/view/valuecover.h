@@ -102,6 +102,17 @@ inline SceneTexts collect(QGraphicsScene *scene)
     return shown;
 }
 
+// Whether two collections show every value, name and marker value in the
+// same place: a window still laying itself out moves them.
+inline bool samePlaces(const SceneTexts &a, const SceneTexts &b)
+{
+    const auto same = [](const QVector<Shown> &x, const QVector<Shown> &y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                          [](const Shown &p, const Shown &q) { return p.what == q.what && p.rect == q.rect; });
+    };
+    return same(a.values, b.values) && same(a.names, b.names) && same(a.markerValues, b.markerValues);
+}
+
 // How far a point lies from a rectangle; 0 inside it.
 inline double gapTo(const QPointF &p, const QRectF &r)
 {

@@ -269,6 +269,10 @@ void AnalysisWidget::addImgItem(QString filePath)
             ui->anlaysisToolWidget->hide();
         return;
     }
+    // The window has read its file and its worker is drawing: what that
+    // has posted so far (the first pictures and readings) is taken in
+    // before the window is laid out and shown, and not in one run with them.
+    runEventsBetweenSteps();
     if (replaced >= 0) {
         remAnalyObjWItem(replaced);
         --n;
