@@ -67,7 +67,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -145,13 +144,15 @@ struct PageSession : AnalysisPageSession
 };
 
 // The program's windows, each with its worker's pictures held back until
-// let go: a window opened through it has shown no picture of its worker
-// when the page is done adding it, however fast the worker is. The worker
-// itself runs on (a window's load may wait for it); what it renders while
-// held is dropped, as a picture the window never took.
+// open is set: a window opened through it has shown no picture of its
+// worker when the page is done adding it, however fast the worker is. The
+// worker itself runs on (a window's load may wait for it); what it renders
+// while held is dropped, as a picture the window never took.
 class HeldPicturesFactory : public AnalysisWindowFactory
 {
 public:
+    explicit HeldPicturesFactory(std::shared_ptr<const std::atomic<bool>> open) : m_open(std::move(open)) {}
+
     AnalysisWindowAdapter *create(int devType, QWidget *parent) const override
     {
         AnalysisWindowAdapter *adapter = AnalysisWindowFactory::create(devType, parent);
@@ -170,15 +171,8 @@ public:
         return adapter;
     }
 
-    // lets every window's pictures through from now on, also for a test
-    // that no longer holds the factory
-    std::function<void()> letter() const
-    {
-        return [open = m_open] { open->store(true); };
-    }
-
 private:
-    std::shared_ptr<std::atomic<bool>> m_open = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<const std::atomic<bool>> m_open;
 };
 
 } // namespace
@@ -505,13 +499,12 @@ void TestFamilyWindowParts::reportRightAfterOpening()
     };
     {
         // the worker's pictures held until the page is done, so none has come
-        auto factory = std::make_unique<HeldPicturesFactory>();
-        const std::function<void()> letGo = factory->letter();
+        const auto open = std::make_shared<std::atomic<bool>>(false);
         PageSession s;
-        s.factory = std::move(factory);
+        s.factory = std::make_unique<HeldPicturesFactory>(open);
         const bool opened = s.open(path);
         const bool drawn = opened && !s.view()->getBgImg().isNull();
-        letGo();
+        open->store(true);
         QVERIFY(opened);
         QVERIFY2(!drawn, "the view has drawn already: the row shows nothing");
         exportBoth(s, QStringLiteral("first"));
