@@ -25,13 +25,13 @@
 #include <besideevents.h>
 #include <cf.h>
 #include <fileopencounter.h>
+#include <guiticks.h>
 #include <kitclock.h>
 #include <kivcatalogue.h>
 #include <lorvanfilebuilder.h>
 #include <modelphoto.h>
 #include <scripteddialogprovider.h>
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -142,12 +142,7 @@ void watchStep(bool starting)
     }
     // the GUI thread is in the step's event loop: its timer runs while this
     // thread waits
-    const int from = s.meter->ticks.load();
-    QElapsedTimer clock;
-    clock.start();
-    while (s.meter->ticks.load() < from + 2 && clock.elapsed() < 60000)
-        QThread::msleep(1);
-    if (s.meter->ticks.load() < from + 2)
+    if (!waitForGuiTicks(s.meter->ticks, 2))
         ++s.untickedSteps;
 }
 
