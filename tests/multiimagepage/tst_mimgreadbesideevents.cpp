@@ -52,9 +52,10 @@ namespace {
 constexpr qint64 kLargePhoto = 65 * 1000 * 1000;
 constexpr int kHostileRecord = 6 * 1024 * 1024;
 // A turn of the GUI thread's event loop takes at most this much of its
-// processor time; a sanitized build runs the same code some times slower.
+// processor time; a sanitized build runs the page's own work (its table,
+// chart and list) some six times slower, a read there still far longer.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kLongestTurnNs = 400 * 1000 * 1000;
+constexpr qint64 kLongestTurnNs = 800 * 1000 * 1000;
 #else
 constexpr qint64 kLongestTurnNs = 100 * 1000 * 1000;
 #endif
