@@ -73,18 +73,20 @@ QStringList commandOf(const QString &program, const QString &home)
     return parts;
 }
 
-// Waits for a line on standard output; false when the process ended first.
-bool waitForLine(QProcess &process, const QByteArray &line, QByteArray *out)
+// Waits for what a line of standard output begins with; false when the
+// process ended first.
+bool waitForLine(QProcess &process, const QByteArray &begins, QByteArray *out)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!out->contains(line + '\n')) {
+    for (;;) {
+        *out += process.readAllStandardOutput();
+        if (out->startsWith(begins) || out->contains('\n' + begins))
+            return true;
         if (process.state() != QProcess::Running || waited.elapsed() > 180000)
             return false;
         process.waitForReadyRead(50);
-        *out += process.readAllStandardOutput();
     }
-    return true;
 }
 
 void oneRun(Figures &figures, const QString &display, bool probe, int delayMs)
@@ -103,7 +105,7 @@ void oneRun(Figures &figures, const QString &display, bool probe, int delayMs)
     ++figures.runs;
     QByteArray out;
     QElapsedTimer end;
-    if (!waitForLine(process, probe ? QByteArray("painted") : QByteArray("added"), &out)) {
+    if (!waitForLine(process, probe ? QByteArray("painted ") : QByteArray("added\n"), &out)) {
         process.waitForFinished(120000);
         if (process.exitStatus() != QProcess::NormalExit)
             ++figures.crashes;

@@ -714,6 +714,22 @@ int endRun(QProcess &run)
     return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
 }
 
+// Starts the program beside a running one: what it says on stderr until it
+// says that the program is already running, or ends.
+QByteArray startWhileRunning(QProcess &run, const QProcessEnvironment &env)
+{
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
+    QByteArray said;
+    if (!run.waitForStarted(60000))
+        return said;
+    while (!said.contains("already running") && run.state() == QProcess::Running) {
+        run.waitForReadyRead(1000);
+        said += run.readAllStandardError();
+    }
+    return said;
+}
+
 } // namespace
 
 // A second start while the first runs says so (on stderr, and in a box that
@@ -741,14 +757,7 @@ void TestShell::secondStartSaysSo()
     QTRY_VERIFY_WITH_TIMEOUT(lockHolder(lock) == first.processId(), 60000);
 
     QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-    QVERIFY(second.waitForStarted(60000));
-    QByteArray said;
-    while (!said.contains("already running") && second.state() == QProcess::Running) {
-        second.waitForReadyRead(1000);
-        said += second.readAllStandardError();
-    }
+    const QByteArray said = startWhileRunning(second, env);
     QVERIFY2(said.contains("already running (process " + QByteArray::number(first.processId())), said.constData());
     QCOMPARE(first.state(), QProcess::Running);
     QCOMPARE(lockHolder(lock), first.processId());
@@ -824,14 +833,7 @@ void TestShell::secondStartRefusedWhateverItsRuntimeFolder()
     QCOMPARE(lockHolder(lock), first.processId());
 
     QProcess second;
-    second.setProcessEnvironment(environment(!firstNamesRuntime, "tmp2"));
-    second.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-    QVERIFY(second.waitForStarted(60000));
-    QByteArray said;
-    while (!said.contains("already running") && second.state() == QProcess::Running) {
-        second.waitForReadyRead(1000);
-        said += second.readAllStandardError();
-    }
+    const QByteArray said = startWhileRunning(second, environment(!firstNamesRuntime, "tmp2"));
     QVERIFY2(said.contains("already running (process " + QByteArray::number(first.processId())), said.constData());
     QCOMPARE(first.state(), QProcess::Running);
     QCOMPARE(endRun(second), 1);
