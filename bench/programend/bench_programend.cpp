@@ -11,8 +11,9 @@
 //   bench_programend [--rounds N] [--xvfb] [--delays 0,100,...] term <program> [<program> ...]
 //     Each program (e.g. "tests/bin/tst_programend --program {home}/files")
 //     runs until it prints "added", then, after each delay in turn, gets
-//     SIGTERM; the figures are how the runs ended (crashes, exit codes) and
-//     the time from the signal to the end.
+//     SIGTERM; the figures are how the runs ended (crashes, exit codes), the
+//     time from the signal to the end and, for a program that prints
+//     "quitting" as its event loop returns, from there to the end.
 //
 // A program is one argument, split at spaces; "{home}" becomes the run's own
 // fresh home folder. Every run has its own home, configuration and
@@ -39,6 +40,7 @@ struct Figures
 {
     QString program;
     std::vector<double> ms;
+    std::vector<double> afterLoopMs; // from "quitting" to the end
     int runs = 0;
     int crashes = 0;     // ended by a signal (other than the SIGTERM it handles)
     int otherCodes = 0;  // a normal exit with a code other than 0
@@ -121,13 +123,28 @@ void oneRun(Figures &figures, const QString &display, bool probe, int delayMs)
         end.start();
         process.terminate();
     }
-    if (!process.waitForFinished(120000)) {
+    // a program that says "quitting" as its event loop returns is timed
+    // from there: the end after its window closed
+    qint64 quitAt = -1;
+    QElapsedTimer bound;
+    bound.start();
+    while (process.state() == QProcess::Running && bound.elapsed() < 120000) {
+        process.waitForReadyRead(2);
+        out += process.readAllStandardOutput();
+        if (quitAt < 0 && out.contains("quitting\n"))
+            quitAt = end.nsecsElapsed();
+    }
+    if (process.state() == QProcess::Running) {
         ++figures.hung;
         process.kill();
         process.waitForFinished(60000);
         return;
     }
-    figures.ms.push_back(double(end.nsecsElapsed()) / 1e6);
+    process.waitForFinished(1000);
+    const qint64 endedAt = end.nsecsElapsed();
+    figures.ms.push_back(double(endedAt) / 1e6);
+    if (quitAt >= 0)
+        figures.afterLoopMs.push_back(double(endedAt - quitAt) / 1e6);
     if (process.exitStatus() != QProcess::NormalExit)
         ++figures.crashes;
     else if (process.exitCode() != 0)
@@ -210,6 +227,9 @@ int main(int argc, char *argv[])
         const double worst = f.ms.empty() ? 0 : *std::max_element(f.ms.begin(), f.ms.end());
         std::printf("  %-60s median %8.1f ms  worst %8.1f ms  runs %d  crashes %d  other codes %d  hung %d\n",
                     qPrintable(f.program), median(f.ms), worst, f.runs, f.crashes, f.otherCodes, f.hung);
+        if (!f.afterLoopMs.empty())
+            std::printf("  %-60s after the event loop: median %8.1f ms  worst %8.1f ms\n", "",
+                        median(f.afterLoopMs), *std::max_element(f.afterLoopMs.begin(), f.afterLoopMs.end()));
     }
     return 0;
 }

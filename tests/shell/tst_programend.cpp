@@ -95,6 +95,8 @@ int program(int &argc, char **argv, const QString &folder, bool stuck)
                 }
             });
         }
+        // the moment the event loop returns, for bench/programend
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { say("quitting"); });
         auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
         auto steps = std::make_shared<QList<std::function<bool()>>>();
         steps->append([&window] {
