@@ -21,6 +21,7 @@
 // program: the median and the worst round, and for "term" the ends that were
 // no normal exit with code 0.
 
+#include "programenvironment.h"
 #include "xvfbdisplay.h"
 
 #include <QCoreApplication>
@@ -46,26 +47,6 @@ struct Figures
     int otherCodes = 0;  // a normal exit with a code other than 0
     int hung = 0;        // still running 120 s after the signal
 };
-
-QProcessEnvironment environmentFor(const QString &home, const QString &display)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (display.isEmpty()) {
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    } else {
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("DISPLAY", display);
-    }
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/config");
-    env.insert("XDG_DATA_HOME", home + "/data");
-    env.insert("XDG_CACHE_HOME", home + "/cache");
-    env.insert("TMPDIR", home + "/tmp");
-    env.remove("XDG_RUNTIME_DIR");
-    env.insert("KIVDUDAVEZ_TEST_FOLDER_ROOT", home);
-    QDir().mkpath(home + "/tmp");
-    return env;
-}
 
 QStringList commandOf(const QString &program, const QString &home)
 {
@@ -95,7 +76,7 @@ void oneRun(Figures &figures, const QString &display, bool probe, int delayMs)
 {
     QTemporaryDir home;
     const QStringList command = commandOf(figures.program, home.path());
-    QProcessEnvironment env = environmentFor(home.path(), display);
+    QProcessEnvironment env = isolatedProgramEnvironment(home.path(), display);
     if (probe)
         env.insert("KIVDUDAVEZ_STARTUP_PROBE", "1");
     QProcess process;

@@ -19,6 +19,7 @@
 #include "cameradrivebuilder.h"
 #include "lorvanfilebuilder.h"
 #include "obranofilebuilder.h"
+#include "programenvironment.h"
 
 #include <detachedpool.h>
 
@@ -144,16 +145,7 @@ Run runProgram(const QString &home, int delayMs, bool stuck)
 {
     Run run;
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/config");
-    env.insert("XDG_DATA_HOME", home + "/data");
-    env.insert("TMPDIR", home + "/tmp");
-    env.remove("XDG_RUNTIME_DIR");
-    env.insert("KIVDUDAVEZ_TEST_FOLDER_ROOT", home);
-    QDir().mkpath(home + "/tmp");
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(isolatedProgramEnvironment(home));
     QStringList arguments{QStringLiteral("--program"), home + "/files"};
     if (stuck)
         arguments << QStringLiteral("stuck");
