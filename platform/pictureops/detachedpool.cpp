@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -22,7 +24,9 @@ struct Running
     std::mutex mutex;
     std::condition_variable ended;
     int count = 0;
+    std::map<std::string, int> byKind; // the running jobs by kind, for the end's report
     bool closed = false; // the end has begun: no job starts any more
+    QList<QPair<QThread *, const char *>> outlived; // threads whose owner went first
 };
 
 Running &running()
@@ -34,21 +38,24 @@ Running &running()
 // Counts a job in as it begins, unless the end has begun: checked under the
 // same lock the end closes with, so a job either began before the end (and
 // the end waits for it) or never begins.
-bool enter()
+bool enter(const char *kind)
 {
     Running &r = running();
     std::lock_guard<std::mutex> lock(r.mutex);
     if (r.closed)
         return false;
     ++r.count;
+    ++r.byKind[kind];
     return true;
 }
 
-void leave()
+void leave(const char *kind)
 {
     Running &r = running();
     std::lock_guard<std::mutex> lock(r.mutex);
     --r.count;
+    if (--r.byKind[kind] == 0)
+        r.byKind.erase(kind);
     r.ended.notify_all();
 }
 
@@ -75,20 +82,11 @@ QThreadPool *backgroundPool()
 
 constexpr std::chrono::milliseconds kSettleAtEnd{1000};
 
-// The application's end: no job starts from now on, the background pool's
-// queue is dropped here (its jobs are destroyed on this thread, before the
-// exit handlers run, not on a worker while they run), and the running jobs
-// get their moment.
+// The application's end when the program did not end itself before
+// (DetachedPool::end): the same moment, from Qt's routines of the end.
 void settle()
 {
-    Running &r = running();
-    {
-        std::lock_guard<std::mutex> lock(r.mutex);
-        r.closed = true;
-    }
-    backgroundPool()->clear();
-    std::unique_lock<std::mutex> lock(r.mutex);
-    r.ended.wait_for(lock, kSettleAtEnd, [&r] { return r.count == 0; });
+    DetachedPool::end(kSettleAtEnd);
 }
 
 // The pools whose owner went while a job still ran. Held from a pointer
@@ -103,8 +101,9 @@ void abandon(QThreadPool *pool)
 
 } // namespace
 
-DetachedPool::DetachedPool(int threads)
+DetachedPool::DetachedPool(int threads, const char *kind)
     : m_pool(new QThreadPool)
+    , m_kind(kind)
 {
     m_pool->setMaxThreadCount(qMax(1, threads));
     m_pool->setExpiryTimeout(-1);
@@ -121,25 +120,63 @@ DetachedPool::~DetachedPool()
 
 void DetachedPool::start(std::function<void()> job)
 {
-    startCounted(m_pool, std::move(job));
+    startCounted(m_pool, m_kind, std::move(job));
 }
 
-void DetachedPool::startCounted(QThreadPool *pool, std::function<void()> job)
+void DetachedPool::startCounted(QThreadPool *pool, const char *kind, std::function<void()> job)
 {
     static std::once_flag registered;
     std::call_once(registered, [] { qAddPostRoutine(settle); });
     // Asked for once the end has begun: dropped here, on the asking thread.
     if (closed())
         return;
-    pool->start([job = std::move(job)]() mutable {
-        if (!enter()) {
+    pool->start([kind, job = std::move(job)]() mutable {
+        if (!enter(kind)) {
             job = nullptr;
             return;
         }
         job();
         job = nullptr; // what it holds goes while it still counts as running
-        leave();
+        leave(kind);
     });
+}
+
+void DetachedPool::outlive(QThread *thread, const char *kind)
+{
+    Running &r = running();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.outlived.append(qMakePair(thread, kind));
+}
+
+QStringList DetachedPool::end(std::chrono::milliseconds wait)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + wait;
+    Running &r = running();
+    QList<QPair<QThread *, const char *>> threads;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.closed = true;
+        threads = r.outlived;
+    }
+    // Dropped here, on this thread, not on a worker while the process ends.
+    backgroundPool()->clear();
+    QStringList still;
+    {
+        std::unique_lock<std::mutex> lock(r.mutex);
+        r.ended.wait_until(lock, deadline, [&r] { return r.count == 0; });
+        for (const auto &kind : r.byKind)
+            still.append(QStringLiteral("%1 (%2)").arg(QString::fromStdString(kind.first)).arg(kind.second));
+    }
+    std::map<std::string, int> threadKinds;
+    for (const auto &thread : threads) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (!thread.first->wait(ulong(qMax<qint64>(0, left.count()))))
+            ++threadKinds[thread.second];
+    }
+    for (const auto &kind : threadKinds)
+        still.append(QStringLiteral("%1 (%2)").arg(QString::fromStdString(kind.first)).arg(kind.second));
+    return still;
 }
 
 QThreadPool *DetachedPool::background()

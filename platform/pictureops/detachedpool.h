@@ -4,8 +4,10 @@
 
 #include <QFuture>
 #include <QFutureInterface>
+#include <QStringList>
 #include <QThreadPool>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -30,10 +32,16 @@
 // that has not started by the time the end begins never starts: the end
 // drops the background pool's queue, and a job that a worker takes up later,
 // or that is asked for later, is dropped in its place.
+//
+// A program that ends itself (DetachedPool::end, then leaving the process
+// without its exit handlers) learns which kinds of job were still running;
+// the kind of a pool's jobs is named when it is made.
 class PICTUREOPS_EXPORT DetachedPool
 {
 public:
-    explicit DetachedPool(int threads);
+    // kind: what its jobs do, in the end's report ("video first frame");
+    // a string that lives as long as the process.
+    explicit DetachedPool(int threads, const char *kind = "picture job");
     ~DetachedPool();
     DetachedPool(const DetachedPool &) = delete;
     DetachedPool &operator=(const DetachedPool &) = delete;
@@ -47,7 +55,7 @@ public:
     template <typename Job>
     QFuture<std::invoke_result_t<Job &>> submit(Job job)
     {
-        return promised(m_pool, std::move(job));
+        return promised(m_pool, m_kind, std::move(job));
     }
     int maxThreadCount() const { return m_pool->maxThreadCount(); }
 
@@ -66,15 +74,28 @@ public:
     template <typename Job>
     static QFuture<std::invoke_result_t<Job &>> run(Job job);
 
+    // A thread whose owner went while it still ran (held up in a call that
+    // does not answer): kept, never freed, until the process ends, and
+    // counted by end() while it runs. kind lives as long as the process.
+    static void outlive(QThread *thread, const char *kind);
+
+    // The application's end: from now on no job starts, the background
+    // pool's queue is dropped, and the running jobs of every pool and the
+    // outlived threads get at most wait in all to end. Returns the kinds
+    // still running then, each with its count ("video first frame (1)");
+    // empty when none runs. Called once more by Qt's routines of the end
+    // (with 1 s) when the program lets them run.
+    static QStringList end(std::chrono::milliseconds wait);
+
 private:
     static QThreadPool *background();
-    // Starts job on pool, counted while it runs: the one place every job of
-    // these pools goes through. A job dropped without running (its pool
-    // cleared, or the application ending) is only destroyed.
-    static void startCounted(QThreadPool *pool, std::function<void()> job);
+    // Starts job on pool, counted under kind while it runs: the one place
+    // every job of these pools goes through. A job dropped without running
+    // (its pool cleared, or the application ending) is only destroyed.
+    static void startCounted(QThreadPool *pool, const char *kind, std::function<void()> job);
     // Starts job on pool with a promise of its result (run, submit).
     template <typename Job>
-    static QFuture<std::invoke_result_t<Job &>> promised(QThreadPool *pool, Job job);
+    static QFuture<std::invoke_result_t<Job &>> promised(QThreadPool *pool, const char *kind, Job job);
 
     // The promise of one job of run(), owned by the job: destroyed before
     // the job reported its end (the job dropped), it finishes the future as
@@ -98,21 +119,22 @@ private:
     };
 
     QThreadPool *m_pool;   // owned; handed to its workers when they outlive the owner
+    const char *m_kind;
 };
 
 template <typename Job>
 QFuture<std::invoke_result_t<Job &>> DetachedPool::run(Job job)
 {
-    return promised(background(), std::move(job));
+    return promised(background(), "folder listing, adb run or cache sweep", std::move(job));
 }
 
 template <typename Job>
-QFuture<std::invoke_result_t<Job &>> DetachedPool::promised(QThreadPool *pool, Job job)
+QFuture<std::invoke_result_t<Job &>> DetachedPool::promised(QThreadPool *pool, const char *kind, Job job)
 {
     using Result = std::invoke_result_t<Job &>;
     const auto promise = std::make_shared<Promise<Result>>();
     QFuture<Result> future = promise->promise.future();
-    startCounted(pool, [promise, job = std::move(job)]() mutable {
+    startCounted(pool, kind, [promise, job = std::move(job)]() mutable {
         if constexpr (std::is_void_v<Result>) {
             job();
         } else {

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -530,6 +531,30 @@ QString FileDoor::privateFolder()
     QMutexLocker lock(&seamLock());
     found = folder;
     foundFor = key;
+    return folder;
+}
+
+QString FileDoor::fixedPrivateFolder()
+{
+    const QString root = QFile::decodeName(qgetenv("KIVDUDAVEZ_TEST_FOLDER_ROOT"));
+    const QString uid = QString::number(::getuid());
+    const QString runtimeBase = root + QStringLiteral("/run/user/") + uid;
+    const QString name = QStringLiteral("KivDudavez");
+    QString folder;
+    if (isUsersPrivateFolder(runtimeBase))
+        folder = privateFolderIn(runtimeBase, name);
+    if (folder.isEmpty())
+        folder = privateFolderIn(root + QStringLiteral("/tmp"), name + QLatin1Char('-') + uid);
+    if (folder.isEmpty()) {
+        const struct passwd *user = ::getpwuid(::getuid());
+        if (user && user->pw_dir && *user->pw_dir) {
+            const QString share = root + QFile::decodeName(user->pw_dir) + QStringLiteral("/.local/share");
+            const QString data = share + QLatin1Char('/') + name;
+            if (QDir().mkpath(share) && (::mkdir(encoded(data).constData(), 0700) == 0 || errno == EEXIST)
+                && isUsersPrivateFolder(data))
+                folder = data;
+        }
+    }
     return folder;
 }
 

@@ -117,6 +117,17 @@ public:
     // instead, the same at every start. Empty when none can be had.
     static QString privateFolder();
 
+    // The program's own folder found from the user's id alone, the same for
+    // every start of the user's whatever its environment (the single-instance
+    // lock lives there): "KivDudavez" in /run/user/<uid> when that is the
+    // user's own folder (made by the system, mode 0700), else
+    // "KivDudavez-<uid>" in /tmp, with privateFolder()'s checks and its one
+    // fallback beside a folder someone else planted, else "KivDudavez" in
+    // the user's data folder under the home the password database names.
+    // Empty when none can be had. Test seam: the environment variable
+    // KIVDUDAVEZ_TEST_FOLDER_ROOT puts those places under another root.
+    static QString fixedPrivateFolder();
+
     // Removes from folder the plain files whose names isOwnName accepts
     // (names the program gives what it leaves there), never following a
     // link, never another name. Returns how many went.

@@ -65,6 +65,8 @@ private slots:
     void startPaintsThePageOnce();
     void styleAndSmallControls();
     void secondStartSaysSo();
+    void secondStartRefusedWhateverItsRuntimeFolder_data();
+    void secondStartRefusedWhateverItsRuntimeFolder();
     void startsBesidePlantedFolderShareOne();
     void closingEndsOnlyOurAdb_data();
     void closingEndsOnlyOurAdb();
@@ -231,7 +233,10 @@ void TestShell::plantedTemporaryFolderIsNotUsed_data()
 void TestShell::plantedTemporaryFolderIsNotUsed()
 {
     QFETCH(QString, planted);
-    QTemporaryDir tmp;
+    // the system's temporary folder: "tmp" under the root the fixed folder
+    // of the lock is looked for in
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.filePath("tmp")));
     QTemporaryDir music;
     const QStringList songs = {music.filePath("song.wav"), music.filePath("LOUD.WAV"),
                                music.filePath("20240101120000.wav")};
@@ -240,6 +245,7 @@ void TestShell::plantedTemporaryFolderIsNotUsed()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("RIFF song");
     }
+    const QDir tmp(root.filePath("tmp"));
     const QString usual = tmp.filePath(QStringLiteral("KivDudavez-%1").arg(::getuid()));
     if (planted == "link") {
         QVERIFY(QFile::link(music.path(), usual));
@@ -259,6 +265,7 @@ void TestShell::plantedTemporaryFolderIsNotUsed()
             });
     }
     FileDoor::setPrivateFolderBases(QString(""), tmp.path());
+    qputenv("KIVDUDAVEZ_TEST_FOLDER_ROOT", QFile::encodeName(root.path()));
 
     KivDudavez::sweepLeftovers();
     const QString voice = KivDudavez::voiceRecordFolder();
@@ -281,6 +288,7 @@ void TestShell::plantedTemporaryFolderIsNotUsed()
         QVERIFY(QFileInfo::exists(usual + "/20240101120000.wav"));
     FileDoor::setOwnerCheck(nullptr);
     FileDoor::setPrivateFolderBases(QString(), QString());
+    qunsetenv("KIVDUDAVEZ_TEST_FOLDER_ROOT");
 }
 
 void TestShell::tabBarSwitchesPages()
@@ -719,6 +727,8 @@ QProcessEnvironment programEnvironment(const QString &home, const QString &runti
     env.insert("HOME", home);
     env.insert("XDG_CONFIG_HOME", home + "/config");
     env.insert("XDG_DATA_HOME", home + "/data");
+    // the user's fixed folders (of the single-instance lock) under home
+    env.insert("KIVDUDAVEZ_TEST_FOLDER_ROOT", home);
     return env;
 }
 
@@ -741,6 +751,22 @@ int endRun(QProcess &run)
     return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
 }
 
+// Starts the program beside a running one: what it says on stderr until it
+// says that the program is already running, or ends.
+QByteArray startWhileRunning(QProcess &run, const QProcessEnvironment &env)
+{
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
+    QByteArray said;
+    if (!run.waitForStarted(60000))
+        return said;
+    while (!said.contains("already running") && run.state() == QProcess::Running) {
+        run.waitForReadyRead(1000);
+        said += run.readAllStandardError();
+    }
+    return said;
+}
+
 } // namespace
 
 // A second start while the first runs says so (on stderr, and in a box that
@@ -754,24 +780,21 @@ void TestShell::secondStartSaysSo()
     QVERIFY(QFile::setPermissions(home.filePath("runtime"),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     const QProcessEnvironment env = programEnvironment(home.path(), home.filePath("runtime"), home.filePath("tmp"));
-    const QString lock = home.filePath("runtime/KivDudavez/KivDudavez.lock");
+    // the user's runtime folder as the system makes it
+    const QString userRuntime = home.filePath(QStringLiteral("run/user/%1").arg(::getuid()));
+    QVERIFY(QDir().mkpath(userRuntime));
+    QVERIFY(QFile::setPermissions(userRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString lock = userRuntime + "/KivDudavez/KivDudavez.lock";
 
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
     QVERIFY(first.waitForStarted(60000));
-    // in the program's own folder in the runtime folder
+    // in the program's own folder in the user's runtime folder
     QTRY_VERIFY_WITH_TIMEOUT(lockHolder(lock) == first.processId(), 60000);
 
     QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-    QVERIFY(second.waitForStarted(60000));
-    QByteArray said;
-    while (!said.contains("already running") && second.state() == QProcess::Running) {
-        second.waitForReadyRead(1000);
-        said += second.readAllStandardError();
-    }
+    const QByteArray said = startWhileRunning(second, env);
     QVERIFY2(said.contains("already running (process " + QByteArray::number(first.processId())), said.constData());
     QCOMPARE(first.state(), QProcess::Running);
     QCOMPARE(lockHolder(lock), first.processId());
@@ -796,6 +819,64 @@ void TestShell::secondStartSaysSo()
     }
     QVERIFY2(lockHolder(lock) == third.processId() || thirdSaid.contains("already running"), thirdSaid.constData());
     QCOMPARE(endRun(third), lockHolder(lock) == third.processId() ? 0 : 1);
+}
+
+void TestShell::secondStartRefusedWhateverItsRuntimeFolder_data()
+{
+    QTest::addColumn<bool>("firstNamesRuntime");
+    QTest::addColumn<bool>("userRuntimeExists");
+    for (const bool exists : {true, false}) {
+        const char *where = exists ? "the system made the user's runtime folder" : "no runtime folder for the user";
+        QTest::addRow("first names a runtime folder, second none; %s", where) << true << exists;
+        QTest::addRow("first names none, second a runtime folder; %s", where) << false << exists;
+    }
+}
+
+// Two starts of the same user whose environments differ (one names a
+// runtime folder, the other does not, and their temporary folders differ)
+// find the same lock: the second is refused while the first runs.
+void TestShell::secondStartRefusedWhateverItsRuntimeFolder()
+{
+    QFETCH(bool, firstNamesRuntime);
+    QFETCH(bool, userRuntimeExists);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QFileDevice::Permissions privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ExeOwner;
+    for (const char *folder : {"runtime", "tmp", "tmp2"}) {
+        QVERIFY(QDir().mkpath(home.filePath(folder)));
+        QVERIFY(QFile::setPermissions(home.filePath(folder), privateMode));
+    }
+    const QString userRuntime = home.filePath(QStringLiteral("run/user/%1").arg(::getuid()));
+    if (userRuntimeExists) {
+        QVERIFY(QDir().mkpath(userRuntime));
+        QVERIFY(QFile::setPermissions(userRuntime, privateMode));
+    }
+    const QString lock = userRuntimeExists
+        ? userRuntime + "/KivDudavez/KivDudavez.lock"
+        : home.filePath(QStringLiteral("tmp/KivDudavez-%1/KivDudavez.lock").arg(::getuid()));
+    auto environment = [&home](bool namesRuntime, const char *tmp) {
+        QProcessEnvironment env = programEnvironment(home.path(), home.filePath("runtime"), home.filePath(tmp));
+        if (!namesRuntime)
+            env.remove("XDG_RUNTIME_DIR");
+        return env;
+    };
+
+    QProcess first;
+    first.setProcessEnvironment(environment(firstNamesRuntime, "tmp"));
+    first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
+    QVERIFY(first.waitForStarted(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(lockHolder(lock) == first.processId() || first.state() != QProcess::Running, 60000);
+    QCOMPARE(lockHolder(lock), first.processId());
+
+    QProcess second;
+    const QByteArray said = startWhileRunning(second, environment(!firstNamesRuntime, "tmp2"));
+    QVERIFY2(said.contains("already running (process " + QByteArray::number(first.processId())), said.constData());
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(endRun(second), 1);
+    QCOMPARE(endRun(first), 0);
+    // the first gave the lock up as it ended
+    QVERIFY(!QFileInfo::exists(lock));
 }
 
 // Beside a temporary folder someone else planted under the program's name,

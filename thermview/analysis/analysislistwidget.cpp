@@ -71,7 +71,7 @@ AnalysisListWidget::AnalysisListWidget(QWidget *parent)
     , model(new AnalysisObjModel(this))
     , delegate(new AnalysisObjDelegate(this))
     , m_link(std::make_shared<Link>())
-    , m_tileWorker(1)
+    , m_tileWorker(1, "page 2 tile picture or video first frame")
 {
     m_link->list = this;
     connect(this, &AnalysisListWidget::tilePictureMade, this, &AnalysisListWidget::takeTilePicture,

@@ -117,20 +117,6 @@ bool KivPellamFileRequest::adbForward(const QString &serial)
     return result.ok;
 }
 
-namespace {
-
-// Socket threads that did not end in time, with their clients: held from a
-// pointer that is never freed, so they stay whole until the process ends.
-void abandonSocketThread(QThread *thread)
-{
-    static QMutex mutex;
-    static auto *abandoned = new QList<QThread *>;
-    QMutexLocker lock(&mutex);
-    abandoned->append(thread);
-}
-
-} // namespace
-
 KivPellamFileRequest::~KivPellamFileRequest()
 {
     m_watchdog.stop();
@@ -152,9 +138,10 @@ KivPellamFileRequest::~KivPellamFileRequest()
         // A thread held up (a write to a disk that does not answer) is left
         // to end with the process, its client with it: the download's
         // temporary file then keeps its marked name and its lock, and the
-        // next download of that file sweeps it (AdbFileDownload).
+        // next download of that file sweeps it (AdbFileDownload). The
+        // program's end counts it among the jobs still running.
         if (!m_thread->wait(SocketThreadEndMs)) {
-            abandonSocketThread(m_thread);
+            DetachedPool::outlive(m_thread, "adb camera link");
             m_thread = nullptr;
         }
     }

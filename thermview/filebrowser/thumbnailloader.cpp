@@ -11,7 +11,7 @@ ThumbnailLoader::ThumbnailLoader(const QSize &size, QObject *parent)
     , m_size(size)
     , m_link(std::make_shared<Link>())
     // Leave a core to the GUI thread and the lister; decoding is CPU-bound.
-    , m_pool(qBound(1, QThread::idealThreadCount() - 1, 4))
+    , m_pool(qBound(1, QThread::idealThreadCount() - 1, 4), "file browser thumbnail")
 {
     m_link->loader = this;
     m_cache.setMaxCost(DefaultCapacity);

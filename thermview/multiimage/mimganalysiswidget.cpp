@@ -54,7 +54,7 @@ static void initMultiImageResources()
 MImgAnalysisWidget::MImgAnalysisWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new MImgAnalysisForm)
-    , m_reads(std::make_unique<DetachedPool>(1))
+    , m_reads(std::make_unique<DetachedPool>(1, "multi-image file read"))
 {
     initMultiImageResources();
     retranslateHeaders();

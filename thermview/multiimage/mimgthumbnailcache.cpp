@@ -14,7 +14,7 @@
 MImgThumbnailCache::MImgThumbnailCache(QObject *parent)
     : QObject(parent)
     , m_link(std::make_shared<Link>())
-    , m_worker(1)
+    , m_worker(1, "page 3 thumbnail")
 {
     m_link->cache = this;
     connect(this, &MImgThumbnailCache::pictureMade, this, &MImgThumbnailCache::takePicture, Qt::QueuedConnection);

@@ -6,19 +6,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <cstdio>
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, int waitMs)
 {
-    // The user's own folder, the same at every start: no one else can plant
-    // or hold the lock, and a second start always finds it. Without one, the
-    // user's data folder, which no one else can write either.
-    QString folder = FileDoor::privateFolder();
+    // One folder per user found from the user's id alone, so that every
+    // start finds the lock, whatever its environment names (a runtime or a
+    // temporary folder); no one else can plant or hold the lock there.
+    const QString folder = FileDoor::fixedPrivateFolder();
     if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        QDir().mkpath(folder);
+        // Nowhere the user's own: the start goes on unguarded rather than
+        // refused for good.
+        std::fprintf(stderr, "no private folder for the single-instance lock; starting without it\n");
+        m_primary = true;
+        return;
     }
     m_path = folder + QLatin1Char('/') + key + QStringLiteral(".lock");
     m_lock = std::make_unique<QLockFile>(m_path);
@@ -34,6 +36,13 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key, int waitMs)
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() = default;
+
+void SingleInstanceGuard::release()
+{
+    if (m_primary && m_lock)
+        m_lock->unlock();
+    m_primary = false;
+}
 
 void SingleInstanceGuard::tellAlreadyRunning() const
 {

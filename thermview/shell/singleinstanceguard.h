@@ -7,9 +7,10 @@
 class QLockFile;
 
 // One running instance per user: the first program to take the lock file in
-// the user's private temporary folder (FileDoor::privateFolder, one fixed
-// folder that every start finds again) runs; a later one finds it held. A
-// lock left by a program that died is taken over.
+// the user's one fixed folder (FileDoor::fixedPrivateFolder, found from the
+// user's id alone, so every start finds it whether or not its environment
+// names a runtime folder) runs; a later one finds it held. A lock left by a
+// program that died is taken over.
 class SingleInstanceGuard
 {
 public:
@@ -27,6 +28,9 @@ public:
     // The process that holds the lock when this one is not primary (0 when
     // unknown).
     qint64 holderPid() const { return m_holderPid; }
+
+    // Gives the lock up (the program is ending); nothing when not primary.
+    void release();
 
     // For a start that is not the primary one: says on stderr and in a
     // message box that the program is already running.

@@ -1,0 +1,236 @@
+// The program's end with background jobs under way: the test runs this
+// executable again as the program ("--program <folder> [stuck]": the real
+// start, window, event loop and end of ProgramMain::run), which writes a
+// video, a BMP and a Lorvan photo into folder and hands them to page 2 and
+// page 3 once its window is up, and says "added" on its standard output.
+// The test then ends the session (SIGTERM) at varied moments: the program
+// closes and ends normally, with exit code 0, whatever is still being
+// decoded or scaled. With "stuck", a job of the program's background pool
+// stays inside Qt's shared state until the process goes: an end that ran
+// the exit handlers under it would crash.
+
+#include "analysis/analysiswidget.h"
+#include "multiimage/mimganalysiswidget.h"
+#include "shell/kivdudavez.h"
+#include "shell/programend.h"
+#include "shell/programmain.h"
+#include "shell/ttabwidget.h"
+
+#include "cameradrivebuilder.h"
+#include "lorvanfilebuilder.h"
+#include "obranofilebuilder.h"
+#include "programenvironment.h"
+
+#include <detachedpool.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int StartMs = 120000;
+constexpr int EndMs = 120000;
+
+QStringList writeFiles(const QString &folder)
+{
+    CameraDriveBuilder drive(folder);
+    QStringList files;
+    // big enough that its first frame is still being decoded and scaled
+    // when an early end comes
+    files << drive.addVideo(QStringLiteral("VID_0001.mp4"), "KivBrenmo", true, QSize(1280, 960));
+    const QString bmp = drive.pictureRoot() + QStringLiteral("IR_0002.bmp");
+    const QString lorvan = drive.pictureRoot() + QStringLiteral("IMG_0003.jpg");
+    for (const auto &file : {qMakePair(bmp, ObranoFileBuilder::file(ObranoFileBuilder::sample())),
+                             qMakePair(lorvan, LorvanFileBuilder::file(LorvanFileBuilder::sample()))}) {
+        QFile out(file.first);
+        if (!out.open(QIODevice::WriteOnly) || out.write(file.second) != file.second.size())
+            return {};
+        files << file.first;
+    }
+    return files;
+}
+
+void say(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// The user's steps, one after the other: each once the one before has
+// returned (adding a file on page 2 runs the events meanwhile).
+void runSteps(QObject *context, std::shared_ptr<QList<std::function<bool()>>> steps)
+{
+    if (steps->isEmpty())
+        return;
+    // a step that cannot be done yet (a page still being built) is tried again
+    if (steps->first()())
+        steps->removeFirst();
+    QTimer::singleShot(steps->isEmpty() ? 0 : 10, context, [context, steps] { runSteps(context, steps); });
+}
+
+int program(int &argc, char **argv, const QString &folder, bool stuck)
+{
+    const QStringList files = writeFiles(folder);
+    if (files.size() != 3)
+        return 90;
+    return ProgramMain::run(argc, argv, [files, stuck](KivDudavez &window) {
+        if (stuck) {
+            DetachedPool::run([] {
+                // pool-door: a job that asks Qt's shared state until the process goes
+                for (;;) {
+                    QThreadPool::globalInstance()->contains(QThread::currentThread());
+                    QThread::msleep(1);
+                }
+            });
+        }
+        // the moment the event loop returns, for bench/programend
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { say("quitting"); });
+        auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
+        auto steps = std::make_shared<QList<std::function<bool()>>>();
+        steps->append([&window] {
+            window.tabBar()->selectTabwidget(2);
+            return true;
+        });
+        for (const QString &file : files)
+            steps->append([page, file] {
+                page->addImgItem(file);
+                return true;
+            });
+        steps->append([&window] {
+            window.tabBar()->selectTabwidget(3);
+            return true;
+        });
+        steps->append([&window, files] {
+            // page 3 is built when first shown
+            auto *photos = window.findChild<MImgAnalysisWidget *>();
+            if (!photos)
+                return false;
+            // what it refuses it reports in a box, which the session's end
+            // closes; "added" comes from that box's loop, or after
+            QTimer::singleShot(0, photos, [photos, files] {
+                photos->addImageFiles(files, MImgAnalysisWidget::MaxImageCount);
+            });
+            QTimer::singleShot(0, photos, [] { say("added"); });
+            return true;
+        });
+        runSteps(&window, steps);
+    });
+}
+
+struct Run
+{
+    bool added = false;
+    bool ended = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QByteArray out, err;
+};
+
+// Starts the program, waits for "added", waits delayMs more, then ends the
+// session as logging out does.
+Run runProgram(const QString &home, int delayMs, bool stuck)
+{
+    Run run;
+    QProcess process;
+    process.setProcessEnvironment(isolatedProgramEnvironment(home));
+    QStringList arguments{QStringLiteral("--program"), home + "/files"};
+    if (stuck)
+        arguments << QStringLiteral("stuck");
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForStarted(StartMs))
+        return run;
+    QElapsedTimer waited;
+    waited.start();
+    while (!run.out.contains("added\n") && process.state() == QProcess::Running && waited.elapsed() < StartMs) {
+        process.waitForReadyRead(200);
+        run.out += process.readAllStandardOutput();
+    }
+    run.added = run.out.contains("added\n");
+    if (delayMs > 0)
+        QThread::msleep(ulong(delayMs));
+    process.terminate();
+    run.ended = process.waitForFinished(EndMs);
+    if (!run.ended) {
+        process.kill();
+        process.waitForFinished(EndMs);
+    }
+    run.out += process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    run.status = process.exitStatus();
+    run.code = process.exitCode();
+    return run;
+}
+
+} // namespace
+
+class TestProgramEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endsWhateverIsStillBeingMade_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        // the moments after the files were handed over: while the pages
+        // read them, while the first frame and the tiles are made, after
+        for (const int delay : {0, 20, 80, 250, 700, 1500})
+            QTest::addRow("%d ms after the files", delay) << delay;
+    }
+
+    // The files are being read, decoded and scaled on the pages' workers
+    // when the session ends: the program closes and ends normally.
+    void endsWhateverIsStillBeingMade()
+    {
+        QFETCH(int, delayMs);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const Run run = runProgram(home.path(), delayMs, false);
+        QVERIFY2(run.added, run.out.constData());
+        QVERIFY2(run.ended, run.err.constData());
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QVERIFY2(run.code == 0, run.err.constData());
+        QVERIFY2(!run.err.contains("runtime error") && !run.err.contains("Sanitizer"), run.err.constData());
+    }
+
+    // A job still inside Qt's shared state as the end comes: the program
+    // ends without freeing that state under it, and says what still ran.
+    void jobStillRunningIsOutlivedAndNamed()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const Run run = runProgram(home.path(), 0, true);
+        QVERIFY2(run.added, run.out.constData());
+        QVERIFY2(run.ended, run.err.constData());
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QVERIFY2(run.code == 0, run.err.constData());
+        QVERIFY2(run.err.contains("still running: ") && run.err.contains("folder listing, adb run or cache sweep ("),
+                 run.err.constData());
+        // the lock was given up on the way
+        const QString lockFolder = home.filePath(QStringLiteral("tmp/KivDudavez-%1").arg(::getuid()));
+        QVERIFY2(!QFileInfo::exists(lockFolder + "/KivDudavez.lock"), qPrintable(lockFolder));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--program") == 0)
+        return program(argc, argv, QString::fromLocal8Bit(argv[2]), argc >= 4 && std::strcmp(argv[3], "stuck") == 0);
+    QApplication app(argc, argv);
+    TestProgramEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_programend.moc"
