@@ -24,7 +24,7 @@
 #include "analysispagedriver.h"
 #include "analysiswindowfamilies.h"
 #include "camerafilebuilder.h"
-#include "familyphotos.h"
+#include "familysample.h"
 #include "filebrowsersession.h"
 #include "obranofilebuilder.h"
 #include "pngbuilder.h"
@@ -44,19 +44,40 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-// The sample photo of every registered family, as the camera names it: a
-// row each.
+// A row for every registered family, its sample photo written as the
+// camera names it.
 void addFamilyRows()
 {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QByteArray>("bytes");
-    for (const QString &family : analysisWindowFamilyNames()) {
-        const std::function<FamilyPhoto()> sample = familyPhoto(family);
-        const FamilyPhoto photo = sample ? sample() : FamilyPhoto();
-        QTest::newRow(qPrintable(family + QStringLiteral(" photo")))
-            << QStringLiteral("IMG_20240107_101010") + photo.suffix << photo.bytes;
-    }
+    QTest::addColumn<QString>("family");
+    for (const QString &family : analysisWindowFamilyNames())
+        QTest::newRow(qPrintable(family + QStringLiteral(" photo"))) << family;
 }
+
+// The picture a page's worker makes for one file, caught on the worker's
+// thread as it is made.
+struct MadePicture
+{
+    QMutex mutex;
+    QImage picture;
+
+    template <typename Maker>
+    void catchFrom(Maker *maker, void (Maker::*made)(quint64, const QString &, const QImage &), const QString &path)
+    {
+        QObject::connect(maker, made, maker,
+                         [this, path](quint64, const QString &file, const QImage &image) {
+                             QMutexLocker lock(&mutex);
+                             if (file == path)
+                                 picture = image;
+                         },
+                         Qt::DirectConnection);
+    }
+
+    QImage take()
+    {
+        QMutexLocker lock(&mutex);
+        return picture;
+    }
+};
 
 QImage errorPicture()
 {
@@ -91,39 +112,29 @@ struct MultiImagePage
 {
     ScriptedDialogProvider dialogs;
     MImgAnalysisWidget page;
-    QMutex mutex;
-    QImage made;
+    MImgThumbnailCache *cache = nullptr;
+    MadePicture made;
 
     MultiImagePage()
     {
         gMImgManager.resetAll();
         page.resize(1280, 720);
         page.show();
+        cache = page.findChild<MImgThumbnailCache *>(QStringLiteral("imgThumbnails"));
     }
     ~MultiImagePage() { gMImgManager.resetAll(); }
 
     void add(const QString &path)
     {
-        auto *cache = page.findChild<MImgThumbnailCache *>(QStringLiteral("imgThumbnails"));
-        QObject::connect(cache, &MImgThumbnailCache::pictureMade, cache,
-                         [this, path](quint64, const QString &file, const QImage &picture) {
-                             QMutexLocker lock(&mutex);
-                             if (file == path)
-                                 made = picture;
-                         },
-                         Qt::DirectConnection);
+        made.catchFrom(cache, &MImgThumbnailCache::pictureMade, path);
         page.addImageFiles({path}, MImgAnalysisWidget::MaxImageCount);
     }
 
     // Whether the page took the file and its tile shows a picture.
     bool waitForTile(const QString &path)
     {
-        auto *cache = page.findChild<MImgThumbnailCache *>(QStringLiteral("imgThumbnails"));
-        const auto pictureMade = [this] {
-            QMutexLocker lock(&mutex);
-            return !made.isNull();
-        };
-        if (gMImgManager.imgCount() != 1 || !QTest::qWaitFor([&] { return cache->picturesPending() == 0 && pictureMade(); }, kWaitMs))
+        if (!cache || gMImgManager.imgCount() != 1
+            || !QTest::qWaitFor([this] { return cache->picturesPending() == 0 && !made.take().isNull(); }, kWaitMs))
             return false;
         MimgListWidget *list = page.form()->imgListWidget;
         for (int row = 0; row < list->itemCount(); ++row) {
@@ -144,16 +155,12 @@ private:
     QTemporaryDir m_home;
     int m_files = 0;
 
-    // The row's file, alone in a new folder of the album; empty when the
-    // row has no file or it cannot be written.
+    // The row's family sample, alone in a new folder of the album; empty
+    // when the family has none.
     QString writeRowFile()
     {
-        QFETCH(QString, fileName);
-        QFETCH(QByteArray, bytes);
-        if (bytes.isEmpty())
-            return QString();
-        const QString folder = m_home.filePath(QStringLiteral("album/tiles%1").arg(++m_files));
-        return AnalysisPageDriver::writeFile(folder, fileName, bytes);
+        QFETCH(QString, family);
+        return writeFamilySample(m_home.filePath(QStringLiteral("album/tiles%1").arg(++m_files)), family);
     }
 
 private slots:
@@ -266,28 +273,17 @@ private slots:
     {
         const QString path = writeRowFile();
         QVERIFY2(!path.isEmpty(), "no sample file for this family");
-        ScriptedDialogProvider dialogs;
-        KivDudavez main;
-        main.resize(1366, 768);
-        AnalysisPageDriver page(&main, &dialogs);
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QMutex mutex;
-        QImage made;
-        connect(page.list(), &AnalysisListWidget::tilePictureMade, page.list(),
-                [&](quint64, const QString &file, const QImage &picture) {
-                    QMutexLocker lock(&mutex);
-                    if (file == path)
-                        made = picture;
-                },
-                Qt::DirectConnection);
+        AnalysisPageSession session;
+        auto *list = session.window.findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
+        QVERIFY(list);
+        MadePicture made;
+        made.catchFrom(list, &AnalysisListWidget::tilePictureMade, path);
         SplitWaits::reset();
-        QVERIFY(page.addFile(path));
-        QTRY_COMPARE_WITH_TIMEOUT(page.list()->tilePicturesPending(), 0, kWaitMs);
-        const int waits = SplitWaits::count();
-        QMutexLocker lock(&mutex);
-        QVERIFY(!made.isNull());
-        QVERIFY2(made != errorPicture(), "the tile shows the picture of a file that could not be read");
-        QCOMPARE(waits, 0);
+        QVERIFY(session.open(path));
+        QTRY_COMPARE_WITH_TIMEOUT(list->tilePicturesPending(), 0, kWaitMs);
+        QCOMPARE(SplitWaits::count(), 0);
+        QVERIFY(!made.take().isNull());
+        QVERIFY2(made.take() != errorPicture(), "the tile shows the picture of a file that could not be read");
     }
 
     // Page 3: the tile of a file the page takes.
@@ -301,7 +297,7 @@ private slots:
         three.add(path);
         QVERIFY(three.waitForTile(path));
         QCOMPARE(SplitWaits::count(), 0);
-        QVERIFY2(three.made != errorPicture(), "the tile shows the picture of a file that could not be read");
+        QVERIFY2(three.made.take() != errorPicture(), "the tile shows the picture of a file that could not be read");
     }
 
     // Page 3's Word report of a file the page holds: its cell shows the
