@@ -8,8 +8,8 @@
 
 class QImageReader;
 
-// The one door for converting a picture to another format and for smooth
-// scaling. Qt 5.15 splits both over its global thread pool once a picture
+// The one door for converting a picture to another format, for smooth
+// scaling and for reading a picture scaled (readScaled). Qt 5.15 splits both over its global thread pool once a picture
 // reaches 128 KiB and waits for the pieces on a semaphore that lives on the
 // caller's stack; Debian's QSemaphore::release can still write into that
 // semaphore after the waiter has returned, so a live frame converted that
