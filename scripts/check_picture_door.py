@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Fails when the program's code converts or scales a picture outside the
-one door (platform/pictureops: PictureOps), or lets a label scale one.
+one door (platform/pictureops: PictureOps), reads one scaled, or lets a
+label scale one.
 
 Qt 5.15 splits a large conversion or smooth scaling over its global thread
 pool and waits for the pieces on a semaphore on the caller's stack; a label
 with scaled contents scales its pixmap that way on every repaint, and
 QPixmap::fromImage converts any picture not in a pixmap's own format.
-PictureOps converts and scales without that (pictureops.h says how), and
-FittedLabel shows a picture scaled to its size through it.
+QImageReader scales a picture read with a scaled size (or scaled clip) that
+way after the decode where the format cannot scale itself, and a JPEG's
+last step after its 1/8 steps; QImage::transformed smoothly scales that way
+whenever its matrix scales. PictureOps converts, scales and reads scaled
+without that (pictureops.h says how), and FittedLabel shows a picture
+scaled to its size through it.
 
 A call that must stay outside says why on its own line or the line above,
 in a comment with the marker "picture-door:".
@@ -34,11 +39,17 @@ CALLS = re.compile(
     r"|\bsetScaledContents\s*\(\s*true"
     r"|\bQPixmap::fromImage\s*\("
     r"|\bfromImageInPlace\s*\("
+    r"|\bsetScaledSize\s*\("
+    r"|\bsetScaledClipRect\s*\("
 )
 # A picture's scaled(): the one QSize::scaled never has is a transformation
 # mode, or a call with a width and height and nothing else.
 SCALED = re.compile(r"\.scaled\s*\(")
 TRANSFORMATION = re.compile(r"Qt::(?:Smooth|Fast)Transformation")
+# A picture's transformed() is wrong when smooth: whether its matrix scales
+# is known only when it runs. Fast, it never splits.
+TRANSFORMED = re.compile(r"\.transformed\s*\(")
+SMOOTH = re.compile(r"Qt::SmoothTransformation")
 
 
 def statement(lines, i):
@@ -80,6 +91,10 @@ def offends(lines, i):
         # image.scaled(w, h) or image.scaled(size): no aspect ratio mode
         if "AspectRatio" not in arguments(tail):
             return True
+    if TRANSFORMED.search(code):
+        rest = statement(lines, i)
+        if SMOOTH.search(arguments(rest[TRANSFORMED.search(rest).end():])):
+            return True
     return False
 
 
@@ -93,7 +108,7 @@ def offences(root):
 
 def main():
     found = offences(sourcecheck.root_argument())
-    return sourcecheck.report(found, lambda n: f"{n} picture conversion(s) or scaling(s) outside PictureOps "
+    return sourcecheck.report(found, lambda n: f"{n} picture conversion(s), scaling(s) or scaled read(s) outside PictureOps "
                                                f"without a '{MARKER}' reason")
 
 

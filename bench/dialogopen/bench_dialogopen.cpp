@@ -2,17 +2,16 @@
 // user opens the first file of a window family through the analysis page's
 // add button and Qt's own file dialog (the file chosen in the dialog as soon
 // as it shows), until the file is loaded, against a minimal Qt window
-// repainted every 16 ms for as long, in the same process.
+// repainted every 16 ms in a process of its own, probed at the same moments
+// (guipauseprobe.h).
 //
 // Every run is a fresh process (freshprocesses.h), so that the file is the
-// first of its family the program opens; within it the program and the
-// minimal window take turns going first, run by run. The photo of each
-// registered family is built byte by byte by the test builders.
-// Reported per family, medians over the runs (BENCH_ROUNDS, 5 by default):
-//   max_gap_ms           the program's longest pause
-//   minimal_max_gap_ms   the minimal window's
-//   beyond_minimal_ms    the median of the two's difference, run by run
-// Offscreen by default.
+// first of its family the program opens; the program's window and the
+// minimal window's process take turns coming up first, run by run. The
+// photo of each registered family is built byte by byte by the test
+// builders. Reported per family over the runs (BENCH_ROUNDS, 5 by default):
+// the worst run, the runs over 100 ms and the medians of both sides
+// (bench/support/pauserounds.h). Offscreen by default.
 
 #include "analysis/analysiswidget.h"
 #include "live/liveresources.h"
@@ -22,7 +21,8 @@
 #include "eventloopwait.h"
 #include "familyphotos.h"
 #include "freshprocesses.h"
-#include "pairedrounds.h"
+#include "guipauseprobe.h"
+#include "pauserounds.h"
 
 #include <cf.h>
 
@@ -33,9 +33,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -101,26 +99,6 @@ QSize windowSize()
     return QSize(1366, 768).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
 }
 
-double minimalWindowGap(double seconds)
-{
-    QMainWindow window;
-    auto *label = new QLabel(QStringLiteral("0"));
-    window.setCentralWidget(label);
-    window.resize(windowSize());
-    window.show();
-    QCoreApplication::processEvents();
-    QTimer frames;
-    int frame = 0;
-    QObject::connect(&frames, &QTimer::timeout, label, [&] { label->setText(QString::number(++frame)); });
-    frames.start(16);
-    GapProbe probe;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.nsecsElapsed() < qint64(seconds * 1e9))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return probe.stop();
-}
-
 // One fresh process's run: prints "<program gap> <minimal gap>".
 int child(const QString &family, bool minimalFirst)
 {
@@ -136,10 +114,9 @@ int child(const QString &family, bool minimalFirst)
         if (!file.open(QIODevice::WriteOnly) || file.write(photo.bytes) != photo.bytes.size())
             return 2;
     }
-    double seconds = 1.0;
-    double minimal = 0;
+    std::unique_ptr<GuiPause::MinimalWindowProcess> minimalWindow;
     if (minimalFirst)
-        minimal = minimalWindowGap(seconds);
+        minimalWindow = std::make_unique<GuiPause::MinimalWindowProcess>(windowSize());
 
     auto window = std::make_unique<KivDudavez>();
     window->resize(windowSize());
@@ -147,6 +124,10 @@ int child(const QString &family, bool minimalFirst)
     window->tabBar()->selectTabwidget(2);
     auto *analysis = window->findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
     EventLoopWait::until([&] { return window->currentPageIndex() == 2; });
+    if (!minimalFirst)
+        minimalWindow = std::make_unique<GuiPause::MinimalWindowProcess>(windowSize());
+    if (!minimalWindow->ok())
+        return 4;
     EventLoopWait::settle(500);
     // The file is chosen in the dialog as soon as it is up, and again while
     // it stays up. Its path is typed into the name box: selectFile leaves
@@ -164,8 +145,7 @@ int child(const QString &family, bool minimalFirst)
     });
     chooser.start(20);
     auto *add = analysis->findChild<QToolButton *>(QStringLiteral("addImgButton"));
-    QElapsedTimer clock;
-    clock.start();
+    minimalWindow->start();
     GapProbe probe;
     QTimer::singleShot(0, add, &QToolButton::click);
     const bool loaded = EventLoopWait::until(
@@ -173,21 +153,21 @@ int child(const QString &family, bool minimalFirst)
     chooser.stop();
     EventLoopWait::settle(300);
     const double program = probe.stop();
+    const double minimal = minimalWindow->stop().first;
     if (qEnvironmentVariableIsSet("BENCH_GAP_TIMES"))
         std::fprintf(stderr, "gap %lld %lld\n", probe.longestEndNs() - qint64(program * 1e6), probe.longestEndNs());
-    seconds = clock.nsecsElapsed() / 1e9;
     window.reset();
     if (!loaded)
         return 3;
-    if (!minimalFirst)
-        minimal = minimalWindowGap(seconds);
+    if (!minimalWindow->ok())
+        return 4;
     std::printf("%.3f %.3f\n", program, minimal);
     return 0;
 }
 
 void FirstFileOfFamily(benchmark::State &state, const QString &family)
 {
-    std::vector<double> program, minimal, beyond;
+    PauseRounds::Rounds rounds;
     for (auto _ : state) {
         for (int run = 0; run < roundCount(); ++run) {
             std::vector<std::vector<double>> columns;
@@ -197,14 +177,10 @@ void FirstFileOfFamily(benchmark::State &state, const QString &family)
                 state.SkipWithError("the file did not open");
                 return;
             }
-            program.push_back(columns[0][0]);
-            minimal.push_back(columns[1][0]);
-            beyond.push_back(columns[0][0] - columns[1][0]);
+            rounds.add(columns[0][0], columns[1][0]);
         }
     }
-    state.counters["max_gap_ms"] = PairedRounds::median(program);
-    state.counters["minimal_max_gap_ms"] = PairedRounds::median(minimal);
-    state.counters["beyond_minimal_ms"] = PairedRounds::median(beyond);
+    rounds.report(state);
 }
 
 } // namespace
@@ -216,6 +192,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int minimalWindow = GuiPause::runMinimalWindowIfAsked(argc, argv);
+    if (minimalWindow >= 0)
+        return minimalWindow;
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {

@@ -11,10 +11,11 @@
 // one screen at a time through its real scroll bar until the last tile, each
 // step waiting until every tile on the screen shows its thumbnail. Reported:
 //   total_s        wall time from the folder's click to the last tile shown
-//   max_gap_ms     the longest the GUI thread went without running its
-//                  event loop (guipauseprobe.h: a 5 ms timer's longest
-//                  interval); minimal_max_gap_ms the same of a minimal Qt
-//                  window run as long, in the same rounds
+//   the longest the GUI thread went without running its event loop
+//                  (guipauseprobe.h: a 5 ms timer's longest interval) and a
+//                  minimal Qt window's in a process of its own, probed at
+//                  the same moments: the worst round, the rounds over 100 ms
+//                  and the medians (bench/support/pauserounds.h)
 //   pauses_over_100ms  how many of the GUI thread's pauses were longer
 //   start_rss_mb   resident memory (VmRSS) with the page shown, before the
 //                  folder is clicked
@@ -27,8 +28,8 @@
 // (ThumbnailMaker::makeThumbnail per file, nothing kept), timed the same way
 // (baseline_total_s, baseline_rss_growth_mb; ratio = total_s over
 // baseline_total_s within each round).
-// Each figure is the median over the rounds (BENCH_ROUNDS, 3 by default;
-// BENCH_FILES changes the folder's size).
+// Each other figure is the median over the rounds (BENCH_ROUNDS, 3 by
+// default; BENCH_FILES changes the folder's size).
 
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/fileobjmodel.h"
@@ -39,6 +40,7 @@
 
 #include "cameradrivebuilder.h"
 #include "guipauseprobe.h"
+#include "pauserounds.h"
 
 #include <cf.h>
 
@@ -165,10 +167,12 @@ void waitForVisibleTiles(FileBrowseListWidget *list)
 
 struct Round
 {
-    double seconds = 0, maxGapMs = 0, over100 = 0, startMb = 0, peakMb = 0, endMb = 0, steps = 0;
+    double seconds = 0, maxGapMs = 0, minimalGapMs = 0, over100 = 0, startMb = 0, peakMb = 0, endMb = 0, steps = 0;
 };
 
-Round scrollWholeFolder()
+// minimalWindow's probe runs at the same moments as the page's, started
+// before or after it as minimalFirst says.
+Round scrollWholeFolder(GuiPause::MinimalWindowProcess &minimalWindow, bool minimalFirst)
 {
     Round round;
     {
@@ -182,7 +186,11 @@ Round scrollWholeFolder()
         round.startMb = statusMb("VmRSS:");
         resetPeak();
         GuiPause::Probe gaps;
+        if (minimalFirst)
+            minimalWindow.start();
         gaps.start();
+        if (!minimalFirst)
+            minimalWindow.start();
         QElapsedTimer clock;
         clock.start();
         button->click();
@@ -200,6 +208,7 @@ Round scrollWholeFolder()
         }
         round.seconds = double(clock.nsecsElapsed()) / 1e9;
         gaps.stop();
+        round.minimalGapMs = minimalWindow.stop().first;
         round.maxGapMs = gaps.longestMs();
         round.over100 = gaps.pausesOver100Ms();
         round.peakMb = statusMb("VmHWM:");
@@ -230,27 +239,23 @@ Round decodePlainly()
 void ScrollLargeFolder(benchmark::State &state)
 {
     folder();
-    std::vector<double> total, gap, over100, minimalGap, start, peak, end, steps, baseTotal, basePeak, ratio;
+    std::vector<double> total, over100, start, peak, end, steps, baseTotal, basePeak, ratio;
+    PauseRounds::Rounds gaps;
     const QSize size = QSize(1366, 724).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
-    double length = 1.0;
+    GuiPause::MinimalWindowProcess minimalWindow(size);
     for (auto _ : state) {
         for (int r = 0; r < roundCount(); ++r) {
             Round measured, baseline;
-            // The minimal window runs as long as the scroll of its round
-            // (or of the round before, when it goes first).
             if (r % 2 == 0) {
-                measured = scrollWholeFolder();
+                measured = scrollWholeFolder(minimalWindow, true);
                 baseline = decodePlainly();
-                minimalGap.push_back(GuiPause::minimalWindowLongestMs(measured.seconds, size));
             } else {
-                minimalGap.push_back(GuiPause::minimalWindowLongestMs(length, size));
                 baseline = decodePlainly();
-                measured = scrollWholeFolder();
+                measured = scrollWholeFolder(minimalWindow, false);
             }
-            length = measured.seconds;
             over100.push_back(measured.over100);
             total.push_back(measured.seconds);
-            gap.push_back(measured.maxGapMs);
+            gaps.add(measured.maxGapMs, measured.minimalGapMs);
             start.push_back(measured.startMb);
             peak.push_back(measured.peakMb);
             end.push_back(measured.endMb);
@@ -260,11 +265,11 @@ void ScrollLargeFolder(benchmark::State &state)
             ratio.push_back(measured.seconds / baseline.seconds);
         }
     }
+    if (!minimalWindow.ok())
+        state.SkipWithError("the minimal window's process did not answer");
     state.counters["files"] = fileCount();
-    state.counters["rounds"] = double(total.size());
     state.counters["total_s"] = median(total);
-    state.counters["max_gap_ms"] = median(gap);
-    state.counters["minimal_max_gap_ms"] = median(minimalGap);
+    gaps.report(state);
     state.counters["pauses_over_100ms"] = median(over100);
     state.counters["start_rss_mb"] = median(start);
     state.counters["peak_rss_mb"] = median(peak);
@@ -283,6 +288,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int minimalWindow = GuiPause::runMinimalWindowIfAsked(argc, argv);
+    if (minimalWindow >= 0)
+        return minimalWindow;
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -13,12 +13,11 @@
 //                   folders and a page of 40 thumbnails listed
 // each round in a new main window, beside a minimal Qt window in a process
 // of its own whose probe runs at the same moments.
-// Reported over the rounds (BENCH_ROUNDS, 5 by default):
-//   max_gap_ms                 the program's longest pause, worst round
+// Reported over the rounds (BENCH_ROUNDS, 5 by default): the worst round,
+// the rounds over 100 ms and the medians of the program and the minimal
+// window (bench/support/pauserounds.h), and
 //   pauses_over_100ms          the program's pauses over 100 ms, all rounds
-//   median_round_gap_ms        the median round's longest pause
-//   minimal_max_gap_ms, minimal_pauses_over_100ms,
-//   minimal_median_round_gap_ms  the same of the minimal window
+//   minimal_pauses_over_100ms  the same of the minimal window
 // Offscreen by default; for the figures a user meets, on an X display:
 //   QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1920x1080x24" bench/bench_guipauses
 

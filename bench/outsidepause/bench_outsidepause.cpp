@@ -18,11 +18,9 @@
 // The photo of each registered family is built byte by byte by the test
 // builders, so every round opens the first file of its family in a fresh
 // process. Reported per family, over the rounds (BENCH_ROUNDS, 5 by
-// default), in ms:
-//   program_worst, program_median    the program's longest gap from the
-//                                    click on add until idle, worst and median
-//   minimal_worst, minimal_median    the minimal window's in the same rounds
-//   beyond_minimal                   median of the rounds' differences
+// default), in ms: of the program's longest gap from the click on add until
+// idle and the minimal window's in the same rounds, the worst round first,
+// the rounds over 100 ms and the medians (bench/support/pauserounds.h), and
 //   open_program, open_minimal       medians of the longest gaps from the
 //                                    Enter on (the dialog's own start left out)
 // With THERMVIEW_BIN_OLD naming a second build, each round runs both builds
@@ -43,6 +41,7 @@
 
 #include "familyphotos.h"
 #include "pairedrounds.h"
+#include "pauserounds.h"
 #include "xprobe.h"
 #include "xvfbdisplay.h"
 
@@ -416,23 +415,17 @@ private:
 
 struct Column
 {
-    std::vector<double> program, minimal, programOpen, minimalOpen, beyond;
+    PauseRounds::Rounds gaps;
+    std::vector<double> programOpen, minimalOpen;
     void add(const RoundFigures &f)
     {
-        program.push_back(f.program);
-        minimal.push_back(f.minimal);
+        gaps.add(f.program, f.minimal);
         programOpen.push_back(f.programOpen);
         minimalOpen.push_back(f.minimalOpen);
-        beyond.push_back(f.program - f.minimal);
     }
     void report(benchmark::State &state, const std::string &prefix) const
     {
-        auto worst = [](const std::vector<double> &v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); };
-        state.counters[prefix + "program_worst"] = worst(program);
-        state.counters[prefix + "program_median"] = PairedRounds::median(program);
-        state.counters[prefix + "minimal_worst"] = worst(minimal);
-        state.counters[prefix + "minimal_median"] = PairedRounds::median(minimal);
-        state.counters[prefix + "beyond_minimal"] = PairedRounds::median(beyond);
+        gaps.report(state, prefix);
         state.counters[prefix + "open_program"] = PairedRounds::median(programOpen);
         state.counters[prefix + "open_minimal"] = PairedRounds::median(minimalOpen);
     }

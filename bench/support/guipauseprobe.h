@@ -11,10 +11,12 @@
 // frame in a process of its own (this program started again, see
 // runMinimalWindowIfAsked), and its probe is started and stopped with the
 // program's, so both see the same load. Figures::report gives the worst
-// round and the pauses over 100 ms of all rounds of each side, so a pause
-// that comes in one round of five is seen.
+// round, the rounds over 100 ms (pauserounds.h) and the pauses over 100 ms
+// of all rounds of each side, so a pause that comes in one round of five is
+// seen.
 
 #include "pairedrounds.h"
+#include "pauserounds.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -102,22 +104,6 @@ private:
     QTimer m_frames;
     int m_frame = 0;
 };
-
-// The longest gap of a minimal window shown at size for seconds, in this
-// process, measured on its own (at another moment than the program).
-inline double minimalWindowLongestMs(double seconds, const QSize &size = QSize(1366, 768))
-{
-    MinimalWindow window(size);
-    QCoreApplication::processEvents();
-    Probe probe;
-    probe.start();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.nsecsElapsed() < qint64(seconds * 1e9))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    probe.stop();
-    return probe.longestMs();
-}
 
 constexpr const char *MinimalWindowArgument = "--gui-pause-minimal-window";
 
@@ -243,24 +229,30 @@ struct Figures
     std::vector<int> programOver100, minimalOver100;
     bool minimalOk = true;
 
-    // The program's probe, which starts the minimal window's with its own.
+    // The program's probe, which starts the minimal window's with its own,
+    // the minimal window's first or second as the round says.
     class RoundProbe
     {
     public:
-        RoundProbe(Probe *probe, MinimalWindowProcess *minimal)
+        RoundProbe(Probe *probe, MinimalWindowProcess *minimal, bool minimalFirst)
             : m_probe(probe)
             , m_minimal(minimal)
+            , m_minimalFirst(minimalFirst)
         {
         }
         void start()
         {
-            m_minimal->start();
+            if (m_minimalFirst)
+                m_minimal->start();
             m_probe->start();
+            if (!m_minimalFirst)
+                m_minimal->start();
         }
 
     private:
         Probe *m_probe;
         MinimalWindowProcess *m_minimal;
+        bool m_minimalFirst;
     };
 
     template <typename Round>
@@ -270,7 +262,9 @@ struct Figures
         minimalOk = minimalOk && minimalWindow.ok();
         for (int r = 0; r < rounds; ++r) {
             Probe probe;
-            RoundProbe roundProbe(&probe, &minimalWindow);
+            // the two start in turn, round by round; the program's stops
+            // first, before this thread waits for the minimal window's answer
+            RoundProbe roundProbe(&probe, &minimalWindow, r % 2 == 0);
             round(roundProbe);
             probe.stop();
             const auto [minimalGap, minimalPauses] = minimalWindow.stop();
@@ -282,26 +276,22 @@ struct Figures
         minimalOk = minimalOk && minimalWindow.ok();
     }
 
-    // Of each side: the longest pause of the worst round, the pauses over
-    // 100 ms of all rounds together, and the median round's longest pause.
+    // The rounds' figures (pauserounds.h), and of each side the pauses over
+    // 100 ms of all rounds together.
     void report(benchmark::State &state) const
     {
-        auto worst = [](const std::vector<double> &v) {
-            return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
-        };
         auto total = [](const std::vector<int> &v) {
             int sum = 0;
             for (int n : v)
                 sum += n;
             return double(sum);
         };
-        state.counters["rounds"] = double(program.size());
-        state.counters["max_gap_ms"] = worst(program);
+        PauseRounds::Rounds rounds;
+        for (size_t r = 0; r < program.size(); ++r)
+            rounds.add(program[r], minimal[r]);
+        rounds.report(state);
         state.counters["pauses_over_100ms"] = total(programOver100);
-        state.counters["median_round_gap_ms"] = PairedRounds::median(program);
-        state.counters["minimal_max_gap_ms"] = worst(minimal);
         state.counters["minimal_pauses_over_100ms"] = total(minimalOver100);
-        state.counters["minimal_median_round_gap_ms"] = PairedRounds::median(minimal);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "pictureops.h"
 
 #include <QColorSpace>
+#include <QImageReader>
 #include <QThread>
 #include <QThreadPool>
 
@@ -115,6 +116,22 @@ private:
     bool m_running = false;
 };
 
+// The picture make gives, made where Qt never splits: on the calling
+// thread when that is one of Qt's global pool, else by the picture worker
+// while the caller waits. make runs before this returns, so it may refer
+// to the caller's objects.
+QImage madeUnsplit(const std::function<QImage()> &make)
+{
+    if (QThreadPool::globalInstance()->contains(QThread::currentThread())) // pool-door: a question, no job
+        return make();
+    // Both sides own the promise: the worker may still be inside set_value
+    // when the caller has its picture and returns.
+    auto result = std::make_shared<std::promise<QImage>>();
+    std::future<QImage> made = result->get_future();
+    PictureWorker::instance().post([result, &make] { result->set_value(make()); });
+    return made.get();
+}
+
 QImage scaledWith(const QImage &image, const QSize &size, Qt::AspectRatioMode mode,
                   Qt::TransformationMode transformation)
 {
@@ -124,16 +141,12 @@ QImage scaledWith(const QImage &image, const QSize &size, Qt::AspectRatioMode mo
     target = target.expandedTo(QSize(1, 1));
     if (target == image.size())
         return image;
-    if (QThreadPool::globalInstance()->contains(QThread::currentThread())) // pool-door: a question, no job
-        return image.scaled(size, mode, transformation);
-    // Both sides own the promise: the worker may still be inside set_value
-    // when the caller has its picture and returns.
-    auto result = std::make_shared<std::promise<QImage>>();
-    std::future<QImage> scaled = result->get_future();
-    PictureWorker::instance().post([result, image, size, mode, transformation] {
-        result->set_value(image.scaled(size, mode, transformation));
-    });
-    return scaled.get();
+    return madeUnsplit([&] { return image.scaled(size, mode, transformation); });
+}
+
+bool larger(const QSize &size, const QSize &box)
+{
+    return size.width() > box.width() || size.height() > box.height();
 }
 
 } // namespace
@@ -199,6 +212,41 @@ QPixmap fitted(const QImage &image, const QSize &size, Qt::AspectRatioMode mode)
     if (image.isNull() || size.isEmpty())
         return QPixmap();
     return pixmap(image.size() == size ? image : smoothScaled(image, size, mode));
+}
+
+QImage readScaled(QImageReader &reader, const QSize &box, const ReadLimits &limits)
+{
+    const QSize full = reader.size();
+    if (!full.isValid() || full.isEmpty())
+        return QImage();
+    const qint64 pixels = qint64(full.width()) * full.height();
+    if (pixels > limits.maxPixels
+        || (limits.maxSide > 0 && (full.width() > limits.maxSide || full.height() > limits.maxSide)))
+        return QImage();
+    const bool noBox = box.isEmpty();
+    // The box as the stored picture stands: one the reader turns upright
+    // has its sides swapped.
+    QSize storedBox = box;
+    if (!noBox && reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
+        storedBox.transpose();
+    const bool shrink = !noBox && larger(full, storedBox);
+    const bool formatScales = shrink && reader.supportsOption(QImageIOHandler::ScaledSize);
+    const QSize target = formatScales ? full.scaled(storedBox, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)) : full;
+    const qint64 maxBytes = limits.maxDecodeBytes > 0 ? limits.maxDecodeBytes : limits.maxPixels * 4;
+    if (qint64(target.width()) * target.height() * 4 > maxBytes)
+        return QImage();
+    QImage image;
+    if (formatScales) {
+        // the format scales as it decodes; what it leaves to Qt is never split here
+        reader.setScaledSize(target);
+        const auto read = [&reader] { return reader.read(); };
+        image = pixels < OnePieceScalePixels ? read() : madeUnsplit(read);
+    } else if (!reader.read(&image)) {
+        return QImage();
+    }
+    if (!noBox && !image.isNull() && larger(image.size(), box))
+        image = smoothScaled(image, box, Qt::KeepAspectRatio);
+    return image;
 }
 
 QImage printable(const QImage &image)

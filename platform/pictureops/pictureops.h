@@ -6,8 +6,10 @@
 #include <QPixmap>
 #include <QSize>
 
-// The one door for converting a picture to another format and for smooth
-// scaling. Qt 5.15 splits both over its global thread pool once a picture
+class QImageReader;
+
+// The one door for converting a picture to another format, for smooth
+// scaling and for reading a picture scaled (readScaled). Qt 5.15 splits both over its global thread pool once a picture
 // reaches 128 KiB and waits for the pieces on a semaphore that lives on the
 // caller's stack; Debian's QSemaphore::release can still write into that
 // semaphore after the waiter has returned, so a live frame converted that
@@ -50,6 +52,32 @@ PICTUREOPS_EXPORT QPixmap fitted(const QImage &image, const QSize &size,
 // ARGB32 with an alpha channel): any other it converts on the caller's
 // thread the way Qt splits.
 PICTUREOPS_EXPORT QImage printable(const QImage &image);
+
+// Most pixels a picture read through readScaled may announce by default:
+// a camera's largest photo has a fraction of these.
+constexpr qint64 MaxReadPixels = qint64(48) * 1000 * 1000;
+
+// What a picture read through readScaled may announce in its header and
+// need for its decode; checked before any pixel is decoded.
+struct ReadLimits
+{
+    qint64 maxPixels = MaxReadPixels; // the picture as stored
+    int maxSide = 0;                  // either side as stored; 0: no bound of its own
+    qint64 maxDecodeBytes = 0;        // what the decode allocates; 0: maxPixels' worth
+};
+
+// The picture reader reads (with its options: format, auto-transform),
+// fitted into box with its aspect kept when it is larger; as it is when
+// box is empty or the picture fits. Null when the header gives no size,
+// the picture is beyond limits or the read fails.
+// QImageReader::setScaledSize never runs on the caller's thread here: a
+// format that cannot scale (BMP, TIFF, ...) has it scaled after the decode
+// by Qt's split smooth scaling, and one that can (JPEG: by 1/8 steps while
+// decoding) may finish the last step that way too. So a format that scales
+// itself is read scaled where Qt never splits (as smoothScaled runs a large
+// picture), any other is read as stored, within limits, and scaled by
+// smoothScaled.
+PICTUREOPS_EXPORT QImage readScaled(QImageReader &reader, const QSize &box, const ReadLimits &limits = ReadLimits());
 
 // Below these Qt 5.15 converts (picture bytes) and smoothly scales (source
 // pixels of a 32-bit picture) in one piece on the calling thread.

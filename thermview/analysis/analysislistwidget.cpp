@@ -49,17 +49,11 @@ QByteArray frontJpeg(QFile &file)
 
 QImage decodeFitted(QImageReader &reader)
 {
-    constexpr int MaxSide = 16384;
-    constexpr qint64 MaxPixels = qint64(32) * 1024 * 1024;
-    const QSize full = reader.size();
-    QImage picture;
-    if (!full.isValid() || full.isEmpty() || full.width() > MaxSide || full.height() > MaxSide
-        || qint64(full.width()) * full.height() > MaxPixels)
-        return picture;
-    const QSize wanted = full.scaled(TileSize * 2, Qt::KeepAspectRatio);
-    if (wanted.width() < full.width() && wanted.height() < full.height())
-        reader.setScaledSize(wanted);
-    if (reader.read(&picture) && (picture.width() > TileSize.width() || picture.height() > TileSize.height()))
+    PictureOps::ReadLimits limits;
+    limits.maxSide = 16384;
+    limits.maxPixels = qint64(32) * 1024 * 1024;
+    QImage picture = PictureOps::readScaled(reader, TileSize * 2, limits);
+    if (picture.width() > TileSize.width() || picture.height() > TileSize.height())
         picture = PictureOps::smoothScaled(picture, TileSize, Qt::KeepAspectRatio);
     return picture;
 }

@@ -28,31 +28,15 @@ QImage decodePicture(const QString &path, const QSize &fitInto)
         return QImage();
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    const QSize full = reader.size();
     // A picture's header may announce any size (a camera's thumbnail of
     // 20000 x 20000 pixels fits in a megabyte): what the decode allocates
-    // is checked before it starts.
-    if (!full.isValid() || full.isEmpty() || qint64(full.width()) * full.height() > MaxSourcePixels)
-        return QImage();
-    QSize decoded = full;
-    if (fitInto.isValid() && (full.width() > fitInto.width() || full.height() > fitInto.height())) {
-        // Decoding at twice the target keeps the final smooth scaling as
-        // sharp as scaling the full picture, at a fraction of the cost.
-        const QSize wanted = full.scaled(fitInto * 2, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        if (wanted.width() < full.width() && wanted.height() < full.height()) {
-            reader.setScaledSize(wanted);
-            // Only a handler that scales as it decodes keeps the full
-            // picture out of memory; QImageReader scales the others after.
-            if (reader.supportsOption(QImageIOHandler::ScaledSize))
-                decoded = wanted;
-        }
-    }
-    if (qint64(decoded.width()) * decoded.height() * 4 > MaxDecodeBytes)
-        return QImage();
-    QImage image;
-    if (!reader.read(&image))
-        return QImage();
-    return image;
+    // is checked before it starts. Decoding at twice the target keeps the
+    // final smooth scaling as sharp as scaling the full picture, at a
+    // fraction of the cost.
+    PictureOps::ReadLimits limits;
+    limits.maxPixels = MaxSourcePixels;
+    limits.maxDecodeBytes = MaxDecodeBytes;
+    return PictureOps::readScaled(reader, fitInto.isValid() ? fitInto * 2 : QSize(), limits);
 }
 
 QImage roundedTile(const QImage &picture, const QSize &size)

@@ -89,9 +89,6 @@ QImage MImgThumbnailCache::tilePicture(const QString &path)
     if (!FileDoor::openRegular(file, path))
         return QImage();
     QImageReader reader(&file);
-    const QSize full = reader.size();
     const QSize tile(MimgDelegate::TileWidth - 4, MimgDelegate::TileHeight - 4);
-    if (full.isValid() && (full.width() > tile.width() || full.height() > tile.height()))
-        reader.setScaledSize(full.scaled(tile, Qt::KeepAspectRatio));
-    return reader.read();
+    return PictureOps::readScaled(reader, tile);
 }

@@ -64,15 +64,10 @@ QString cellPicture(const QString &path, const QString &folder, int index)
     QImageReader reader(&source);
     reader.setAutoTransform(true);
     const QSize box(CellPictureWidth * CellPixelsPerPoint, CellPictureHeight * CellPixelsPerPoint);
-    const QSize full = reader.size();
     // large JPEGs are decoded straight at a fraction of their size
-    if (full.isValid() && (full.width() > box.width() || full.height() > box.height()))
-        reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatio));
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
+    QImage image = PictureOps::readScaled(reader, box);
+    if (image.isNull())
         return QString();
-    if (image.width() > box.width() || image.height() > box.height())
-        image = PictureOps::smoothScaled(image, box, Qt::KeepAspectRatio);
     if (image.hasAlphaChannel())
         image = PictureOps::converted(image, QImage::Format_RGB32);
     const QString file = QDir(folder).filePath(QStringLiteral("cell%1.jpg").arg(index));

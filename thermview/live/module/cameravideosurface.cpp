@@ -23,7 +23,9 @@ QImage CameraVideoSurface::shown(const QImage &picture) const
 {
     if (!m_rotate.load())
         return picture;
+    // A quarter turn moves pixels and resamples none: Qt takes the same
+    // path for either transformation mode, never its split smooth scaling.
     QTransform turn;
     turn.rotate(-90);
-    return picture.transformed(turn, Qt::SmoothTransformation);
+    return picture.transformed(turn);
 }

@@ -1,0 +1,324 @@
+// The pictures the pages read scaled (page 0's thumbnails, page 2's and
+// page 3's tiles, the cells of page 3's Word report) are read without Qt
+// splitting a smooth scaling over its global pool from the caller's
+// thread: no semaphore wait on a caller's stack while a page reads the
+// sample photo of a registered family (a row each), nor while the one door
+// for it reads a plain JPEG, PNG or BMP of the sizes a camera's file puts
+// in front of its measurements.
+//
+// The waits are Qt's QSemaphore waits outside its global pool, counted in
+// the whole program (splitwaits.h) from the moment the page is given the
+// file until its tile (or report) is made.
+
+#include "analysis/analysislistwidget.h"
+#include "filebrowser/thumbnailloader.h"
+#include "multiimage/mimganalysisform.h"
+#include "multiimage/mimganalysiswidget.h"
+#include "multiimage/mimglistmodel.h"
+#include "multiimage/mimglistwidget.h"
+#include "multiimage/mimgmanager.h"
+#include "multiimage/mimgthumbnailcache.h"
+#include "multiimage/mimgwordreport.h"
+#include "multiimage/mimgreports.h"
+
+#include "analysispagedriver.h"
+#include "analysiswindowfamilies.h"
+#include "camerafilebuilder.h"
+#include "familysample.h"
+#include "filebrowsersession.h"
+#include "obranofilebuilder.h"
+#include "pngbuilder.h"
+#include "splitwaits.h"
+
+#include <pictureops.h>
+
+#include <filedoor.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// A row for every registered family, its sample photo written as the
+// camera names it.
+void addFamilyRows()
+{
+    QTest::addColumn<QString>("family");
+    for (const QString &family : analysisWindowFamilyNames())
+        QTest::newRow(qPrintable(family + QStringLiteral(" photo"))) << family;
+}
+
+// The picture a page's worker makes for one file, caught on the worker's
+// thread as it is made.
+struct MadePicture
+{
+    QMutex mutex;
+    QImage picture;
+
+    template <typename Maker>
+    void catchFrom(Maker *maker, void (Maker::*made)(quint64, const QString &, const QImage &), const QString &path)
+    {
+        QObject::connect(maker, made, maker,
+                         [this, path](quint64, const QString &file, const QImage &image) {
+                             QMutexLocker lock(&mutex);
+                             if (file == path)
+                                 picture = image;
+                         },
+                         Qt::DirectConnection);
+    }
+
+    QImage take()
+    {
+        QMutexLocker lock(&mutex);
+        return picture;
+    }
+};
+
+QImage errorPicture()
+{
+    return QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"));
+}
+
+// jpeg with an Exif segment after its start marker whose orientation (6)
+// has a viewer turn it a quarter clockwise: its stored sides swap.
+QByteArray upright(const QByteArray &jpeg)
+{
+    QByteArray tiff("II*\0", 4);
+    const auto le16 = [&tiff](quint16 v) { tiff.append(char(v & 0xFF)).append(char(v >> 8)); };
+    const auto le32 = [&](quint32 v) { le16(quint16(v & 0xFFFF)); le16(quint16(v >> 16)); };
+    le32(8);          // the first directory, right after this header
+    le16(1);          // one entry:
+    le16(0x0112);     // orientation,
+    le16(3);          // SHORT,
+    le32(1);          // one of them,
+    le16(6);          // turned a quarter clockwise to be seen upright
+    le16(0);
+    le32(0);          // no next directory
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = body.size() + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xFF)).append(body);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// Page 3 with one file added through its own adding, shown, its tile's
+// picture caught as the page's thumbnail cache makes it.
+struct MultiImagePage
+{
+    ScriptedDialogProvider dialogs;
+    MImgAnalysisWidget page;
+    MImgThumbnailCache *cache = nullptr;
+    MadePicture made;
+
+    MultiImagePage()
+    {
+        gMImgManager.resetAll();
+        page.resize(1280, 720);
+        page.show();
+        cache = page.findChild<MImgThumbnailCache *>(QStringLiteral("imgThumbnails"));
+    }
+    ~MultiImagePage() { gMImgManager.resetAll(); }
+
+    void add(const QString &path)
+    {
+        made.catchFrom(cache, &MImgThumbnailCache::pictureMade, path);
+        page.addImageFiles({path}, MImgAnalysisWidget::MaxImageCount);
+    }
+
+    // Whether the page took the file and its tile shows a picture.
+    bool waitForTile(const QString &path)
+    {
+        if (!cache || gMImgManager.imgCount() != 1
+            || !QTest::qWaitFor([this] { return cache->picturesPending() == 0 && !made.take().isNull(); }, kWaitMs))
+            return false;
+        MimgListWidget *list = page.form()->imgListWidget;
+        for (int row = 0; row < list->itemCount(); ++row) {
+            if (list->itemAt(row)->path == path)
+                return !list->itemAt(row)->icon.isNull();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestTileSplits : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    int m_files = 0;
+
+    // The row's family sample, alone in a new folder of the album; empty
+    // when the family has none.
+    QString writeRowFile()
+    {
+        QFETCH(QString, family);
+        return writeFamilySample(m_home.filePath(QStringLiteral("album/tiles%1").arg(++m_files)), family);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("private"))));
+        FileDoor::setPrivateFolderBases(QString(""), m_home.filePath(QStringLiteral("private")));
+        CF::SRTE_MimgFilePath(m_home.filePath(QStringLiteral("album")));
+    }
+
+    void cleanupTestCase() { DriveEnumerator::setCurrent(nullptr); }
+
+    // What the count looks for: the reader Qt scales for (a BMP read at a
+    // scaled size) waits on the caller's stack.
+    void qtsScaledReadIsCounted()
+    {
+        QByteArray bmp = ObranoFileBuilder::bmp(640, 480);
+        QBuffer buffer(&bmp);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImageReader reader(&buffer, "BMP");
+        reader.setScaledSize(QSize(308, 231));
+        SplitWaits::reset();
+        QCOMPARE(reader.read().size(), QSize(308, 231));
+        if (SplitWaits::count() == 0)
+            QSKIP("this Qt scales a picture it reads in one piece: nothing to count");
+    }
+
+    // The door itself, for the picture formats a file of any camera may
+    // put in front: read fitted into the box, never split; a JPEG the reader
+    // turns upright fitted as it is shown.
+    void readScaledPlainPictures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<QSize>("box");
+        const QByteArray jpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(4000, 3000, 7), 90);
+        // page 2's tile and the Word report's cell: the 1/8 steps leave the
+        // last one to Qt
+        QTest::newRow("JPEG, tile") << jpeg << false << QSize(308, 268);
+        QTest::newRow("JPEG, report cell") << jpeg << false << QSize(160, 120);
+        QTest::newRow("JPEG turned upright") << upright(jpeg) << true << QSize(160, 120);
+        QTest::newRow("PNG") << PngBuilder::blackRgb(QSize(1600, 1200)) << false << QSize(308, 268);
+        // cannot scale while decoding
+        QTest::newRow("BMP") << ObranoFileBuilder::bmp(1600, 1200) << false << QSize(308, 268);
+    }
+
+    void readScaledPlainPictures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, turned);
+        QFETCH(QSize, box);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        QSize shown = reader.size();
+        if (turned)
+            shown.transpose();
+        SplitWaits::reset();
+        const QImage picture = PictureOps::readScaled(reader, box);
+        QCOMPARE(SplitWaits::count(), 0);
+        QCOMPARE(picture.size(), shown.scaled(box, Qt::KeepAspectRatio));
+
+        // the picture the whole one gives scaled to that size, give or take
+        // what scaling while decoding changes
+        QBuffer again(&bytes);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QImageReader wholeReader(&again);
+        wholeReader.setAutoTransform(true);
+        const QImage expected = PictureOps::converted(PictureOps::smoothScaled(wholeReader.read(), picture.size()),
+                                                      QImage::Format_RGB32);
+        const QImage got = PictureOps::converted(picture, QImage::Format_RGB32);
+        qint64 difference = 0;
+        for (int y = 0; y < got.height(); ++y) {
+            for (int x = 0; x < got.width(); ++x) {
+                const QRgb a = got.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        }
+        const double perChannel = double(difference) / (3.0 * got.width() * got.height());
+        qInfo("mean difference per channel %.2f", perChannel);
+        QVERIFY2(perChannel < 12, qPrintable(QString::number(perChannel)));
+    }
+
+    // Page 0: the folder's tile, through the tab bar and the folder button.
+    void fileBrowserTile_data() { addFamilyRows(); }
+    void fileBrowserTile()
+    {
+        const QString path = writeRowFile();
+        QVERIFY2(!path.isEmpty(), "no sample file for this family");
+        FileBrowserSession session;
+        QVERIFY(session.start(QSize(1366, 768)));
+        ThumbnailLoader *loader = session.browser->fileList()->thumbnailLoader();
+        QStringList ready;
+        connect(loader, &ThumbnailLoader::thumbnailReady, loader,
+                [&ready](int, const QString &made) { ready << made; });
+        SplitWaits::reset();
+        QVERIFY(session.openFolder(QFileInfo(path).dir().dirName()));
+        QTRY_VERIFY2_WITH_TIMEOUT(ready.contains(path), qPrintable(ready.join(QLatin1Char(' '))), kWaitMs);
+        const int waits = SplitWaits::count();
+        QVERIFY(!loader->thumbnail(0, path).isNull());
+        QCOMPARE(waits, 0);
+    }
+
+    // Page 2: the tile of a file added with the page's add tile.
+    void analysisPageTile_data() { addFamilyRows(); }
+    void analysisPageTile()
+    {
+        const QString path = writeRowFile();
+        QVERIFY2(!path.isEmpty(), "no sample file for this family");
+        AnalysisPageSession session;
+        auto *list = session.window.findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
+        QVERIFY(list);
+        MadePicture made;
+        made.catchFrom(list, &AnalysisListWidget::tilePictureMade, path);
+        SplitWaits::reset();
+        QVERIFY(session.open(path));
+        QTRY_COMPARE_WITH_TIMEOUT(list->tilePicturesPending(), 0, kWaitMs);
+        QCOMPARE(SplitWaits::count(), 0);
+        QVERIFY(!made.take().isNull());
+        QVERIFY2(made.take() != errorPicture(), "the tile shows the picture of a file that could not be read");
+    }
+
+    // Page 3: the tile of a file the page takes.
+    void multiImageTile_data() { addFamilyRows(); }
+    void multiImageTile()
+    {
+        const QString path = writeRowFile();
+        QVERIFY2(!path.isEmpty(), "no sample file for this family");
+        MultiImagePage three;
+        SplitWaits::reset();
+        three.add(path);
+        QVERIFY(three.waitForTile(path));
+        QCOMPARE(SplitWaits::count(), 0);
+        QVERIFY2(three.made.take() != errorPicture(), "the tile shows the picture of a file that could not be read");
+    }
+
+    // Page 3's Word report of a file the page holds: its cell shows the
+    // file's picture.
+    void multiImageWordReport_data() { addFamilyRows(); }
+    void multiImageWordReport()
+    {
+        const QString path = writeRowFile();
+        QVERIFY2(!path.isEmpty(), "no sample file for this family");
+        MultiImagePage three;
+        three.add(path);
+        QVERIFY(three.waitForTile(path));
+        const MImgReportSources sources = three.page.reportSources();
+        QCOMPARE(sources.imgInfos.size(), 1);
+        const QString report = m_home.filePath(QStringLiteral("report%1.docx").arg(m_files));
+        SplitWaits::reset();
+        QCOMPARE(MImgWordReport::write(report, sources), int(MImgWordReport::Ok));
+        QCOMPARE(SplitWaits::count(), 0);
+        QVERIFY(QFileInfo(report).size() > 0);
+    }
+};
+
+QTEST_MAIN(TestTileSplits)
+#include "tst_tilesplits.moc"
