@@ -7,6 +7,7 @@
 #include "analysiswindowpolicy.h"
 #include "analysistoolwiring.h"
 #include "analysiswindowframe.h"
+#include "fileidentity.h"
 #include "imagealgohandle.h"
 #include "newestmailbox.h"
 #include "plugincommon_global.h"
@@ -154,6 +155,15 @@ public:
     AnalysisFileInfo *getAnalysisFileInfo() { return &fileInfo; }
     // The file the window opened; empty while none is.
     QString openedFile() const override { return filePath; }
+    // That file as the window read it, or as it last wrote it under its own
+    // name: a save asks before writing over a file changed since, and no
+    // other window's save-as replaces it (AnalysisSaveFlow).
+    const FileIdentity &openedIdentity() const { return m_openedIdentity; }
+    // Takes the opened file's identity as it is now, once the window has
+    // written its state into it.
+    void rememberOpenedFile() { m_openedIdentity = FileIdentity::of(filePath); }
+    // Every window of the program that lives now, oldest first. GUI thread.
+    static QList<AnalysisWindowBase *> livingWindows();
 
     // After the policy's delay, resizes the window one pixel smaller in
     // each direction and back, so that its layout is computed again once it
@@ -428,6 +438,10 @@ protected:
     // has filled.
     void fillReport(ReportData *data) override { Q_UNUSED(data); }
     void setUnsavedChanges(bool unsaved) override { m_unsaved = unsaved; }
+    // The voice note a save-as takes along to the new picture: the page's
+    // note for a family with voice notes, else none (a family whose writer
+    // copies the opened file's own note states it).
+    QString carriedNote() const override { return hasVoiceNotes() ? fileInfo.voicePath : QString(); }
 
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -618,4 +632,5 @@ private:
     NewestMailbox<QImage> m_pictures;   // the worker's, not yet shown
     bool m_workerStarted = false;
     bool m_unsaved = false;
+    FileIdentity m_openedIdentity;
 };
