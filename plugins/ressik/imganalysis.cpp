@@ -408,11 +408,12 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.temperatures = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning()).temperatures;
     // A new file holds this file's voice note only as a copy of it; a flag
     // without the note beside the new file would claim whatever note is there.
-    // A note beside the target that is this very note (the target this file,
-    // or its note a link to this file's) stays as it is, and the flag claims it.
+    // Saved into itself, the file keeps its flag as it stored it; a note
+    // beside another target that is this very note (a link to this file's)
+    // stays as it is, and the flag claims it.
     QString voiceNote;
     const QString carried = carriedNote();
-    if (!FileIdentity::same(VoiceNote::pathFor(path), carried)) {
+    if (!FileIdentity::same(path, filePath) && !FileIdentity::same(VoiceNote::pathFor(path), carried)) {
         voiceNote = carried;
         if (carried.isEmpty())
             out.voiceFlag = 0;
