@@ -13,6 +13,7 @@
 #include "shell/kivdudavez.h"
 
 #include "analysiswindowfamilies.h"
+#include "familyrows.h"
 #include "familytestfacts.h"
 #include "testfiles.h"
 #include "trashcontents.h"
@@ -197,15 +198,7 @@ void TestSaveAsLinkedNote::saveAsOntoALinkedNote()
 
 void TestSaveAsLinkedNote::saveAsOntoALinkToTheSourcesNote_data()
 {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<bool>("relative");
-    for (const QString &family : analysisWindowFamilyNames()) {
-        if (!familyTestFacts(family))
-            continue;
-        for (bool relative : {true, false})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2 link").arg(family, relative ? "relative" : "absolute")))
-                << family << relative;
-    }
+    addFamilyRows("relative", "relative link", "absolute link");
 }
 
 // The target's note links to the source's own note, which the new picture
@@ -272,15 +265,7 @@ void TestSaveAsLinkedNote::saveAsOntoALinkToTheSourcesNote()
 // replaces, and the link goes to the trash as a link.
 void TestSaveAsLinkedNote::saveAsOntoADanglingPicture_data()
 {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<bool>("danglingNote");
-    for (const QString &family : analysisWindowFamilyNames()) {
-        if (!familyTestFacts(family))
-            continue;
-        for (bool note : {false, true})
-            QTest::newRow(qPrintable(QStringLiteral("%1, note %2").arg(family, note ? "a dangling link" : "none")))
-                << family << note;
-    }
+    addFamilyRows("danglingNote", "note a dangling link", "note none");
 }
 
 void TestSaveAsLinkedNote::saveAsOntoADanglingPicture()

@@ -9,6 +9,7 @@
 #include "shell/kivdudavez.h"
 
 #include "analysiswindowfamilies.h"
+#include "familyrows.h"
 #include "familytestfacts.h"
 #include "testfiles.h"
 #include "trashcontents.h"
@@ -75,8 +76,6 @@ private slots:
     void theFileByAnotherNameAsksToReload();
 
 private:
-    void familyRows();
-
     QTemporaryDir m_home;
     QString m_album;
     // m_album through a linked folder
@@ -99,22 +98,9 @@ void TestWindowKnowsItsFile::init()
     QCOMPARE(::symlink(QFile::encodeName(m_album).constData(), QFile::encodeName(m_alias).constData()), 0);
 }
 
-void TestWindowKnowsItsFile::familyRows()
-{
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<bool>("throughAlias");
-    for (const QString &family : analysisWindowFamilyNames()) {
-        if (!familyTestFacts(family))
-            continue;
-        for (bool alias : {false, true})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(family, alias ? "through a linked folder" : "by its name")))
-                << family << alias;
-    }
-}
-
 void TestWindowKnowsItsFile::saveAsOntoAnotherWindowsFileIsRefused_data()
 {
-    familyRows();
+    addFamilyRows("throughAlias", "through a linked folder", "by its name");
 }
 
 // Window A saves as onto the photo window B shows: refused, naming B's
