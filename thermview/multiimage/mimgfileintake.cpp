@@ -5,19 +5,22 @@
 
 #include <camerafileerror.h>
 #include <dialogprovider.h>
+#include <fileidentity.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 namespace {
 
-// One image is one file however its path is spelt ("./", "//", links):
-// paths are compared cleaned and canonical.
-QString fileKey(const QFileInfo &info)
+// One image is one file however its path is spelt ("./", "//", links,
+// linked folders): files are told apart by what the file system says.
+bool holdsFile(const QList<FileIdentity> &files, const FileIdentity &file)
 {
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    for (const FileIdentity &held : files) {
+        if (held.sameFileAs(file))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -34,9 +37,9 @@ MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &p
                                            const QStringList &loadedPaths)
 {
     Batch batch;
-    QSet<QString> loaded;
+    QList<FileIdentity> loaded;
     for (const QString &path : loadedPaths)
-        loaded.insert(fileKey(QFileInfo(path)));
+        loaded.append(FileIdentity::of(path));
     // Every file refused is named with its reason; a file given twice is one
     // file, so the question about the limit counts distinct new files. A
     // file already in the analysis is no failure: it is named apart.
@@ -45,21 +48,21 @@ MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &p
     };
     QStringList candidates;  // cleaned absolute paths, each file once
     QStringList givenNames;  // as given, for the messages
-    QSet<QString> seen;
+    QList<FileIdentity> seen;
     for (const QString &given : paths) {
         const QFileInfo info(given);
         if (!info.exists()) {
             refuse(given, CameraFileError::cannotOpen(given));
             continue;
         }
-        const QString key = fileKey(info);
-        if (loaded.contains(key)) {
+        const FileIdentity file = FileIdentity::of(given);
+        if (holdsFile(loaded, file)) {
             batch.alreadyIn.append(CameraFileError::aboutFile(given, tr("已在列表中")));
             continue;
         }
-        if (seen.contains(key))
+        if (holdsFile(seen, file))
             continue;
-        seen.insert(key);
+        seen.append(file);
         candidates.append(QDir::cleanPath(info.absoluteFilePath()));
         givenNames.append(given);
     }
