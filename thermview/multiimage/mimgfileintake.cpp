@@ -5,22 +5,19 @@
 
 #include <camerafileerror.h>
 #include <dialogprovider.h>
-#include <fileidentity.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
-// One image is one file however its path is spelt ("./", "//", links,
-// linked folders): files are told apart by what the file system says.
-bool holdsFile(const QList<FileIdentity> &files, const FileIdentity &file)
+// One image is one file however its path is spelt ("./", "//", links):
+// paths are compared cleaned and canonical.
+QString fileKey(const QFileInfo &info)
 {
-    for (const FileIdentity &held : files) {
-        if (held.sameFileAs(file))
-            return true;
-    }
-    return false;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 } // namespace
@@ -37,9 +34,9 @@ MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &p
                                            const QStringList &loadedPaths)
 {
     Batch batch;
-    QList<FileIdentity> loaded;
+    QSet<QString> loaded;
     for (const QString &path : loadedPaths)
-        loaded.append(FileIdentity::of(path));
+        loaded.insert(fileKey(QFileInfo(path)));
     // Every file refused is named with its reason; a file given twice is one
     // file, so the question about the limit counts distinct new files. A
     // file already in the analysis is no failure: it is named apart.
@@ -48,21 +45,21 @@ MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &p
     };
     QStringList candidates;  // cleaned absolute paths, each file once
     QStringList givenNames;  // as given, for the messages
-    QList<FileIdentity> seen;
+    QSet<QString> seen;
     for (const QString &given : paths) {
         const QFileInfo info(given);
         if (!info.exists()) {
             refuse(given, CameraFileError::cannotOpen(given));
             continue;
         }
-        const FileIdentity file = FileIdentity::of(given);
-        if (holdsFile(loaded, file)) {
+        const QString key = fileKey(info);
+        if (loaded.contains(key)) {
             batch.alreadyIn.append(CameraFileError::aboutFile(given, tr("已在列表中")));
             continue;
         }
-        if (holdsFile(seen, file))
+        if (seen.contains(key))
             continue;
-        seen.append(file);
+        seen.insert(key);
         candidates.append(QDir::cleanPath(info.absoluteFilePath()));
         givenNames.append(given);
     }
