@@ -1,6 +1,7 @@
 #include "filedoor.h"
 
 #include "atomicfilewriter.h"
+#include "fileidentity.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -495,7 +496,7 @@ bool FileDoor::removeOwnCopy(const QString &path)
     const QFileInfo info(path);
     const QString name = info.fileName();
     const bool ours = AtomicFileWriter::isCopyName(name)
-                      || (isRecordingName(name) && info.absolutePath() == QFileInfo(privateFolder()).absoluteFilePath());
+                      || (isRecordingName(name) && FileIdentity::same(info.absolutePath(), privateFolder()));
     struct stat st {};
     if (!ours || !lstatOf(path, &st) || !S_ISREG(st.st_mode))
         return false;

@@ -8,6 +8,7 @@
 #include "clicklabel.h"
 #include "cu.h"
 #include "dialogprovider.h"
+#include "fileidentity.h"
 #include "frame3drequest.h"
 #include "funscale.h"
 #include "graphicsview.h"
@@ -393,6 +394,11 @@ RessikFile ImgAnalySis::fileToSave() const
     return out;
 }
 
+QString ImgAnalySis::carriedNote() const
+{
+    return file.voiceFlag == 1 && VoiceNote::existsFor(filePath) ? VoiceNote::pathFor(filePath) : QString();
+}
+
 bool ImgAnalySis::saveImgFile(const QString &path)
 {
     if (filePath.isEmpty() || !pictureReadyForSave())
@@ -402,12 +408,14 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.temperatures = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning()).temperatures;
     // A new file holds this file's voice note only as a copy of it; a flag
     // without the note beside the new file would claim whatever note is there.
+    // Saved into itself, the file keeps its flag as it stored it; a note
+    // beside another target that is this very note (a link to this file's)
+    // stays as it is, and the flag claims it.
     QString voiceNote;
-    if (QFileInfo(VoiceNote::pathFor(path)).absoluteFilePath()
-        != QFileInfo(VoiceNote::pathFor(filePath)).absoluteFilePath()) {
-        if (out.voiceFlag == 1 && VoiceNote::existsFor(filePath))
-            voiceNote = VoiceNote::pathFor(filePath);
-        else
+    const QString carried = carriedNote();
+    if (!FileIdentity::same(path, filePath) && !FileIdentity::same(VoiceNote::pathFor(path), carried)) {
+        voiceNote = carried;
+        if (carried.isEmpty())
             out.voiceFlag = 0;
     }
     const QImage picture = addColorBar(true);

@@ -102,6 +102,8 @@ protected:
     LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void retranslate() override;
     bool writeFile(const QString &path) override;
+    // The opened file's own note, when its flag claims one and it is there.
+    QString carriedNote() const override;
     QString saveAsModelName() const override;
     QSize reportFrameSize() const override;
     void fillReport(ReportData *data) override;

@@ -199,8 +199,16 @@
         <translation>Uložit jako</translation>
     </message>
     <message>
+        <source>它已在另一个窗口中打开（%1），不能替换。请先关闭那个窗口，或另选一个文件名。</source>
+        <translation>Je otevřen v jiném okně (%1) a nelze jej nahradit. Nejprve zavřete to okno, nebo zvolte jiný název souboru.</translation>
+    </message>
+    <message>
         <source>文件不存在，保存失败</source>
         <translation>Soubor neexistuje, uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>文件在打开之后已在磁盘上被更改，是否覆盖</source>
+        <translation>Soubor byl od otevření na disku změněn. Přepsat jej</translation>
     </message>
     <message>
         <source>无法移到回收站。要永久删除以下文件吗？</source>
@@ -213,6 +221,10 @@
     <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Tento soubor neobsahuje viditelný obraz. Snímek, který kamera pořídila spolu s viditelným obrazem, jej zobrazí zde.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Přepsat</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

@@ -199,8 +199,16 @@
         <translation>Save as</translation>
     </message>
     <message>
+        <source>它已在另一个窗口中打开（%1），不能替换。请先关闭那个窗口，或另选一个文件名。</source>
+        <translation>It is open in another window (%1) and cannot be replaced. Close that window first, or choose another file name.</translation>
+    </message>
+    <message>
         <source>文件不存在，保存失败</source>
         <translation>File does not exist, save failed</translation>
+    </message>
+    <message>
+        <source>文件在打开之后已在磁盘上被更改，是否覆盖</source>
+        <translation>The file has changed on disk since it was opened. Overwrite it</translation>
     </message>
     <message>
         <source>无法移到回收站。要永久删除以下文件吗？</source>
@@ -213,6 +221,10 @@
     <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>This file holds no visible image. A photo the camera took together with a visible image shows it here.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

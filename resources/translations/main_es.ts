@@ -199,8 +199,16 @@
         <translation>Guardar como</translation>
     </message>
     <message>
+        <source>它已在另一个窗口中打开（%1），不能替换。请先关闭那个窗口，或另选一个文件名。</source>
+        <translation>Está abierto en otra ventana (%1) y no se puede reemplazar. Cierre primero esa ventana o elija otro nombre de archivo.</translation>
+    </message>
+    <message>
         <source>文件不存在，保存失败</source>
         <translation>El archivo no existe, error al guardar</translation>
+    </message>
+    <message>
+        <source>文件在打开之后已在磁盘上被更改，是否覆盖</source>
+        <translation>El archivo ha cambiado en el disco desde que se abrió. ¿Sobrescribirlo</translation>
     </message>
     <message>
         <source>无法移到回收站。要永久删除以下文件吗？</source>
@@ -213,6 +221,10 @@
     <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Este archivo no contiene imagen visible. Una foto que la cámara tomó junto con una imagen visible la muestra aquí.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

@@ -199,8 +199,16 @@
         <translation>Enregistrer sous</translation>
     </message>
     <message>
+        <source>它已在另一个窗口中打开（%1），不能替换。请先关闭那个窗口，或另选一个文件名。</source>
+        <translation>Il est ouvert dans une autre fenêtre (%1) et ne peut pas être remplacé. Fermez d'abord cette fenêtre ou choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
         <source>文件不存在，保存失败</source>
         <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>文件在打开之后已在磁盘上被更改，是否覆盖</source>
+        <translation>Le fichier a été modifié sur le disque depuis son ouverture. L'écraser</translation>
     </message>
     <message>
         <source>无法移到回收站。要永久删除以下文件吗？</source>
@@ -213,6 +221,10 @@
     <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Ce fichier ne contient pas d'image visible. Une photo prise par la caméra avec une image visible l'affiche ici.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

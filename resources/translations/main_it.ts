@@ -199,8 +199,16 @@
         <translation>Salva con nome</translation>
     </message>
     <message>
+        <source>它已在另一个窗口中打开（%1），不能替换。请先关闭那个窗口，或另选一个文件名。</source>
+        <translation>È aperto in un'altra finestra (%1) e non può essere sostituito. Chiudere prima quella finestra o scegliere un altro nome di file.</translation>
+    </message>
+    <message>
         <source>文件不存在，保存失败</source>
         <translation>Il file non esiste, salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>文件在打开之后已在磁盘上被更改，是否覆盖</source>
+        <translation>Il file è stato modificato sul disco dopo l'apertura. Sovrascriverlo</translation>
     </message>
     <message>
         <source>无法移到回收站。要永久删除以下文件吗？</source>
@@ -213,6 +221,10 @@
     <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Questo file non contiene un'immagine visibile. Una foto scattata dalla termocamera insieme a un'immagine visibile la mostra qui.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

@@ -199,8 +199,16 @@
         <translation>Zapisz jako</translation>
     </message>
     <message>
+        <source>它已在另一个窗口中打开（%1），不能替换。请先关闭那个窗口，或另选一个文件名。</source>
+        <translation>Jest otwarty w innym oknie (%1) i nie można go zastąpić. Najpierw zamknij to okno lub wybierz inną nazwę pliku.</translation>
+    </message>
+    <message>
         <source>文件不存在，保存失败</source>
         <translation>Plik nie istnieje, zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>文件在打开之后已在磁盘上被更改，是否覆盖</source>
+        <translation>Plik został zmieniony na dysku od czasu otwarcia. Nadpisać go</translation>
     </message>
     <message>
         <source>无法移到回收站。要永久删除以下文件吗？</source>
@@ -213,6 +221,10 @@
     <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Ten plik nie zawiera obrazu widzialnego. Zdjęcie wykonane przez kamerę razem z obrazem widzialnym pokazuje go tutaj.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

@@ -199,8 +199,16 @@
         <translation>Spara som</translation>
     </message>
     <message>
+        <source>它已在另一个窗口中打开（%1），不能替换。请先关闭那个窗口，或另选一个文件名。</source>
+        <translation>Den är öppen i ett annat fönster (%1) och kan inte ersättas. Stäng det fönstret först eller välj ett annat filnamn.</translation>
+    </message>
+    <message>
         <source>文件不存在，保存失败</source>
         <translation>Filen finns inte, det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>文件在打开之后已在磁盘上被更改，是否覆盖</source>
+        <translation>Filen har ändrats på disken sedan den öppnades. Skriva över den</translation>
     </message>
     <message>
         <source>无法移到回收站。要永久删除以下文件吗？</source>
@@ -213,6 +221,10 @@
     <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Filen innehåller ingen visuell bild. Ett foto som kameran tog tillsammans med en visuell bild visar den här.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Skriv över</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

@@ -5,13 +5,15 @@
 // (nor opened: a named pipe without a writer would hold the save for ever),
 // the link itself goes to the trash with the picture it belonged to, and the
 // new picture stands with its own note (or, where its family keeps none or
-// the source has none, with no note at all).
+// the source has none, with no note at all). A link to the source's own
+// note is that very note: it stays, and the new picture claims it.
 
 #include "analysispagedriver.h"
 #include "analysis/analysiswidget.h"
 #include "shell/kivdudavez.h"
 
 #include "analysiswindowfamilies.h"
+#include "familyrows.h"
 #include "familytestfacts.h"
 #include "testfiles.h"
 #include "trashcontents.h"
@@ -48,6 +50,8 @@ private slots:
     void init();
     void saveAsOntoALinkedNote_data();
     void saveAsOntoALinkedNote();
+    void saveAsOntoALinkToTheSourcesNote_data();
+    void saveAsOntoALinkToTheSourcesNote();
     void saveAsOntoADanglingPicture_data();
     void saveAsOntoADanglingPicture();
 
@@ -192,20 +196,76 @@ void TestSaveAsLinkedNote::saveAsOntoALinkedNote()
     QCOMPARE(hiddenFilesIn(m_album), QStringList());
 }
 
+void TestSaveAsLinkedNote::saveAsOntoALinkToTheSourcesNote_data()
+{
+    addFamilyRows("relative", "relative link", "absolute link");
+}
+
+// The target's note links to the source's own note, which the new picture
+// takes along: where the family keeps notes, the link stays beside the new
+// picture and its flag says so; only the old picture goes to the trash.
+// Where it keeps none, the link goes with the old picture, as any note of a
+// replaced picture does.
+void TestSaveAsLinkedNote::saveAsOntoALinkToTheSourcesNote()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, relative);
+    const FamilyTestFacts *facts = familyTestFacts(family);
+    QVERIFY(facts);
+    const QByteArray ownNote("RIFF own note of the source");
+    const QString source = m_album + "/IMG_0002" + facts->suffix();
+    QVERIFY(writeBytes(source, facts->file({}, 1)));
+    QVERIFY(writeBytes(noteOf(source), ownNote));
+    const QString target = m_album + "/IMG_0001" + facts->suffix();
+    const QByteArray oldPicture = facts->file({}, 1);
+    QVERIFY(writeBytes(target, oldPicture));
+    const QString note = noteOf(target);
+    const QByteArray text = relative ? QFile::encodeName(QFileInfo(noteOf(source)).fileName())
+                                     : QFile::encodeName(noteOf(source));
+    QCOMPARE(::symlink(text.constData(), QFile::encodeName(note).constData()), 0);
+    const QMap<QString, QByteArray> trashBefore = trashContents();
+
+    PageSession s;
+    QVERIFY(s.open(source));
+    s.saveAsOnto(target);
+    QCOMPARE(s.dialogs.questions().size(), 3);
+    QStringList named = s.dialogs.questions().at(2).text.split(QLatin1Char('\n')).mid(1);
+    named.sort();
+    QStringList expected{QFileInfo(target).fileName()};
+    if (!facts->keepsVoiceNotes())
+        expected << QFileInfo(note).fileName();
+    expected.sort();
+    QCOMPARE(named, expected);
+
+    QCOMPARE(fileTypeOf(target), mode_t(S_IFREG));
+    const QByteArray written = readBytes(target);
+    QVERIFY(written != oldPicture);
+    const QMap<QString, QByteArray> trashed = trashedSince(trashBefore);
+    if (facts->keepsVoiceNotes()) {
+        // the link, as it was, is the new picture's note
+        QCOMPARE(fileTypeOf(note), mode_t(S_IFLNK));
+        QCOMPARE(linkTextOf(note), text);
+        QCOMPARE(readBytes(note), ownNote);
+        QCOMPARE(qFromBigEndian<qint32>(written.constData() + written.size() - 4), 1);
+        QCOMPARE(trashed.keys(), QStringList{target});
+    } else {
+        QCOMPARE(fileTypeOf(note), mode_t(0));
+        QCOMPARE(trashed.keys(), (QStringList{target, note}));
+        QCOMPARE(trashed.value(note), "link:" + text);
+    }
+    QVERIFY(trashed.value(target) == oldPicture);
+    // the source's note as it was
+    QCOMPARE(fileTypeOf(noteOf(source)), mode_t(S_IFREG));
+    QCOMPARE(readBytes(noteOf(source)), ownNote);
+    QCOMPARE(hiddenFilesIn(m_album), QStringList());
+}
+
 // The target picture itself is a dangling link (its note none, or a
 // dangling link as well): the question names it as it names every file it
 // replaces, and the link goes to the trash as a link.
 void TestSaveAsLinkedNote::saveAsOntoADanglingPicture_data()
 {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<bool>("danglingNote");
-    for (const QString &family : analysisWindowFamilyNames()) {
-        if (!familyTestFacts(family))
-            continue;
-        for (bool note : {false, true})
-            QTest::newRow(qPrintable(QStringLiteral("%1, note %2").arg(family, note ? "a dangling link" : "none")))
-                << family << note;
-    }
+    addFamilyRows("danglingNote", "note a dangling link", "note none");
 }
 
 void TestSaveAsLinkedNote::saveAsOntoADanglingPicture()

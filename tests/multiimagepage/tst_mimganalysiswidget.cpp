@@ -68,6 +68,7 @@ private slots:
     void moreFilesThanRoomAsksAndTakesTheFirst();
     void skippedFiles_data();
     void skippedFiles();
+    void photoByAnotherNameIsAlreadyIn();
     void damagedFileIsNamedAndTheRestLoads();
     void refusedFilesAreNamed_data();
     void refusedFilesAreNamed();
@@ -289,6 +290,24 @@ void TestMImgAnalysisWidget::skippedFiles()
     QVERIFY2(message.contains(path(QStringLiteral("missing.jpg: ")) + CameraFileError::cannotOpen()), qPrintable(message));
     QCOMPARE(message.contains(path(name) + QStringLiteral(": ") + CameraFileError::unknownModel()), !loads);
     QFile::remove(path(name));
+}
+
+// A photo in the analysis, given again through a linked folder (twice), is
+// the same file: named as already in, and not added.
+void TestMImgAnalysisWidget::photoByAnotherNameIsAlreadyIn()
+{
+    const QStringList good = writePhotos(1, QStringLiteral("alias"));
+    const QString alias = path(QStringLiteral("linked-folder"));
+    QCOMPARE(::symlink(QFile::encodeName(m_dir.path()).constData(), QFile::encodeName(alias).constData()), 0);
+    MImgAnalysisWidget page;
+    page.addImageFiles({good.at(0)}, 20);
+    const QString other = alias + QLatin1Char('/') + QFileInfo(good.at(0)).fileName();
+    addFiles(page, {other, other});
+    QCOMPARE(gMImgManager.imgCount(), 1);
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    const QString message = m_dialogs->questions().at(1).text;
+    QVERIFY2(message.contains(other + QStringLiteral(": 已在列表中")), qPrintable(message));
+    QVERIFY(QFile::remove(alias));
 }
 
 void TestMImgAnalysisWidget::damagedFileIsNamedAndTheRestLoads()

@@ -20,6 +20,7 @@
 #include <cf.h>
 #include <cu.h>
 #include <dialogprovider.h>
+#include <fileidentity.h>
 #include <kitclock.h>
 #include <kivdevtype.h>
 
@@ -150,6 +151,15 @@ int AnalysisWidget::recordIndexOfPath(const QString &filePath) const
     return -1;
 }
 
+int AnalysisWidget::recordIndexOfFile(const QString &filePath) const
+{
+    for (int i = 0; i < objectCount(); ++i) {
+        if (FileIdentity::same(objRecords[size_t(i)]->filePath, filePath))
+            return i;
+    }
+    return -1;
+}
+
 QString AnalysisWidget::objectInfoText(const AnalysisObjRecord &record) const
 {
     const QString colon = QStringLiteral(":");
@@ -216,7 +226,7 @@ void AnalysisWidget::addImgItem(QString filePath)
     // opened: a file that fails to load leaves the list as it was.
     int n = objectCount();
     int replaced = -1;
-    const int duplicate = recordIndexOfPath(filePath);
+    const int duplicate = recordIndexOfFile(filePath);
     if (duplicate >= 0) {
         if (DialogProvider::question(CU::getMainWindow(), tr("分析"),
                                      tr("分析对象已存在，是否重新加载") + QLatin1Char('?'))

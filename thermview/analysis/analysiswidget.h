@@ -121,7 +121,10 @@ private:
     void delListItemClicked(AnalysisObjItem *item);
     // The recorder and the player for the object: its own voice note or none.
     void showVoicePanel(const AnalysisObjRecord &record);
+    // The object whose tile is filePath (the path as the page keeps it).
     int recordIndexOfPath(const QString &filePath) const;
+    // The object that has filePath's file open, by whatever name.
+    int recordIndexOfFile(const QString &filePath) const;
     // Whether object index may close: its window's save, discard or cancel
     // question when it has unsaved changes; true for an object without one.
     bool confirmCloseObject(int index);

@@ -1,5 +1,6 @@
 #include "fileoperations.h"
 #include "filedoor.h"
+#include "fileidentity.h"
 
 #include "voicenote.h"
 
@@ -52,12 +53,12 @@ bool samePath(const QString &a, const QString &b)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
+    const FileIdentity idA = FileIdentity::of(a), idB = FileIdentity::of(b);
+    if (idA.isValid() || idB.isValid())
+        return idA.sameFileAs(idB);
     const QFileInfo infoA(a);
     const QFileInfo infoB(b);
-    const QString canonicalA = infoA.canonicalFilePath();
-    const QString canonicalB = infoB.canonicalFilePath();
-    if (!canonicalA.isEmpty() || !canonicalB.isEmpty())
-        return canonicalA == canonicalB;
+    // file-identity: neither is there any more (just deleted or renamed): only their names are left to match
     return QDir::cleanPath(infoA.absoluteFilePath()) == QDir::cleanPath(infoB.absoluteFilePath());
 }
 

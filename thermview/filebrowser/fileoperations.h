@@ -23,9 +23,9 @@ namespace FileOps {
 // dir + "/" + fileName with exactly one separator between them.
 QString joinPath(const QString &dir, const QString &fileName);
 
-// True when a and b name the same file or folder on disk: compared through
-// their canonical paths when they exist (so a closing "/", "." and ".."
-// parts and symlinks do not matter), as cleaned paths otherwise.
+// True when a and b name the same file or folder on disk: by FileIdentity
+// when either exists (so a closing "/", "." and ".." parts and links do not
+// matter), as cleaned paths when neither does any more.
 bool samePath(const QString &a, const QString &b);
 
 // Renames from to to only while no directory entry (a dangling link

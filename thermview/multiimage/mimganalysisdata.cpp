@@ -3,6 +3,7 @@
 #include "atomicfilewriter.h"
 #include "camerafileerror.h"
 #include "filedoor.h"
+#include "fileidentity.h"
 
 #include <readtextcap.h>
 
@@ -142,8 +143,7 @@ bool MImgAnalysisData::saveFile(const QString &path, QString *errorMessage)
     bool written = false;
     {
         // another file than the analysis' own is the user's: kept in the trash
-        const bool ownFile = !m_filePath.isEmpty()
-                             && QFileInfo(m_filePath).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+        const bool ownFile = !m_filePath.isEmpty() && FileIdentity::same(m_filePath, path);
         const bool replacing = QFileInfo::exists(path) || FileDoor::isLink(path);
         std::unique_ptr<AtomicFileWriter::Replacement> replacement;
         if (!ownFile && replacing)

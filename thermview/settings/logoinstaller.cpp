@@ -2,6 +2,7 @@
 
 #include "atomicfilewriter.h"
 #include "filedoor.h"
+#include "fileidentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,7 @@ QString LogoInstaller::install(const QString &source, const QString &folder, con
     const QFileInfo previous(previousLogo);
     const QFileInfo installed(target);
     if (!previousLogo.isEmpty() && previous.isFile()
-        && previous.absoluteFilePath() != installed.absoluteFilePath()
+        && !FileIdentity::same(previous.absoluteFilePath(), installed.absoluteFilePath())
         && previous.absoluteDir() == installed.absoluteDir()
         && previous.fileName().startsWith(QLatin1String("company."))) {
         // file-door: the logo this installer put in the program's own data folder, now replaced

@@ -4,6 +4,7 @@
 #include "camerafileerror.h"
 #include "cu.h"
 #include "filedoor.h"
+#include "fileidentity.h"
 #include "meterlisttext.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
@@ -17,19 +18,6 @@
 #include <QFileInfo>
 
 #include <memory>
-
-namespace {
-
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo fa(a), fb(b);
-    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
-}
-
-} // namespace
 
 AnalysisTrailer TaveloFileWriter::buildTrailer(const TaveloSaveInput &input, qint32 voiceFlag)
 {
@@ -123,7 +111,10 @@ bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input
     bool haveVoice = !voiceSource.isEmpty() && QFileInfo(voiceSource).isFile();
     const QString pairTag = AtomicFileWriter::newTag();
     std::unique_ptr<AtomicFileWriter> voiceCopy;
-    if (haveVoice && !sameFile(voiceSource, voiceTarget)) {
+    // A note already beside the target that is the note itself (the
+    // target's note a link to it, or the target the opened picture) stays
+    // as it is: the new picture claims it.
+    if (haveVoice && !FileIdentity::same(voiceSource, voiceTarget)) {
         QFile note;
         voiceCopy.reset(new AtomicFileWriter(voiceTarget, pairTag));
         if (!FileDoor::openRegular(note, voiceSource) || !voiceCopy->open()
@@ -187,5 +178,5 @@ bool TaveloFileWriter::saveVideo(const QString &source, const QString &target, c
 
 bool TaveloFileWriter::isSamePath(const QString &a, const QString &b)
 {
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return FileIdentity::same(a, b);
 }

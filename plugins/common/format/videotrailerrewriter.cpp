@@ -4,6 +4,7 @@
 #include "camerafileerror.h"
 #include "cu.h"
 #include "filedoor.h"
+#include "fileidentity.h"
 #include "textslot.h"
 #include "trailercodec.h"
 #include "voicenote.h"
@@ -15,15 +16,6 @@
 #include <memory>
 
 namespace {
-
-bool sameVideoFile(const QString &a, const QString &b)
-{
-    const QFileInfo fa(a), fb(b);
-    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
-}
 
 // The camera header of a trailer (the last layout.size() bytes of a
 // video), or false with a message when it is too short or names no model.
@@ -97,7 +89,7 @@ bool VideoTrailerRewriter::rewrite(const QString &sourcePath, const QString &pat
     std::unique_ptr<AtomicFileWriter> noteCopy;
     if (!voicePath.isEmpty() && QFileInfo(voicePath).isFile()) {
         const QString target = VoiceNote::pathFor(path);
-        if (sameVideoFile(voicePath, target)) {
+        if (FileIdentity::same(voicePath, target)) {
             voiceFlag = 1;
         } else {
             QFile note;

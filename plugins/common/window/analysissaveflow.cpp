@@ -10,6 +10,7 @@
 #include "cf.h"
 #include "dialogprovider.h"
 #include "filedoor.h"
+#include "fileidentity.h"
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "reportdata.h"
@@ -25,6 +26,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
+
+#include <memory>
 
 AnalysisSaveFlow::AnalysisSaveFlow(AnalysisWindowBase &window, AnalysisSaveSteps &steps,
                                    const QString *reportFileName)
@@ -56,12 +60,72 @@ bool AnalysisSaveFlow::saveChanges()
         DialogProvider::critical(&m_window, tr("保存"), missingFileText(path));
         return false;
     }
-    // the page reloads the file only when it really changed
-    if (!m_steps.writeFile(path))
+    // Another program, or a save-as of another name for it, may have
+    // written the file since the window read it: a save would put the
+    // window's older picture over that without a word.
+    const bool changed = !FileIdentity::of(path).unchangedSince(m_window.openedIdentity());
+    if (changed) {
+        switch (askChangedOnDisk(path)) {
+        case ChangedAnswer::Overwrite:
+            break;
+        case ChangedAnswer::SaveAs:
+            return saveAs();
+        case ChangedAnswer::Cancel:
+            return false;
+        }
+    }
+    bool written = false;
+    {
+        // what the other wrote goes to the trash, as any file a save replaces
+        // that the window never read
+        std::unique_ptr<AtomicFileWriter::Replacement> replacement;
+        if (changed && FileDoor::canTrash(path))
+            replacement = std::make_unique<AtomicFileWriter::Replacement>(path, QString(), true);
+        // the page reloads the file only when it really changed
+        written = m_steps.writeFile(path);
+    }
+    if (!written)
         return false;
+    m_window.rememberOpenedFile();
     m_steps.setUnsavedChanges(false);
     emit m_window.updateFileImg(m_window.objectName(), path);
     return true;
+}
+
+AnalysisSaveFlow::ChangedAnswer AnalysisSaveFlow::askChangedOnDisk(const QString &path)
+{
+    QMessageBox box(QMessageBox::Warning, tr("保存"),
+                    CameraFileError::aboutFile(path, tr("文件在打开之后已在磁盘上被更改，是否覆盖") + QLatin1Char('?')),
+                    QMessageBox::NoButton, &m_window);
+    QAbstractButton *overwrite = box.addButton(tr("覆盖"), QMessageBox::DestructiveRole);
+    QAbstractButton *saveAs = box.addButton(tr("另存为"), QMessageBox::AcceptRole);
+    QAbstractButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(qobject_cast<QPushButton *>(cancel));
+    box.setEscapeButton(cancel);
+    DialogProvider::current()->execMessageBox(box);
+    // a box closed otherwise cancels
+    if (box.clickedButton() == overwrite)
+        return ChangedAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedAnswer::SaveAs;
+    return ChangedAnswer::Cancel;
+}
+
+AnalysisWindowBase *AnalysisSaveFlow::windowHolding(const QString &target) const
+{
+    // a save onto target replaces the entry itself, a link as a link
+    const FileIdentity replaced = FileIdentity::of(target, FileDoor::Link::Refuse);
+    if (!replaced.isValid())
+        return nullptr;
+    for (AnalysisWindowBase *other : AnalysisWindowBase::livingWindows()) {
+        const QString opened = other->openedFile();
+        if (other == &m_window || opened.isEmpty())
+            continue;
+        if (replaced.sameFileAs(FileIdentity::of(opened, FileDoor::Link::Refuse))
+            || replaced.sameFileAs(FileIdentity::of(opened)))
+            return other;
+    }
+    return nullptr;
 }
 
 QString AnalysisSaveFlow::missingFileText(const QString &path)
@@ -76,17 +140,17 @@ void AnalysisSaveFlow::tellNotSaved(const QString &path, const QString &reason)
 }
 
 
-void AnalysisSaveFlow::saveAs()
+bool AnalysisSaveFlow::saveAs()
 {
     m_steps.leaveEditing();
     const QString name = m_steps.saveAsModelName();
     const QString source = m_steps.openedFile();
     if (name.isEmpty() || source.isEmpty())
-        return;
+        return false;
     const bool video = m_steps.showsVideo();
     if (video && !QFileInfo(source).isFile()) {
         DialogProvider::critical(&m_window, tr("另存为"), missingFileText(source));
-        return;
+        return false;
     }
     const QString title = video ? tr("另存为") : tr("保存文件");
     const QString suffix = m_steps.saveAsSuffix();
@@ -96,15 +160,28 @@ void AnalysisSaveFlow::saveAs()
         SaveFileChooser::choose(&m_window, title, source, {name + QStringLiteral(" (*") + suffix + QLatin1Char(')')},
                                 {suffix}, QFileDialog::DontConfirmOverwrite);
     if (choice.isEmpty())
-        return;
+        return false;
+    // Another window shows the target: replaced under it, its next save
+    // would put its older picture back over this one.
+    if (AnalysisWindowBase *other = windowHolding(choice.path)) {
+        DialogProvider::warning(&m_window, title,
+                                CameraFileError::aboutFile(choice.path,
+                                                           tr("它已在另一个窗口中打开（%1），不能替换。请先关闭那个窗口，或另选一个文件名。")
+                                                               .arg(QFileInfo(other->openedFile()).fileName())));
+        return false;
+    }
+    // Saved onto the file it opened (by whatever name), the window's edits
+    // are in that file as a save would have put them.
+    const bool ontoItself = FileIdentity::of(choice.path, FileDoor::Link::Refuse)
+                                .sameFileAs(FileIdentity::of(source, FileDoor::Link::Refuse));
     // The target's voice note was recorded for the picture being replaced
     // (or is a stranger's): it goes with the old picture, and the new
     // picture stands with its own note, which a family keeping notes copies
-    // along in writeFile, or with none. A target whose note name is the
-    // opened file's own keeps it.
+    // along in writeFile, or with none. A note that is the very note the new
+    // picture takes along (the opened file's own, a link to it) stays, and
+    // the new picture claims it.
     const QString targetNote = VoiceNote::pathFor(choice.path);
-    const bool noteReplaced =
-        QFileInfo(targetNote).absoluteFilePath() != QFileInfo(VoiceNote::pathFor(source)).absoluteFilePath();
+    const bool noteReplaced = !ontoItself && !FileIdentity::same(targetNote, m_steps.carriedNote());
     // A link is named by its own name, dangling or not: the commit puts it
     // in the trash as what it is.
     QStringList replaced;
@@ -124,7 +201,7 @@ void AnalysisSaveFlow::saveAs()
         if (DialogProvider::question(&m_window, title, question + QLatin1Char('\n') + names.join(QLatin1Char('\n')),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
-            return;
+            return false;
     }
     // the window stays on the file it opened
     bool written = false;
@@ -136,15 +213,15 @@ void AnalysisSaveFlow::saveAs()
         written = m_steps.writeFile(choice.path);
     }
     if (!written)
-        return;
+        return false;
     emit m_window.updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
-    // Saved as the file it opened, the window's edits are in that file as a
-    // save would have put them: none is left unsaved and the page shows the
-    // new picture.
-    if (QFileInfo(choice.path).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
+    // none is left unsaved and the page shows the new picture
+    if (ontoItself) {
+        m_window.rememberOpenedFile();
         m_steps.setUnsavedChanges(false);
         emit m_window.updateFileImg(m_window.objectName(), source);
     }
+    return true;
 }
 
 void AnalysisSaveFlow::bringInReadings()

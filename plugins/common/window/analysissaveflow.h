@@ -25,6 +25,7 @@ public:
     virtual bool saveChanges() = 0;
     virtual void leaveEditing() = 0;
     virtual bool writeFile(const QString &path) = 0;
+    virtual QString carriedNote() const = 0;
     virtual bool showsVideo() const = 0;
     virtual QString saveAsModelName() const = 0;
     virtual QString saveAsSuffix() const = 0;
@@ -58,7 +59,8 @@ public:
 
     bool confirmClose(QWidget *parent, const QString &fileName);
     bool saveChanges();
-    void saveAs();
+    // True when the window's state was written to the file chosen.
+    bool saveAs();
     static QString missingFileText(const QString &path);
     void tellNotSaved(const QString &path, const QString &reason);
 
@@ -72,6 +74,14 @@ public:
     void exportDirChanged();
 
 private:
+    // What the user wants done with the opened file that changed on disk
+    // since the window read it.
+    enum class ChangedAnswer { Overwrite, SaveAs, Cancel };
+    ChangedAnswer askChangedOnDisk(const QString &path);
+    // The other window of the program that has target open (target's own
+    // entry, or the file it leads to), or null.
+    AnalysisWindowBase *windowHolding(const QString &target) const;
+
     // The view asks the worker for the tools' readings as tools and frames
     // come, and the worker posts its answers (readings, frames, the colour
     // bar's range) to the window's objects; a save clicked in between would

@@ -18,6 +18,17 @@
 #include <QPointer>
 #include <QToolButton>
 
+namespace {
+
+// the windows that live now, in the order they were made
+QList<AnalysisWindowBase *> &livingWindowList()
+{
+    static QList<AnalysisWindowBase *> windows;
+    return windows;
+}
+
+} // namespace
+
 AnalysisWindowBase::AnalysisWindowBase(const FamilyDescription &family, QWidget *parent)
     : QWidget(parent)
     , m_frameParts(new AnalysisWindowFrame(this))
@@ -33,11 +44,18 @@ AnalysisWindowBase::AnalysisWindowBase(const FamilyDescription &family, QWidget 
 {
     renderTimer = m_pacer->timer();
     connect(this, &AnalysisWindowBase::updateToThreadSleepTime, this, &AnalysisWindowBase::switchRenderTimer);
+    livingWindowList().append(this);
 }
 
 AnalysisWindowBase::~AnalysisWindowBase()
 {
+    livingWindowList().removeAll(this);
     stopWorker(nullptr);
+}
+
+QList<AnalysisWindowBase *> AnalysisWindowBase::livingWindows()
+{
+    return livingWindowList();
 }
 
 void AnalysisWindowBase::adoptWorker(QObject *worker)
@@ -147,8 +165,13 @@ void AnalysisWindowBase::updateQrCode(const QString &objName, const QString &qrC
 
 bool AnalysisWindowBase::loadImageAnalysis(const QString &path, int devType)
 {
+    // taken before the read: a file changed while it is read counts as
+    // changed since
+    const FileIdentity read = FileIdentity::of(path);
     QString error;
     const LoadOutcome outcome = loadFile(path, devType, &error);
+    if (outcome == LoadOutcome::Shown)
+        m_openedIdentity = read;
     if (outcome == LoadOutcome::Failed) {
         // A file the reader finds no model in, or that holds no bytes, is
         // named as the shared verdict names it (a cut file is damaged, not

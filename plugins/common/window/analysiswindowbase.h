@@ -7,6 +7,7 @@
 #include "analysiswindowpolicy.h"
 #include "analysistoolwiring.h"
 #include "analysiswindowframe.h"
+#include "fileidentity.h"
 #include "imagealgohandle.h"
 #include "newestmailbox.h"
 #include "plugincommon_global.h"
@@ -154,6 +155,15 @@ public:
     AnalysisFileInfo *getAnalysisFileInfo() { return &fileInfo; }
     // The file the window opened; empty while none is.
     QString openedFile() const override { return filePath; }
+    // That file as the window read it, or as it last wrote it under its own
+    // name: a save asks before writing over a file changed since.
+    const FileIdentity &openedIdentity() const { return m_openedIdentity; }
+    // Takes the opened file's identity as it is now, once the window has
+    // written its state into it.
+    void rememberOpenedFile() { m_openedIdentity = FileIdentity::of(filePath); }
+    // Every window of the program that lives now, oldest first: no window's
+    // save-as replaces a file another has open. GUI thread.
+    static QList<AnalysisWindowBase *> livingWindows();
 
     // After the policy's delay, resizes the window one pixel smaller in
     // each direction and back, so that its layout is computed again once it
@@ -225,9 +235,10 @@ public slots:
     // family's model name as the filter; a suffix added to the typed name
     // needs the replace confirmation. After writeFile succeeds it emits
     // updateToSaveFileDir with the new file's folder; the window stays on
-    // the file it opened. Saved as the file it opened, it then has no
-    // unsaved changes and emits updateFileImg, as a save does. Nothing
-    // while no file is open or the model has no name.
+    // the file it opened. Saved as the file it opened (by any name), it then
+    // has no unsaved changes and emits updateFileImg, as a save does. A file
+    // another window has open is not replaced: a warning names that window's
+    // file. Nothing while no file is open or the model has no name.
     void toSaveMClicked() { m_saveFlow->saveAs(); }
     // The PDF/Word report and the CSV file of the frame as shown
     // (ReportExporter), once the editing steps end (leaveEditing); nothing
@@ -363,8 +374,12 @@ protected:
     // Writes the window's state into its own file; true when it was
     // written. The editing steps end first (leaveEditing); a file that no
     // longer exists is refused naming it with "文件不存在，保存失败!" under "保存"
-    // (nothing is written); after writeFile succeeds the window has no
-    // unsaved changes and updateFileImg is emitted.
+    // (nothing is written); a file changed on disk since the window read or
+    // last wrote it (openedIdentity) is asked about first, over the window,
+    // titled "保存": overwrite it (what it held goes to the trash), save as
+    // (saveAs, its result returned), or cancel (false, nothing written);
+    // after writeFile succeeds the window has no unsaved changes and
+    // updateFileImg is emitted.
     bool saveChanges() override { return m_saveFlow->saveChanges(); }
 
     // What the family's load step made of a file.
@@ -428,6 +443,10 @@ protected:
     // has filled.
     void fillReport(ReportData *data) override { Q_UNUSED(data); }
     void setUnsavedChanges(bool unsaved) override { m_unsaved = unsaved; }
+    // The voice note a save-as takes along to the new picture: the page's
+    // note for a family with voice notes, else none (a family whose writer
+    // copies the opened file's own note states it).
+    QString carriedNote() const override { return hasVoiceNotes() ? fileInfo.voicePath : QString(); }
 
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -618,4 +637,5 @@ private:
     NewestMailbox<QImage> m_pictures;   // the worker's, not yet shown
     bool m_workerStarted = false;
     bool m_unsaved = false;
+    FileIdentity m_openedIdentity;
 };
