@@ -1,6 +1,7 @@
 #include "alignconfigfile.h"
 #include "atomicfilewriter.h"
 #include "docxdocument.h"
+#include "filedoor.h"
 #include "inifile.h"
 #include "qrcodepdfwriter.h"
 #include "qrsymbol.h"
@@ -84,6 +85,8 @@ private slots:
     void keepsPermissions();
     void linkIsReplacedNotWrittenThrough();
     void exportKeepsWhatItReplacesSaveDoesNot();
+    void sweepNeverRemovesANoteTheTrashRefuses_data();
+    void sweepNeverRemovesANoteTheTrashRefuses();
     void longNameGetsAShortenedCopyName();
     void killedWritersLeaveOnlyCopiesTheSweepKnows_data();
     void killedWritersLeaveOnlyCopiesTheSweepKnows();
@@ -385,6 +388,57 @@ void TstAtomicFileWriter::exportKeepsWhatItReplacesSaveDoesNot()
     QCOMPARE(trashed.value(exported), QByteArray("old table"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"fresh.csv", "IMG_0001.jpg", "report.csv"}));
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("HOME", oldHome);
+}
+
+// A voice note set aside by a save-as whose picture took its name (a kill
+// right after the rename): the sweep puts it in the trash, or, where the
+// note is there already (kept before the rename), leaves no second copy;
+// where the trash takes nothing, the note stays set aside through every
+// sweep until it does, never removed.
+void TstAtomicFileWriter::sweepNeverRemovesANoteTheTrashRefuses_data()
+{
+    QTest::addColumn<bool>("keptBefore");
+    QTest::newRow("set aside only") << false;
+    QTest::newRow("kept in the trash before it was set aside") << true;
+}
+
+void TstAtomicFileWriter::sweepNeverRemovesANoteTheTrashRefuses()
+{
+    QFETCH(bool, keptBefore);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("IMG_0001.jpg");
+    const QString note = dir.filePath("IMG_0001mic.wav");
+    const QString aside = dir.filePath(".IMG_0001mic.wav.kivold-abcd1234");
+    writePlain(picture, "the new picture");
+    writePlain(aside, "RIFF the replaced picture's note");
+    const QMap<QString, QByteArray> before = trashContents();
+    if (keptBefore)
+        QVERIFY(FileDoor::keepInTrash(aside, note));
+
+    FileDoor::setTrashRefusal([](const QString &) { return true; });
+    for (int sweep = 0; sweep < 2; ++sweep)
+        AtomicFileWriter::removeStaleCopies(dir.path(), -1);
+    FileDoor::setTrashRefusal({});
+    QMap<QString, QByteArray> trashed = trashedSince(before);
+    if (keptBefore) {
+        // the trash holds it: the set-aside copy went
+        QVERIFY(!QFileInfo::exists(aside));
+    } else {
+        QCOMPARE(contents(aside), QByteArray("RIFF the replaced picture's note"));
+        QCOMPARE(trashed.keys(), QStringList());
+        AtomicFileWriter::removeStaleCopies(dir.path(), -1);
+        QVERIFY(!QFileInfo::exists(aside));
+        trashed = trashedSince(before);
+    }
+    QCOMPARE(trashed.keys(), QStringList{note});
+    QCOMPARE(trashed.value(note), QByteArray("RIFF the replaced picture's note"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"IMG_0001.jpg"});
     QStandardPaths::setTestModeEnabled(false);
     qputenv("HOME", oldHome);
 }
