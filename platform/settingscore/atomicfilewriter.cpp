@@ -54,13 +54,8 @@ QString absolute(const QString &path)
 }
 
 // What the trash refused in the latest failed save of a target, by the
-// target's (or its note's) absolute path (AtomicFileWriter::takeTrashRefusal).
-QMutex &refusalLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
+// target's (or its note's) absolute path (AtomicFileWriter::takeTrashRefusal);
+// under replacementLock(), as the replacements are.
 QHash<QString, QString> &trashRefusals()
 {
     static QHash<QString, QString> refused;
@@ -69,13 +64,13 @@ QHash<QString, QString> &trashRefusals()
 
 void noteTrashRefusal(const QString &target, const QString &refused)
 {
-    QMutexLocker lock(&refusalLock());
+    QMutexLocker lock(&replacementLock());
     trashRefusals().insert(absolute(target), absolute(refused));
 }
 
 void clearTrashRefusal(const QString &target)
 {
-    QMutexLocker lock(&refusalLock());
+    QMutexLocker lock(&replacementLock());
     trashRefusals().remove(absolute(target));
 }
 
@@ -296,6 +291,10 @@ bool AtomicFileWriter::commit()
         return failKeepingPair(QStringLiteral("commit refused by the test filter"));
     if (m_skipDiskSync ? !flushed() : !sync())
         return false;
+    // whether the target was kept in the trash here, to be taken out again
+    // should it stay in place after all
+    bool keptFinal = false;
+    auto keepFinal = [this, &keptFinal] { return keptFinal = FileDoor::keepInTrash(m_final); };
     PendingReplacement pending;
     const bool replacing = (replacementOf(m_target, &pending) || replacementOf(m_final, &pending))
                            && absolute(m_target) == pending.target && !pending.replaced;
@@ -313,28 +312,35 @@ bool AtomicFileWriter::commit()
         }
         if (pending.toTrash
             && (FileDoor::isRegularFile(m_final, FileDoor::Link::Refuse) || FileDoor::isLink(m_final))
-            && !FileDoor::keepInTrash(m_final)) {
+            && !keepFinal()) {
             noteTrashRefusal(m_target, m_final);
             return failKeepingPair(QStringLiteral("the replaced file could not be put in the trash"));
         }
-    } else if (FileDoor::isLink(m_final) && !FileDoor::keepInTrash(m_final)) {
+    } else if (FileDoor::isLink(m_final) && !keepFinal()) {
         // the link the new file replaces, kept to be restored
         noteTrashRefusal(m_target, m_final);
         return failKeepingPair(QStringLiteral("the replaced link could not be put in the trash"));
     } else if (m_keepReplaced && FileDoor::isRegularFile(m_final, FileDoor::Link::Refuse)
-             && !FileDoor::keepInTrash(m_final)) {
+             && !keepFinal()) {
         // an exported file replaces the user's: the old one stays restorable
         noteTrashRefusal(m_target, m_final);
         return failKeepingPair(QStringLiteral("the replaced file could not be put in the trash"));
     }
     const QString copy = m_file.fileName();
     m_file.close();
-    if (m_file.error() != QFileDevice::NoError)
+    // Past here a failure leaves the target in place: a second link of it
+    // kept in the trash above goes again.
+    if (m_file.error() != QFileDevice::NoError) {
+        if (keptFinal)
+            FileDoor::forgetKept(m_final);
         return failKeepingPair(m_file.errorString());
+    }
     // rename() replaces the target in one step: a reader sees the old file
     // or the new one, never a part.
     if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(m_final).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        if (keptFinal)
+            FileDoor::forgetKept(m_final);
         if (putAsideNoteBack())
             QFile::remove(copy);
         m_failed = true;
@@ -496,7 +502,7 @@ QString AtomicFileWriter::takeTrashRefusal(const QString &target)
 {
     const QFileInfo info(target);
     const QString note = SafeSaveNames::noteNameOf(info.fileName());
-    QMutexLocker lock(&refusalLock());
+    QMutexLocker lock(&replacementLock());
     QString refused = trashRefusals().take(absolute(target));
     if (!note.isEmpty()) {
         const QString noteRefused = trashRefusals().take(info.absoluteDir().filePath(note));

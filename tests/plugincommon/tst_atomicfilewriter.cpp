@@ -62,6 +62,28 @@ private:
     bool m_ok = false;
 };
 
+// HOME, and with it the desktop's trash, in a folder of the test's own
+// while it lives.
+class TrashHome
+{
+public:
+    TrashHome()
+        : m_oldHome(qgetenv("HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    ~TrashHome()
+    {
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("HOME", m_oldHome);
+    }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+};
+
 } // namespace
 
 class TstAtomicFileWriter : public QObject
@@ -361,10 +383,7 @@ void TstAtomicFileWriter::linkIsReplacedNotWrittenThrough()
 // export onto a free name or one whose commit fails puts nothing there.
 void TstAtomicFileWriter::exportKeepsWhatItReplacesSaveDoesNot()
 {
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    QStandardPaths::setTestModeEnabled(true);
+    const TrashHome home;
     QTemporaryDir dir;
     const QString saved = dir.filePath("IMG_0001.jpg");
     const QString exported = dir.filePath("report.csv");
@@ -388,8 +407,6 @@ void TstAtomicFileWriter::exportKeepsWhatItReplacesSaveDoesNot()
     QCOMPARE(trashed.value(exported), QByteArray("old table"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"fresh.csv", "IMG_0001.jpg", "report.csv"}));
-    QStandardPaths::setTestModeEnabled(false);
-    qputenv("HOME", oldHome);
 }
 
 // A voice note set aside by a save-as whose picture took its name (a kill
@@ -407,10 +424,7 @@ void TstAtomicFileWriter::sweepNeverRemovesANoteTheTrashRefuses_data()
 void TstAtomicFileWriter::sweepNeverRemovesANoteTheTrashRefuses()
 {
     QFETCH(bool, keptBefore);
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    QStandardPaths::setTestModeEnabled(true);
+    const TrashHome home;
     QTemporaryDir dir;
     const QString picture = dir.filePath("IMG_0001.jpg");
     const QString note = dir.filePath("IMG_0001mic.wav");
@@ -439,8 +453,6 @@ void TstAtomicFileWriter::sweepNeverRemovesANoteTheTrashRefuses()
     QCOMPARE(trashed.keys(), QStringList{note});
     QCOMPARE(trashed.value(note), QByteArray("RIFF the replaced picture's note"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"IMG_0001.jpg"});
-    QStandardPaths::setTestModeEnabled(false);
-    qputenv("HOME", oldHome);
 }
 
 void TstAtomicFileWriter::longNameGetsAShortenedCopyName()
