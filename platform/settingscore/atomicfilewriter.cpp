@@ -68,10 +68,16 @@ void noteTrashRefusal(const QString &target, const QString &refused)
     trashRefusals().insert(absolute(target), absolute(refused));
 }
 
+// Forgets what the trash refused for target and for its voice note, when a
+// new save of it starts.
 void clearTrashRefusal(const QString &target)
 {
+    const QFileInfo info(target);
+    const QString note = SafeSaveNames::noteNameOf(info.fileName());
     QMutexLocker lock(&replacementLock());
     trashRefusals().remove(absolute(target));
+    if (!note.isEmpty())
+        trashRefusals().remove(info.absoluteDir().filePath(note));
 }
 
 // The replacement path takes part in, as its picture or as its note.
