@@ -90,10 +90,12 @@ public:
     // the commit that puts the new target in place first sets the old note
     // aside under that tag and, with toTrash, puts the old target in the
     // trash as well (FileDoor::keepInTrash; the commit fails, all as it was,
-    // where it cannot). Once the target is replaced, the set-aside note goes
-    // to the trash (without toTrash: for good). So whatever moment the
-    // process dies at, the sweep (removeStaleCopies) finds the old pair or
-    // completes the new one. GUI thread; one per target at a time.
+    // where it cannot). The note is kept in the trash as it is set aside, so
+    // once the target is replaced, the set-aside note is only the trash's
+    // second link and goes (without toTrash: the note goes for good). So
+    // whatever moment the process dies at, the sweep (removeStaleCopies)
+    // finds the old pair or completes the new one. GUI thread; one per
+    // target at a time.
     class SETTINGSCORE_EXPORT Replacement
     {
     public:
@@ -153,11 +155,12 @@ public:
 
     // Moves path (the old voice note of a pair being replaced) out of the way
     // as ".<name>.kivold-<tag>", tag being the pair's, and returns that name,
-    // or empty (path untouched) on failure. It is kept in the trash first
-    // (FileDoor::keepInTrash) unless a Replacement without trash says the
-    // user agreed to delete it; where the trash cannot take it, it fails
-    // (takeTrashRefusal names it). moveBack() puts it back under path. Both
-    // pass the commit filter with path, as a commit would.
+    // or empty (path untouched) on failure. Set aside, it is kept in the
+    // trash as path (FileDoor::keepInTrash) unless a Replacement without
+    // trash says the user agreed to delete it; where the trash cannot take
+    // it, it goes back and this fails (takeTrashRefusal names it). moveBack()
+    // puts it back under path and takes it out of the trash again. Both pass
+    // the commit filter with path, as a commit would.
     static QString moveAside(const QString &path, const QString &tag);
     static bool moveBack(const QString &aside, const QString &path);
     // Where a pair commit finds its note's name free: a record of that

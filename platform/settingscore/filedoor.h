@@ -144,11 +144,12 @@ public:
     // its owner's id, whether it is the user's) and the base folders it
     // looks in ($XDG_RUNTIME_DIR and the system's temporary folder when
     // null; an empty one is not used).
+    static void setOwnerCheck(std::function<bool(const QString &folder, uint ownerId)> isUsers);
+    static void setPrivateFolderBases(const QString &runtimeBase, const QString &tempBase);
+
     // Test seam: where refuses(name) is true for the name an entry would
     // be restored as, the trash takes nothing (moveToTrash and keepInTrash
     // fail, as on a full disk), though canTrash still finds it; an empty
     // function lifts that.
     static void setTrashRefusal(std::function<bool(const QString &path)> refuses);
-    static void setOwnerCheck(std::function<bool(const QString &folder, uint ownerId)> isUsers);
-    static void setPrivateFolderBases(const QString &runtimeBase, const QString &tempBase);
 };
