@@ -6,6 +6,7 @@
 #include "qrcodepdfwriter.h"
 #include "qrsymbol.h"
 #include "trashcontents.h"
+#include "voicenote.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -109,6 +110,7 @@ private slots:
     void exportKeepsWhatItReplacesSaveDoesNot();
     void sweepNeverRemovesANoteTheTrashRefuses_data();
     void sweepNeverRemovesANoteTheTrashRefuses();
+    void pairCommitStopsWhereTheTrashRefusesTheOldNote();
     void longNameGetsAShortenedCopyName();
     void killedWritersLeaveOnlyCopiesTheSweepKnows_data();
     void killedWritersLeaveOnlyCopiesTheSweepKnows();
@@ -453,6 +455,48 @@ void TstAtomicFileWriter::sweepNeverRemovesANoteTheTrashRefuses()
     QCOMPARE(trashed.keys(), QStringList{note});
     QCOMPARE(trashed.value(note), QByteArray("RIFF the replaced picture's note"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"IMG_0001.jpg"});
+}
+
+// A save of a picture with a new voice note (a note recorded again) over
+// the one it had: the old note goes to the trash, and where the trash takes
+// nothing the pair commit stops before the picture is replaced, the pair as
+// it was, the refusal named for the picture's message.
+void TstAtomicFileWriter::pairCommitStopsWhereTheTrashRefusesTheOldNote()
+{
+    const TrashHome home;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("IMG_0001.jpg");
+    const QString note = VoiceNote::pathFor(picture);
+    writePlain(picture, "old picture");
+    writePlain(note, "RIFF old note");
+    const QMap<QString, QByteArray> before = trashContents();
+    auto save = [&] {
+        AtomicFileWriter newNote(note, AtomicFileWriter::newTag());
+        AtomicFileWriter newPicture(picture, newNote.tag());
+        if (!newNote.open() || !newNote.write("RIFF new note") || !newPicture.open() || !newPicture.write("new picture"))
+            return VoiceNote::PairCommit::Failed;
+        return VoiceNote::commitPair(newPicture, &newNote);
+    };
+
+    FileDoor::setTrashRefusal([](const QString &) { return true; });
+    QCOMPARE(save(), VoiceNote::PairCommit::Failed);
+    FileDoor::setTrashRefusal({});
+    QCOMPARE(AtomicFileWriter::takeTrashRefusal(picture), QFileInfo(note).absoluteFilePath());
+    QCOMPARE(AtomicFileWriter::takeTrashRefusal(picture), QString());
+    QCOMPARE(contents(picture), QByteArray("old picture"));
+    QCOMPARE(contents(note), QByteArray("RIFF old note"));
+    QCOMPARE(trashedSince(before).keys(), QStringList());
+    AtomicFileWriter::removeStaleCopies(dir.path(), -1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"IMG_0001.jpg", "IMG_0001mic.wav"}));
+
+    // the trash takes it: one entry, the old note, and nothing set aside
+    QCOMPARE(save(), VoiceNote::PairCommit::Whole);
+    QCOMPARE(contents(picture), QByteArray("new picture"));
+    QCOMPARE(contents(note), QByteArray("RIFF new note"));
+    const QMap<QString, QByteArray> trashed = trashedSince(before);
+    QCOMPARE(trashed.keys(), QStringList{QFileInfo(note).absoluteFilePath()});
+    QCOMPARE(trashed.value(QFileInfo(note).absoluteFilePath()), QByteArray("RIFF old note"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"IMG_0001.jpg", "IMG_0001mic.wav"}));
 }
 
 void TstAtomicFileWriter::longNameGetsAShortenedCopyName()
