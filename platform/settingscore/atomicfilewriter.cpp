@@ -53,6 +53,33 @@ QString absolute(const QString &path)
     return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
 }
 
+// What the trash refused in the latest failed save of a target, by the
+// target's (or its note's) absolute path (AtomicFileWriter::takeTrashRefusal);
+// under replacementLock(), as the replacements are.
+QHash<QString, QString> &trashRefusals()
+{
+    static QHash<QString, QString> refused;
+    return refused;
+}
+
+void noteTrashRefusal(const QString &target, const QString &refused)
+{
+    QMutexLocker lock(&replacementLock());
+    trashRefusals().insert(absolute(target), absolute(refused));
+}
+
+// Forgets what the trash refused for target and for its voice note, when a
+// new save of it starts.
+void clearTrashRefusal(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString note = SafeSaveNames::noteNameOf(info.fileName());
+    QMutexLocker lock(&replacementLock());
+    trashRefusals().remove(absolute(target));
+    if (!note.isEmpty())
+        trashRefusals().remove(info.absoluteDir().filePath(note));
+}
+
 // The replacement path takes part in, as its picture or as its note.
 bool replacementOf(const QString &path, PendingReplacement *found)
 {
@@ -71,6 +98,31 @@ bool entryThere(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// What a save replaces at path: a file, or a link to anything (a folder
+// included), never a folder itself.
+bool replaceableEntry(const QString &path)
+{
+    return FileDoor::isLink(path) || (entryThere(path) && !QFileInfo(path).isDir());
+}
+
+// A voice note set aside while its picture was replaced, once the picture
+// is: with the user's leave to delete for good (no trash could be had), it
+// goes; else it goes only where the trash holds it already (kept there
+// before anything was replaced) or takes it now. Where neither, it stays
+// set aside for the next sweep: what the user was told goes to the trash
+// is never removed for good.
+void retireSetAside(const QString &aside, const QString &notePath, bool forGood)
+{
+    if (forGood) {
+        if (!FileDoor::removeForGood(aside)) // trash-promise: the user agreed to delete for good
+            qWarning() << "a set-aside voice note could not be removed:" << aside;
+        return;
+    }
+    if (FileDoor::removeKeptInTrash(aside, notePath) || FileDoor::moveToTrash(aside, notePath))
+        return;
+    qWarning() << "the replaced voice note stays set aside until the trash takes it:" << aside;
 }
 
 void syncFolder(const QString &folder)
@@ -132,6 +184,7 @@ bool AtomicFileWriter::open()
         m_error = why;
         return false;
     };
+    clearTrashRefusal(m_target);
 
     // A symbolic link is never written through (what it names may be any
     // file anywhere, or a pipe): the new file takes the link's own name, and
@@ -244,6 +297,10 @@ bool AtomicFileWriter::commit()
         return failKeepingPair(QStringLiteral("commit refused by the test filter"));
     if (m_skipDiskSync ? !flushed() : !sync())
         return false;
+    // whether the target was kept in the trash here, to be taken out again
+    // should it stay in place after all
+    bool keptFinal = false;
+    auto keepFinal = [this, &keptFinal] { return keptFinal = FileDoor::keepInTrash(m_final); };
     PendingReplacement pending;
     const bool replacing = (replacementOf(m_target, &pending) || replacementOf(m_final, &pending))
                            && absolute(m_target) == pending.target && !pending.replaced;
@@ -251,29 +308,45 @@ bool AtomicFileWriter::commit()
         // The old note out of the way under the pair's tag, the old picture
         // kept in the trash: from here on a kill leaves what the sweep can
         // settle either way.
-        if (!pending.note.isEmpty() && entryThere(pending.note) && !QFileInfo(pending.note).isDir()
-            && moveAside(pending.note, m_tag).isEmpty())
-            return fail(QStringLiteral("the old voice note could not be set aside"));
+        // (moveAside keeps the note in the trash before it sets it aside,
+        // unless the user agreed to delete for good)
+        if (!pending.note.isEmpty() && replaceableEntry(pending.note) && moveAside(pending.note, m_tag).isEmpty()) {
+            if (takeTrashRefusal(pending.note).isEmpty())
+                return fail(QStringLiteral("the old voice note could not be set aside"));
+            noteTrashRefusal(m_target, pending.note);
+            return fail(QStringLiteral("the old voice note could not be put in the trash"));
+        }
         if (pending.toTrash
             && (FileDoor::isRegularFile(m_final, FileDoor::Link::Refuse) || FileDoor::isLink(m_final))
-            && !FileDoor::keepInTrash(m_final))
+            && !keepFinal()) {
+            noteTrashRefusal(m_target, m_final);
             return failKeepingPair(QStringLiteral("the replaced file could not be put in the trash"));
-    } else if (FileDoor::isLink(m_final) && !FileDoor::keepInTrash(m_final)) {
+        }
+    } else if (FileDoor::isLink(m_final) && !keepFinal()) {
         // the link the new file replaces, kept to be restored
+        noteTrashRefusal(m_target, m_final);
         return failKeepingPair(QStringLiteral("the replaced link could not be put in the trash"));
     } else if (m_keepReplaced && FileDoor::isRegularFile(m_final, FileDoor::Link::Refuse)
-             && !FileDoor::keepInTrash(m_final)) {
+             && !keepFinal()) {
         // an exported file replaces the user's: the old one stays restorable
+        noteTrashRefusal(m_target, m_final);
         return failKeepingPair(QStringLiteral("the replaced file could not be put in the trash"));
     }
     const QString copy = m_file.fileName();
     m_file.close();
-    if (m_file.error() != QFileDevice::NoError)
+    // Past here a failure leaves the target in place: a second link of it
+    // kept in the trash above goes again.
+    if (m_file.error() != QFileDevice::NoError) {
+        if (keptFinal)
+            FileDoor::forgetKept(m_final);
         return failKeepingPair(m_file.errorString());
+    }
     // rename() replaces the target in one step: a reader sees the old file
     // or the new one, never a part.
     if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(m_final).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        if (keptFinal)
+            FileDoor::forgetKept(m_final);
         if (putAsideNoteBack())
             QFile::remove(copy);
         m_failed = true;
@@ -389,6 +462,8 @@ AtomicFileWriter::Replacement::Replacement(const QString &target, const QString 
     PendingReplacement r;
     r.target = m_key;
     r.note = absolute(notePath);
+    clearTrashRefusal(r.target);
+    clearTrashRefusal(r.note);
     r.tag = SafeSaveNames::randomTag();
     r.toTrash = toTrash;
     QMutexLocker lock(&replacementLock());
@@ -411,10 +486,8 @@ AtomicFileWriter::Replacement::~Replacement()
     // a step of its own, as a commit is, for the filter
     if (commitFilter() && !commitFilter()(r.note))
         return;
-    if (r.toTrash ? FileDoor::moveToTrash(aside, r.note) : FileDoor::removeForGood(aside))
-        return;
-    // left for the sweep, which tries again
-    qWarning() << "the replaced voice note stays set aside:" << aside;
+    // what stays set aside is left for the sweep, which tries again
+    retireSetAside(aside, r.note, !r.toTrash);
 }
 
 bool AtomicFileWriter::Replacement::replaced() const
@@ -428,11 +501,21 @@ void AtomicFileWriter::retireAside(const QString &aside, const QString &notePath
     if (commitFilter() && !commitFilter()(notePath))
         return;
     PendingReplacement pending;
-    const bool forGood = replacementOf(notePath, &pending) && !pending.toTrash;
-    if (!forGood && FileDoor::moveToTrash(aside, notePath))
-        return;
-    if (!FileDoor::removeForGood(aside))
-        qWarning() << "a set-aside voice note could not be removed:" << aside;
+    retireSetAside(aside, notePath, replacementOf(notePath, &pending) && !pending.toTrash);
+}
+
+QString AtomicFileWriter::takeTrashRefusal(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString note = SafeSaveNames::noteNameOf(info.fileName());
+    QMutexLocker lock(&replacementLock());
+    QString refused = trashRefusals().take(absolute(target));
+    if (!note.isEmpty()) {
+        const QString noteRefused = trashRefusals().take(info.absoluteDir().filePath(note));
+        if (refused.isEmpty())
+            refused = noteRefused;
+    }
+    return refused;
 }
 
 QString AtomicFileWriter::moveAside(const QString &path, const QString &tag)
@@ -448,10 +531,25 @@ QString AtomicFileWriter::moveAside(const QString &path, const QString &tag)
     if (!SafeSaveNames::isNoteName(info.fileName()))
         return QString();
     const QString aside = dir.filePath(SafeSaveNames::asideName(info.fileName(), tag));
+    clearTrashRefusal(path);
     // never over a file that is there already
     if (!FileDoor::renameNoReplace(info.absoluteFilePath(), aside))
         return QString();
     syncFolder(dir.absolutePath());
+    // The set-aside note is kept in the trash before anything is replaced
+    // (unless the user agreed to delete it for good): where the trash cannot
+    // take it, it goes back and nothing is replaced; once the picture is,
+    // the set-aside note is only the trash's second link. Should the pair
+    // not be replaced after all, the note goes back and the trash forgets it
+    // (moveBack).
+    PendingReplacement pending;
+    const bool forGood = replacementOf(path, &pending) && !pending.toTrash;
+    if (!forGood && !FileDoor::keepInTrash(aside, info.absoluteFilePath())) {
+        noteTrashRefusal(path, path);
+        if (!FileDoor::renameNoReplace(aside, info.absoluteFilePath()))
+            qWarning() << "a set-aside voice note could not go back:" << aside;
+        return QString();
+    }
     return aside;
 }
 
@@ -483,7 +581,11 @@ bool AtomicFileWriter::moveBack(const QString &aside, const QString &path)
 {
     if (commitFilter() && !commitFilter()(path))
         return false;
-    return FileDoor::renameNoReplace(aside, path);
+    if (!FileDoor::renameNoReplace(aside, path))
+        return false;
+    // what moveAside kept in the trash is in its place again
+    FileDoor::forgetKept(path);
+    return true;
 }
 
 int AtomicFileWriter::removeStaleCopies(const QString &folder, int graceSeconds)

@@ -90,10 +90,12 @@ public:
     // the commit that puts the new target in place first sets the old note
     // aside under that tag and, with toTrash, puts the old target in the
     // trash as well (FileDoor::keepInTrash; the commit fails, all as it was,
-    // where it cannot). Once the target is replaced, the set-aside note goes
-    // to the trash (without toTrash: for good). So whatever moment the
-    // process dies at, the sweep (removeStaleCopies) finds the old pair or
-    // completes the new one. GUI thread; one per target at a time.
+    // where it cannot). The note is kept in the trash as it is set aside, so
+    // once the target is replaced, the set-aside note is only the trash's
+    // second link and goes (without toTrash: the note goes for good). So
+    // whatever moment the process dies at, the sweep (removeStaleCopies)
+    // finds the old pair or completes the new one. GUI thread; one per
+    // target at a time.
     class SETTINGSCORE_EXPORT Replacement
     {
     public:
@@ -110,10 +112,19 @@ public:
     };
 
     // Disposes of a voice note set aside by moveAside once its picture is
-    // replaced: to the trash as notePath, or, where there is none (or a
-    // Replacement without trash asked so), for good. Passes the commit
-    // filter with notePath first, as a commit would.
+    // replaced: where the trash holds it already (moveAside kept it there),
+    // the set-aside copy goes; else it goes to the trash as notePath, or,
+    // where the trash cannot take it, stays set aside for a later sweep.
+    // Only where a Replacement without trash says the user agreed is it
+    // removed for good. Passes the commit filter with notePath first, as a
+    // commit would.
     static void retireAside(const QString &aside, const QString &notePath);
+
+    // The entry the trash could not take when the latest save of target
+    // failed for that (target itself, a link it replaced, or its voice
+    // note), or empty; taken once. The failure messages of saves and
+    // exports word that reason by it.
+    static QString takeTrashRefusal(const QString &target);
 
     // The new copy of a target lives beside it as
     // ".<name>.kivtmp-xxxxxxxx" (eight random lower-case letters or digits;
@@ -144,8 +155,12 @@ public:
 
     // Moves path (the old voice note of a pair being replaced) out of the way
     // as ".<name>.kivold-<tag>", tag being the pair's, and returns that name,
-    // or empty (path untouched) on failure. moveBack() puts it back under
-    // path. Both pass the commit filter with path, as a commit would.
+    // or empty (path untouched) on failure. Set aside, it is kept in the
+    // trash as path (FileDoor::keepInTrash) unless a Replacement without
+    // trash says the user agreed to delete it; where the trash cannot take
+    // it, it goes back and this fails (takeTrashRefusal names it). moveBack()
+    // puts it back under path and takes it out of the trash again. Both pass
+    // the commit filter with path, as a commit would.
     static QString moveAside(const QString &path, const QString &tag);
     static bool moveBack(const QString &aside, const QString &path);
     // Where a pair commit finds its note's name free: a record of that

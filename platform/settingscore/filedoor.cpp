@@ -231,6 +231,24 @@ void dropClaim(const QString &trash, const QString &claimed)
 
 enum class TrashMode { Move, Keep };
 
+QMutex &trashSeamLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::function<bool(const QString &)> &trashRefusal()
+{
+    static std::function<bool(const QString &)> refuses;
+    return refuses;
+}
+
+bool trashRefuses(const QString &path)
+{
+    QMutexLocker lock(&trashSeamLock());
+    return trashRefusal() && trashRefusal()(path);
+}
+
 bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
 {
     struct stat st {};
@@ -242,6 +260,8 @@ bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
     if (trash.isEmpty())
         return false;
     const QString original = QFileInfo(restoreAs.isEmpty() ? path : restoreAs).absoluteFilePath();
+    if (trashRefuses(original))
+        return false;
     sweepDeadClaims();
     const QString note = claimNotePath();
     const QString claimed = claimTrashName(trash, QFileInfo(original).fileName(), original, note);
@@ -274,6 +294,68 @@ bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
     }
     dropClaimNote(note);
     return true;
+}
+
+QByteArray linkText(const QString &path)
+{
+    QByteArray buffer(4096, Qt::Uninitialized);
+    const ssize_t n = ::readlink(encoded(path).constData(), buffer.data(), size_t(buffer.size()));
+    return n > 0 && n < buffer.size() ? buffer.left(int(n)) : QByteArray();
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile fa, fb;
+    if (!FileDoor::openRegular(fa, a, QIODevice::NotOpen, FileDoor::Link::Refuse)
+        || !FileDoor::openRegular(fb, b, QIODevice::NotOpen, FileDoor::Link::Refuse) || fa.size() != fb.size())
+        return false;
+    for (;;) {
+        const QByteArray x = fa.read(1 << 16);
+        const QByteArray y = fb.read(1 << 16);
+        if (x != y)
+            return false;
+        if (x.isEmpty())
+            return fa.atEnd() && fb.atEnd();
+    }
+}
+
+enum class Held { Same, Like };
+
+// The entry of path's trash (its file in "files/") that restores to
+// restoreAs and holds what path holds (here: its lstat): the same file, or,
+// with Held::Like, also a link of the same text or a copy of the same bytes;
+// empty when there is none.
+QString keptEntry(const QString &path, const struct stat &here, const QString &restoreAs, Held held)
+{
+    const QString trash = trashFor(path);
+    if (trash.isEmpty())
+        return QString();
+    const QString original = QFileInfo(restoreAs).absoluteFilePath();
+    const QByteArray wanted = "\nPath=" + QUrl::toPercentEncoding(original, "/") + "\n";
+    // the names claimTrashName gives an entry of that name
+    const QString name = QFileInfo(original).fileName();
+    const int dot = name.indexOf(QLatin1Char('.'), 1);
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QDir info(trash + QStringLiteral("/info"));
+    for (const QString &entry : info.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!entry.startsWith(stem) || !entry.endsWith(QLatin1String(".trashinfo"))
+            || !readSmallFile(info.filePath(entry)).contains(wanted))
+            continue;
+        const QString kept = trash + QStringLiteral("/files/") + entry.chopped(int(qstrlen(".trashinfo")));
+        struct stat there {};
+        if (!lstatOf(kept, &there))
+            continue;
+        if (there.st_dev == here.st_dev && there.st_ino == here.st_ino)
+            return kept;
+        if (held == Held::Same)
+            continue;
+        if (S_ISLNK(here.st_mode) && S_ISLNK(there.st_mode) && !linkText(path).isEmpty()
+            && linkText(kept) == linkText(path))
+            return kept;
+        if (S_ISREG(here.st_mode) && S_ISREG(there.st_mode) && sameBytes(kept, path))
+            return kept;
+    }
+    return QString();
 }
 
 QMutex &seamLock()
@@ -416,9 +498,9 @@ bool FileDoor::isLink(const QString &path)
     return lstatOf(path, &st) && S_ISLNK(st.st_mode);
 }
 
-bool FileDoor::keepInTrash(const QString &path)
+bool FileDoor::keepInTrash(const QString &path, const QString &restoreAs)
 {
-    return putInTrash(path, QString(), TrashMode::Keep);
+    return putInTrash(path, restoreAs, TrashMode::Keep);
 }
 
 bool FileDoor::removeForGood(const QString &path)
@@ -427,6 +509,33 @@ bool FileDoor::removeForGood(const QString &path)
     if (!lstatOf(path, &st) || S_ISDIR(st.st_mode))
         return false;
     return ::unlink(encoded(path).constData()) == 0;
+}
+
+bool FileDoor::removeKeptInTrash(const QString &path, const QString &restoreAs)
+{
+    struct stat st {};
+    if (!lstatOf(path, &st) || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+        return false;
+    if (keptEntry(path, st, restoreAs.isEmpty() ? path : restoreAs, Held::Like).isEmpty())
+        return false;
+    return ::unlink(encoded(path).constData()) == 0;
+}
+
+void FileDoor::forgetKept(const QString &path)
+{
+    struct stat st {};
+    if (!lstatOf(path, &st) || !S_ISREG(st.st_mode))
+        return;
+    const QString kept = keptEntry(path, st, path, Held::Same);
+    if (kept.isEmpty())
+        return;
+    // the entry first: an info file without its entry is what a killed
+    // claim leaves, and is cleared as such
+    const QFileInfo entry(kept);
+    if (::unlink(encoded(kept).constData()) == 0)
+        ::unlink(encoded(QDir::cleanPath(entry.absolutePath() + QStringLiteral("/../info/") + entry.fileName()
+                                         + QStringLiteral(".trashinfo")))
+                     .constData());
 }
 
 bool FileDoor::removeFolderForGood(const QString &path)
@@ -578,6 +687,12 @@ bool FileDoor::isRecordingName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[0-9]{14}\\.wav$"));
     return pattern.match(name).hasMatch();
+}
+
+void FileDoor::setTrashRefusal(std::function<bool(const QString &)> refuses)
+{
+    QMutexLocker lock(&trashSeamLock());
+    trashRefusal() = std::move(refuses);
 }
 
 void FileDoor::setOwnerCheck(std::function<bool(const QString &, uint)> isUsers)

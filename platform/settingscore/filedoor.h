@@ -65,13 +65,27 @@ public:
     // Puts what path holds now into the trash as well, leaving path as it
     // is: a second link to the file where the volume allows, else a copy;
     // a symbolic link is kept as a link of the same text, never followed.
-    // For a file or link about to be replaced by a rename over it.
-    static bool keepInTrash(const QString &path);
+    // To be restored as restoreAs (default: path itself). For a file or
+    // link about to be replaced by a rename over it.
+    static bool keepInTrash(const QString &path, const QString &restoreAs = QString());
+
+    // Takes out of path's trash what keepInTrash put there for path while
+    // it is path itself (a second link: the same device and inode), for a
+    // replacement that did not happen; a copy, or anything else there, stays.
+    static void forgetKept(const QString &path);
 
     // Removes path (a file or link, never a folder) for good: only after
     // the user agreed, or where no trash could be had for what the user
-    // asked to delete.
+    // asked to delete. Never for what the user was told goes to the trash:
+    // that is in the trash (removeKeptInTrash) or stays where it is.
     static bool removeForGood(const QString &path);
+
+    // Removes path (a file or link, never followed) only while its trash
+    // already holds what it holds, restorable as restoreAs: the same file (a
+    // second link, as keepInTrash makes), a link of the same text, or a copy
+    // of the same bytes. So a file kept in the trash before it was replaced
+    // leaves no second copy behind; whatever else is at path stays.
+    static bool removeKeptInTrash(const QString &path, const QString &restoreAs);
 
     // Removes a folder and all in it for good, after the user agreed; links
     // inside are removed, never followed. False when anything stayed.
@@ -143,4 +157,10 @@ public:
     // null; an empty one is not used).
     static void setOwnerCheck(std::function<bool(const QString &folder, uint ownerId)> isUsers);
     static void setPrivateFolderBases(const QString &runtimeBase, const QString &tempBase);
+
+    // Test seam: where refuses(name) is true for the name an entry would
+    // be restored as, the trash takes nothing (moveToTrash and keepInTrash
+    // fail, as on a full disk), though canTrash still finds it; an empty
+    // function lifts that.
+    static void setTrashRefusal(std::function<bool(const QString &path)> refuses);
 };

@@ -120,7 +120,9 @@ void StaleCopySweep::settleInterruptedPairs(const QDir &dir, int graceSeconds)
                 QFile::remove(path);
             if (aside.free)
                 QFile::remove(info.filePath());
-            else if (!FileDoor::renameNoReplace(info.filePath(), notePath))
+            else if (FileDoor::renameNoReplace(info.filePath(), notePath))
+                FileDoor::forgetKept(notePath); // kept in the trash for a replacement that never came
+            else
                 qWarning() << "a set-aside voice note could not go back:" << info.filePath();
         } else if (!picturesNotes.contains(aside.note)) {
             // No picture of this note, nor its copy: nothing shows a pair

@@ -262,6 +262,10 @@
         <translation>%1 nelze exportovat</translation>
     </message>
     <message>
+        <source>无法将 %1 移到回收站，未替换任何文件</source>
+        <translation>%1 nelze přesunout do koše; nic nebylo nahrazeno</translation>
+    </message>
+    <message>
         <source>无法打开文件</source>
         <translation>Soubor nelze otevřít</translation>
     </message>

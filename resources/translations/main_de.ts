@@ -262,6 +262,10 @@
         <translation>%1 kann nicht exportiert werden</translation>
     </message>
     <message>
+        <source>无法将 %1 移到回收站，未替换任何文件</source>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden; nichts wurde ersetzt</translation>
+    </message>
+    <message>
         <source>无法打开文件</source>
         <translation>Die Datei kann nicht geöffnet werden</translation>
     </message>

@@ -262,6 +262,10 @@
         <translation>Cannot export %1</translation>
     </message>
     <message>
+        <source>无法将 %1 移到回收站，未替换任何文件</source>
+        <translation>Could not move %1 to the trash; nothing was replaced</translation>
+    </message>
+    <message>
         <source>无法打开文件</source>
         <translation>Cannot open the file</translation>
     </message>

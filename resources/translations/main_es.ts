@@ -262,6 +262,10 @@
         <translation>No se puede exportar %1</translation>
     </message>
     <message>
+        <source>无法将 %1 移到回收站，未替换任何文件</source>
+        <translation>No se pudo mover %1 a la papelera; no se ha reemplazado nada</translation>
+    </message>
+    <message>
         <source>无法打开文件</source>
         <translation>No se puede abrir el archivo</translation>
     </message>

@@ -262,6 +262,10 @@
         <translation>Impossible d'exporter %1</translation>
     </message>
     <message>
+        <source>无法将 %1 移到回收站，未替换任何文件</source>
+        <translation>Impossible de déplacer %1 vers la corbeille ; rien n'a été remplacé</translation>
+    </message>
+    <message>
         <source>无法打开文件</source>
         <translation>Impossible d'ouvrir le fichier</translation>
     </message>

@@ -262,6 +262,10 @@
         <translation>Impossibile esportare %1</translation>
     </message>
     <message>
+        <source>无法将 %1 移到回收站，未替换任何文件</source>
+        <translation>Impossibile spostare %1 nel cestino; non è stato sostituito nulla</translation>
+    </message>
+    <message>
         <source>无法打开文件</source>
         <translation>Impossibile aprire il file</translation>
     </message>

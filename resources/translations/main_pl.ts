@@ -262,6 +262,10 @@
         <translation>Nie można wyeksportować %1</translation>
     </message>
     <message>
+        <source>无法将 %1 移到回收站，未替换任何文件</source>
+        <translation>Nie można przenieść %1 do kosza; nic nie zostało zastąpione</translation>
+    </message>
+    <message>
         <source>无法打开文件</source>
         <translation>Nie można otworzyć pliku</translation>
     </message>

@@ -262,6 +262,10 @@
         <translation>Не удаётся экспортировать %1</translation>
     </message>
     <message>
+        <source>无法将 %1 移到回收站，未替换任何文件</source>
+        <translation>Не удалось переместить %1 в корзину; ничего не заменено</translation>
+    </message>
+    <message>
         <source>无法打开文件</source>
         <translation>Не удаётся открыть файл</translation>
     </message>

@@ -262,6 +262,10 @@
         <translation>Det går inte att exportera %1</translation>
     </message>
     <message>
+        <source>无法将 %1 移到回收站，未替换任何文件</source>
+        <translation>Det gick inte att flytta %1 till papperskorgen; inget ersattes</translation>
+    </message>
+    <message>
         <source>无法打开文件</source>
         <translation>Det går inte att öppna filen</translation>
     </message>

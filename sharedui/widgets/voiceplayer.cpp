@@ -295,9 +295,16 @@ void VoicePlayer::on_delBtn_clicked()
     if (m_player)
         m_player->setFile(QString());
     const QString path = m_voicePath;
-    // the user asked for it: to the trash, for good only where there is none
-    const bool removed = path.isEmpty() || !QFileInfo::exists(path)
-                         || (!QFileInfo(path).isDir() && (FileDoor::moveToTrash(path) || FileDoor::removeForGood(path)));
+    // The user asked for it: to the trash, for good only where no trash can
+    // be had at all; a trash that is there but refuses (a full disk) keeps
+    // the note where it is.
+    bool removed = path.isEmpty() || !QFileInfo::exists(path);
+    if (!removed && !QFileInfo(path).isDir()) {
+        if (FileDoor::canTrash(path))
+            removed = FileDoor::moveToTrash(path);
+        else // trash-promise: no trash on this volume, and the user asked to delete
+            removed = FileDoor::removeForGood(path);
+    }
     WaitingBox::sleep(200);
     if (box)
         box->close();

@@ -1,7 +1,7 @@
 // Save-as through the real main window, page 2 and the window's adapter onto
 // a picture whose voice note is a symbolic link: to a file in another folder
 // (by a relative or an absolute path), to another file of the same folder,
-// to a named pipe, or to nothing. The file the link names is never written
+// to a named pipe, to a folder, or to nothing. What the link names is never written
 // (nor opened: a named pipe without a writer would hold the save for ever),
 // the link itself goes to the trash with the picture it belonged to, and the
 // new picture stands with its own note (or, where its family keeps none or
@@ -35,7 +35,7 @@ namespace {
 
 using PageSession = AnalysisPageSession;
 
-enum class Link { RelativeElsewhere, AbsoluteElsewhere, SameFolder, Pipe, Dangling };
+enum class Link { RelativeElsewhere, AbsoluteElsewhere, SameFolder, Pipe, Folder, Dangling };
 
 } // namespace
 
@@ -91,6 +91,7 @@ void TestSaveAsLinkedNote::saveAsOntoALinkedNote_data()
                  {"an absolute link to a file elsewhere", Link::AbsoluteElsewhere},
                  {"a link to a file of the same folder", Link::SameFolder},
                  {"a link to a named pipe", Link::Pipe},
+                 {"a link to a folder", Link::Folder},
                  {"a dangling link", Link::Dangling}};
     for (const QString &family : analysisWindowFamilyNames()) {
         if (!familyTestFacts(family))
@@ -142,12 +143,19 @@ void TestSaveAsLinkedNote::saveAsOntoALinkedNote()
         text = QFile::encodeName(linked);
         QCOMPARE(::mkfifo(text.constData(), 0600), 0);
         break;
+    case Link::Folder:
+        // a folder of recordings, with a song in it
+        linked = m_music + "/takes";
+        text = QFile::encodeName(linked);
+        QVERIFY(QDir().mkpath(linked));
+        QVERIFY(writeBytes(linked + "/song.wav", song));
+        break;
     case Link::Dangling:
         linked = m_music + "/gone.wav";
         text = QFile::encodeName(linked);
         break;
     }
-    if (link != Link::Pipe && link != Link::Dangling)
+    if (link != Link::Pipe && link != Link::Dangling && link != Link::Folder)
         QVERIFY(writeBytes(linked, song));
     QCOMPARE(::symlink(text.constData(), QFile::encodeName(note).constData()), 0);
     const QMap<QString, QByteArray> trashBefore = trashContents();
@@ -164,6 +172,11 @@ void TestSaveAsLinkedNote::saveAsOntoALinkedNote()
     // what the link names is as it was: never written, never replaced
     if (link == Link::Pipe) {
         QCOMPARE(fileTypeOf(linked), mode_t(S_IFIFO));
+    } else if (link == Link::Folder) {
+        QCOMPARE(fileTypeOf(linked), mode_t(S_IFDIR));
+        QCOMPARE(QDir(linked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"song.wav"});
+        QCOMPARE(readBytes(linked + "/song.wav"), song);
     } else if (link == Link::Dangling) {
         QCOMPARE(fileTypeOf(linked), mode_t(0));
     } else {

@@ -1,10 +1,12 @@
 #include "alignconfigfile.h"
 #include "atomicfilewriter.h"
 #include "docxdocument.h"
+#include "filedoor.h"
 #include "inifile.h"
 #include "qrcodepdfwriter.h"
 #include "qrsymbol.h"
 #include "trashcontents.h"
+#include "voicenote.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -61,6 +63,28 @@ private:
     bool m_ok = false;
 };
 
+// HOME, and with it the desktop's trash, in a folder of the test's own
+// while it lives.
+class TrashHome
+{
+public:
+    TrashHome()
+        : m_oldHome(qgetenv("HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    ~TrashHome()
+    {
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("HOME", m_oldHome);
+    }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+};
+
 } // namespace
 
 class TstAtomicFileWriter : public QObject
@@ -84,6 +108,9 @@ private slots:
     void keepsPermissions();
     void linkIsReplacedNotWrittenThrough();
     void exportKeepsWhatItReplacesSaveDoesNot();
+    void sweepNeverRemovesANoteTheTrashRefuses_data();
+    void sweepNeverRemovesANoteTheTrashRefuses();
+    void pairCommitStopsWhereTheTrashRefusesTheOldNote();
     void longNameGetsAShortenedCopyName();
     void killedWritersLeaveOnlyCopiesTheSweepKnows_data();
     void killedWritersLeaveOnlyCopiesTheSweepKnows();
@@ -358,10 +385,7 @@ void TstAtomicFileWriter::linkIsReplacedNotWrittenThrough()
 // export onto a free name or one whose commit fails puts nothing there.
 void TstAtomicFileWriter::exportKeepsWhatItReplacesSaveDoesNot()
 {
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    QStandardPaths::setTestModeEnabled(true);
+    const TrashHome home;
     QTemporaryDir dir;
     const QString saved = dir.filePath("IMG_0001.jpg");
     const QString exported = dir.filePath("report.csv");
@@ -385,8 +409,94 @@ void TstAtomicFileWriter::exportKeepsWhatItReplacesSaveDoesNot()
     QCOMPARE(trashed.value(exported), QByteArray("old table"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"fresh.csv", "IMG_0001.jpg", "report.csv"}));
-    QStandardPaths::setTestModeEnabled(false);
-    qputenv("HOME", oldHome);
+}
+
+// A voice note set aside by a save-as whose picture took its name (a kill
+// right after the rename): the sweep puts it in the trash, or, where the
+// note is there already (kept before the rename), leaves no second copy;
+// where the trash takes nothing, the note stays set aside through every
+// sweep until it does, never removed.
+void TstAtomicFileWriter::sweepNeverRemovesANoteTheTrashRefuses_data()
+{
+    QTest::addColumn<bool>("keptBefore");
+    QTest::newRow("set aside only") << false;
+    QTest::newRow("kept in the trash before it was set aside") << true;
+}
+
+void TstAtomicFileWriter::sweepNeverRemovesANoteTheTrashRefuses()
+{
+    QFETCH(bool, keptBefore);
+    const TrashHome home;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("IMG_0001.jpg");
+    const QString note = dir.filePath("IMG_0001mic.wav");
+    const QString aside = dir.filePath(".IMG_0001mic.wav.kivold-abcd1234");
+    writePlain(picture, "the new picture");
+    writePlain(aside, "RIFF the replaced picture's note");
+    const QMap<QString, QByteArray> before = trashContents();
+    if (keptBefore)
+        QVERIFY(FileDoor::keepInTrash(aside, note));
+
+    FileDoor::setTrashRefusal([](const QString &) { return true; });
+    for (int sweep = 0; sweep < 2; ++sweep)
+        AtomicFileWriter::removeStaleCopies(dir.path(), -1);
+    FileDoor::setTrashRefusal({});
+    QMap<QString, QByteArray> trashed = trashedSince(before);
+    if (keptBefore) {
+        // the trash holds it: the set-aside copy went
+        QVERIFY(!QFileInfo::exists(aside));
+    } else {
+        QCOMPARE(contents(aside), QByteArray("RIFF the replaced picture's note"));
+        QCOMPARE(trashed.keys(), QStringList());
+        AtomicFileWriter::removeStaleCopies(dir.path(), -1);
+        QVERIFY(!QFileInfo::exists(aside));
+        trashed = trashedSince(before);
+    }
+    QCOMPARE(trashed.keys(), QStringList{note});
+    QCOMPARE(trashed.value(note), QByteArray("RIFF the replaced picture's note"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"IMG_0001.jpg"});
+}
+
+// A save of a picture with a new voice note (a note recorded again) over
+// the one it had: the old note goes to the trash, and where the trash takes
+// nothing the pair commit stops before the picture is replaced, the pair as
+// it was, the refusal named for the picture's message.
+void TstAtomicFileWriter::pairCommitStopsWhereTheTrashRefusesTheOldNote()
+{
+    const TrashHome home;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("IMG_0001.jpg");
+    const QString note = VoiceNote::pathFor(picture);
+    writePlain(picture, "old picture");
+    writePlain(note, "RIFF old note");
+    const QMap<QString, QByteArray> before = trashContents();
+    auto save = [&] {
+        AtomicFileWriter newNote(note, AtomicFileWriter::newTag());
+        AtomicFileWriter newPicture(picture, newNote.tag());
+        if (!newNote.open() || !newNote.write("RIFF new note") || !newPicture.open() || !newPicture.write("new picture"))
+            return VoiceNote::PairCommit::Failed;
+        return VoiceNote::commitPair(newPicture, &newNote);
+    };
+
+    FileDoor::setTrashRefusal([](const QString &) { return true; });
+    QCOMPARE(save(), VoiceNote::PairCommit::Failed);
+    FileDoor::setTrashRefusal({});
+    QCOMPARE(AtomicFileWriter::takeTrashRefusal(picture), QFileInfo(note).absoluteFilePath());
+    QCOMPARE(AtomicFileWriter::takeTrashRefusal(picture), QString());
+    QCOMPARE(contents(picture), QByteArray("old picture"));
+    QCOMPARE(contents(note), QByteArray("RIFF old note"));
+    QCOMPARE(trashedSince(before).keys(), QStringList());
+    AtomicFileWriter::removeStaleCopies(dir.path(), -1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"IMG_0001.jpg", "IMG_0001mic.wav"}));
+
+    // the trash takes it: one entry, the old note, and nothing set aside
+    QCOMPARE(save(), VoiceNote::PairCommit::Whole);
+    QCOMPARE(contents(picture), QByteArray("new picture"));
+    QCOMPARE(contents(note), QByteArray("RIFF new note"));
+    const QMap<QString, QByteArray> trashed = trashedSince(before);
+    QCOMPARE(trashed.keys(), QStringList{QFileInfo(note).absoluteFilePath()});
+    QCOMPARE(trashed.value(QFileInfo(note).absoluteFilePath()), QByteArray("RIFF old note"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"IMG_0001.jpg", "IMG_0001mic.wav"}));
 }
 
 void TstAtomicFileWriter::longNameGetsAShortenedCopyName()

@@ -105,18 +105,21 @@ QString renameTarget(const QString &filePath, const QString &newName)
     return joinPath(folder, newName + extension);
 }
 
+// trash-promise: the user agreed to delete these for good, having been told
+// the trash could not take them.
 DeleteResult deleteFiles(const QStringList &paths)
 {
     DeleteResult result;
     for (const QString &path : paths) {
         if (nameTaken(path)) {
-            if (!FileDoor::removeForGood(path)) {
+            if (!FileDoor::removeForGood(path)) { // trash-promise: see above
                 result.failedName = fileNameOf(path);
                 return result;
             }
             ++result.removed;
         }
         const QString note = VoiceNote::pathFor(path);
+        // trash-promise: see above
         if (nameTaken(note) && !FileDoor::removeForGood(note)) {
             result.failedName = fileNameOf(note);
             return result;
@@ -171,11 +174,11 @@ void removeEntries(const QString &dir)
         if (::lstat(QFile::encodeName(entryPath).constData(), &st) != 0)
             continue;
         if (S_ISLNK(st.st_mode))
-            FileDoor::removeForGood(entryPath);
+            FileDoor::removeForGood(entryPath); // trash-promise: a folder the user agreed to delete
         else if (S_ISDIR(st.st_mode) && !name.startsWith(QLatin1Char('.')))
             removeDirRecursively(entryPath);
         else if (S_ISREG(st.st_mode) && !name.startsWith(QLatin1Char('.')))
-            FileDoor::removeForGood(entryPath);
+            FileDoor::removeForGood(entryPath); // trash-promise: a folder the user agreed to delete
     }
 }
 
@@ -206,7 +209,7 @@ bool removeDirRecursively(const QString &path, QStringList *left)
     // Without its closing "/" a symlink to a folder is seen as the link.
     const QString clean = QDir::cleanPath(path);
     if (isSymLinkEntry(clean))
-        return FileDoor::removeForGood(clean);
+        return FileDoor::removeForGood(clean); // trash-promise: a folder the user agreed to delete
     const QFileInfo info(clean);
     if (!info.exists())
         return true;

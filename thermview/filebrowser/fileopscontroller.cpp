@@ -268,6 +268,7 @@ void FileOpsController::deleteSelection()
             for (const QString &note : qAsConst(notes)) {
                 if (!result.failedName.isEmpty())
                     break;
+                // trash-promise: the user agreed to delete for good
                 if (!FileDoor::removeForGood(note))
                     result.failedName = QFileInfo(note).fileName();
             }

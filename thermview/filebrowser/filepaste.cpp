@@ -423,7 +423,8 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
             // The replaced picture's recording does not belong to the new one.
             if (!proceed())
                 return stop();
-            FileDoor::removeForGood(kept);
+            // Kept aside only where the user agreed to replace for good.
+            FileDoor::removeForGood(kept); // trash-promise: no trash, the user agreed
         }
         ++result.pasted;
         if (note && !noteArrived)
@@ -432,11 +433,13 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
         if (options.cut) {
             if (!proceed())
                 return stop();
+            // trash-promise: a cut's source, whole at its new place
             if (!FileDoor::removeForGood(source))
                 result.failed.append(source);
             if (noteArrived) {
                 if (!proceed())
                     return stop();
+                // trash-promise: a cut's source note, whole at its new place
                 if (!FileDoor::removeForGood(sourceNote))
                     result.failed.append(sourceNote);
             }

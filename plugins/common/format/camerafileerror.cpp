@@ -1,5 +1,6 @@
 #include "camerafileerror.h"
 
+#include "atomicfilewriter.h"
 #include "filedoor.h"
 
 #include <QDir>
@@ -66,14 +67,29 @@ QString CameraFileError::aboutFile(const QString &path, const QString &reason)
     return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
+QString CameraFileError::trashRefused(const QString &refused)
+{
+    return tr("无法将 %1 移到回收站，未替换任何文件").arg(QDir::toNativeSeparators(refused));
+}
+
+namespace {
+
+QString whyNotWritten(const QString &path, const QString &reason)
+{
+    const QString refused = AtomicFileWriter::takeTrashRefusal(path);
+    if (!refused.isEmpty())
+        return CameraFileError::trashRefused(refused);
+    return reason.isEmpty() ? CameraFileError::cannotWrite() : reason;
+}
+
+} // namespace
+
 QString CameraFileError::saveFailed(const QString &path, const QString &reason)
 {
-    return tr("无法保存 %1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')
-        + (reason.isEmpty() ? cannotWrite() : reason);
+    return tr("无法保存 %1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') + whyNotWritten(path, reason);
 }
 
 QString CameraFileError::exportFailed(const QString &path, const QString &reason)
 {
-    return tr("无法导出 %1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')
-        + (reason.isEmpty() ? cannotWrite() : reason);
+    return tr("无法导出 %1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') + whyNotWritten(path, reason);
 }

@@ -28,10 +28,15 @@ public:
     static QString cannotWrite();    // the new file could not be written whole
     static QString noPicture();      // a save without the picture a camera file starts with
 
+    // The file the trash could not take, so that nothing was replaced.
+    static QString trashRefused(const QString &refused);
+
     // The messages that name the file: "path: reason" for a file a page or
     // window refuses, and a failed save or export of path with its reason
-    // (cannotWrite's when the writer gave none). Every page and family
-    // words these alike.
+    // (cannotWrite's when the writer gave none; trashRefused's, whatever the
+    // writer gave, when the save failed because the trash could not take
+    // what it replaces: AtomicFileWriter::takeTrashRefusal). Every page and
+    // family words these alike.
     static QString aboutFile(const QString &path, const QString &reason);
     static QString saveFailed(const QString &path, const QString &reason);
     static QString exportFailed(const QString &path, const QString &reason);

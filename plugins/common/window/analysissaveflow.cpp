@@ -182,13 +182,14 @@ bool AnalysisSaveFlow::saveAs()
     // the new picture claims it.
     const QString targetNote = VoiceNote::pathFor(choice.path);
     const bool noteReplaced = !ontoItself && !FileIdentity::same(targetNote, m_steps.carriedNote());
-    // A link is named by its own name, dangling or not: the commit puts it
-    // in the trash as what it is.
+    // A link is named by its own name, dangling or not, whatever it names (a
+    // folder too): the commit puts it in the trash as what it is. A folder
+    // at the note's name is no note and stays.
     QStringList replaced;
     if (QFileInfo::exists(choice.path) || FileDoor::isLink(choice.path))
         replaced << choice.path;
-    if (noteReplaced && (QFileInfo::exists(targetNote) || FileDoor::isLink(targetNote))
-        && !QFileInfo(targetNote).isDir())
+    if (noteReplaced
+        && (FileDoor::isLink(targetNote) || (QFileInfo::exists(targetNote) && !QFileInfo(targetNote).isDir())))
         replaced << targetNote;
     const bool toTrash = replaced.isEmpty() || FileDoor::canTrash(replaced.first());
     if (!replaced.isEmpty()) {
