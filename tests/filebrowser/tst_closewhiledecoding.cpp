@@ -7,6 +7,7 @@
 #include "filebrowser/thumbnailloader.h"
 
 #include "../support/childend.h"
+#include "adbcamerahome.h"
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
 #include "pngbuilder.h"
@@ -61,25 +62,6 @@ bool waitFor(const std::function<bool()> &done, int limitMs)
     return true;
 }
 
-// A child's own home, settings and album, with the fake adb program in it
-// (answering through the camera's port); returns that program's path.
-QString adbChildHome(const QTemporaryDir &home)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("share")));
-    CF::setStoreFilePath(home.filePath("settings.ini"));
-    CF::SRTE_folderPath(home.filePath("album"));
-    QDir().mkpath(home.filePath("album"));
-    KitClock::setTimeScale(0.0);
-
-    const QString adb = home.filePath("adb");
-    QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb);
-    QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("FAKEADB_MODE", "port");
-    return adb;
-}
-
 // The file browser showing an adb camera's folder, one of whose thumbnails
 // is a PNG announcing 60000 x 60000 pixels (ten megabytes); the window is
 // closed once that thumbnail has gone to the loader's workers.
@@ -88,7 +70,7 @@ int adbCameraChild()
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    const QString adb = adbChildHome(home);
+    const QString adb = adbCameraHome(home);
     AdbCameraServer camera;
     if (!camera.listen())
         return 3;
@@ -153,7 +135,7 @@ int adbDownloadChild(const QString &folder)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    const QString adb = adbChildHome(home);
+    const QString adb = adbCameraHome(home);
     AdbCameraServer camera;
     if (!camera.listen())
         return 3;

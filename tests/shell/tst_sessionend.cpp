@@ -2,28 +2,120 @@
 // bounded time: the work that must not be cut ends at the first signal,
 // dialogs and boxes that only inform close by themselves, a save in progress
 // finishes first, only the question about unsaved work waits, and a second
-// signal ends the program without saving. (The recording the end finishes,
-// with the settings dialog or a message box open, is checked in
-// tst_livecapture.)
+// signal ends the program without saving; a close the user refused makes
+// the next signal a first one again. The overlays and waits that run an
+// event loop of their own close by themselves too. (The recording the end
+// finishes, with the settings dialog or a message box open, is checked in
+// tst_livecapture; the program's end with the adb camera's folder chooser
+// or download open in tst_sessionendadb.)
 
+#include "filebrowser/adbpellamfilerequest.h"
+#include "filebrowser/adbpellamlink.h"
 #include "shell/sessionendwatcher.h"
 
+#include "adbcamerahome.h"
+#include "adbcameraserver.h"
+
 #include <dialogprovider.h>
+#include <downprogressdialog.h>
+#include <selectdirdialog.h>
 #include <waitingbox.h>
+#include <waitingjob.h>
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace {
+
+// Raises signalNumber, from inside the loop, once an event loop has been
+// entered below the one running when it was made: whatever kind of loop it
+// is, the signal comes while it runs.
+class SignalInNestedLoop : public QObject
+{
+public:
+    explicit SignalInNestedLoop(int signalNumber)
+        : m_level(QThread::currentThread()->loopLevel())
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, signalNumber] {
+            if (QThread::currentThread()->loopLevel() > m_level) {
+                m_timer.stop();
+                ::raise(signalNumber);
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+    int m_level;
+};
+
+// As the program runs: the main loop, in which a call of the window opens
+// something with a loop of its own and the session's end comes meanwhile.
+// Returns the order of what happened: "returned" when the call came back,
+// "closed" when the watcher's close of the window completed.
+QStringList endSessionInNestedLoop(QWidget &window, int signalNumber, const std::function<void()> &call)
+{
+    QStringList order;
+    QEventLoop programLoop;
+    SessionEndWatcher watcher(&window, [&] {
+        order << QStringLiteral("closed");
+        programLoop.quit();
+    });
+    if (!watcher.isActive())
+        return {QStringLiteral("no watcher")};
+    QTimer::singleShot(0, &window, [&] {
+        SignalInNestedLoop signaller(signalNumber);
+        call();
+        order << QStringLiteral("returned");
+    });
+    programLoop.exec();
+    return order;
+}
+
+// The adb camera's link as the file browser makes it, against the test's
+// camera and the fake adb in the test's folder, its waits never cut short
+// by their own limits.
+struct AdbLinkFixture
+{
+    QTemporaryDir home;
+    AdbCameraServer camera;
+    AdbPellamLink link;
+    bool ready = false;
+
+    explicit AdbLinkFixture(const char *adbMode)
+    {
+        if (!home.isValid() || !camera.listen())
+            return;
+        const QString adb = adbCameraHome(home);
+        qputenv("FAKEADB_MODE", adbMode);
+        camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+        link.request()->setAdbProgram(adb);
+        AdbLinkConfig config;
+        config.localPort = camera.port();
+        config.connectWaitMs = 60000;
+        config.silenceLimitMs = 600000;
+        config.adbTimeoutMs = 600000;
+        link.request()->setConfig(config);
+        ready = true;
+    }
+};
 
 // Raises signalNumber once a modal window is open (from its own loop).
 class SignalWhenModal : public QObject
@@ -77,14 +169,31 @@ private:
     QString m_folder;
 };
 
-// The program of secondSignalEndsWithoutSaving: a window with unsaved work
-// and the watcher as the program sets it up; "finished.txt" stands for the
-// recording the first signal ends.
-int runUnsavedWindow(const QString &folder)
+// The program of secondSignalEndsWithoutSaving and cancelledCloseStartsOver:
+// a window with unsaved work and the watcher as the program sets it up;
+// "finished.txt" stands for the recording the first signal ends. Each time
+// the question about unsaved work opens it says "asked <n>"; with
+// cancelFirst the user answers the first one with Cancel and keeps working.
+int runUnsavedWindow(const QString &folder, bool cancelFirst)
 {
     UnsavedWindow window(folder);
     window.resize(300, 200);
     window.show();
+    int asked = 0;
+    QPointer<QMessageBox> seen;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == seen)
+            return;
+        seen = box;
+        std::printf("asked %d\n", ++asked);
+        std::fflush(stdout);
+        if (cancelFirst && asked == 1)
+            box->button(QMessageBox::Cancel)->click();
+    });
+    user.start();
     SessionEndWatcher watcher(&window, [] { QCoreApplication::quit(); }, [folder] {
         QFile file(folder + QStringLiteral("/finished.txt"));
         if (file.open(QIODevice::WriteOnly))
@@ -218,6 +327,163 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
     }
 
+    // Every overlay and wait of the program that runs an event loop of its
+    // own, open when the signal comes: it closes by itself with the answer
+    // a user's cancel gives, its caller goes on, and then the window's close
+    // completes.
+    void ownLoopsCloseByThemselves_data()
+    {
+        QTest::addColumn<QString>("loop");
+        QTest::addColumn<int>("signalNumber");
+        const char *const loops[] = {"the folder chooser", "the download's progress", "the adb camera's answer",
+                                     "adb's list of cameras", "adb's port forwarding"};
+        const struct
+        {
+            int number;
+            const char *name;
+        } signalNames[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+        int i = 0;
+        for (const char *loop : loops) {
+            const auto &signal = signalNames[i++ % 3];
+            QTest::addRow("%s, %s", loop, signal.name) << QString::fromLatin1(loop) << signal.number;
+        }
+    }
+
+    void ownLoopsCloseByThemselves()
+    {
+        QFETCH(QString, loop);
+        QFETCH(int, signalNumber);
+        QWidget window;
+        window.setObjectName(QStringLiteral("mainWindow"));
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("first")));
+
+        std::unique_ptr<AdbLinkFixture> adb;
+        if (loop.contains(QLatin1String("adb"))) {
+            adb = std::make_unique<AdbLinkFixture>(loop.contains(QLatin1String("list")) ? "devhang" : "hang");
+            QVERIFY(adb->ready);
+            if (loop.contains(QLatin1String("answer"))) {
+                QVERIFY(adb->link.connectToDevice(adb->home.path()));
+                adb->camera.setSilent(true);
+            }
+        }
+        // what the caller got back: the answer a cancel gives
+        QString answer = QStringLiteral("not returned");
+        const QStringList order = endSessionInNestedLoop(window, signalNumber, [&] {
+            if (loop == QLatin1String("the folder chooser")) {
+                answer = DialogProvider::current()->selectDir(QStringLiteral("t"), root.path(), &window);
+            } else if (loop == QLatin1String("the download's progress")) {
+                DownProgressDialog dialog(&window);
+                dialog.setDownTotalNum(2);
+                answer = QString::number(dialog.exec());
+            } else if (loop == QLatin1String("the adb camera's answer")) {
+                answer = adb->link.requestQrCodes() ? QStringLiteral("listed") : QString();
+            } else if (loop == QLatin1String("adb's list of cameras")) {
+                answer = adb->link.serialNumbers().join(QLatin1Char(' '));
+            } else {
+                answer = adb->link.adbForward(QStringLiteral("CAM0001")) ? QStringLiteral("forwarded") : QString();
+            }
+        });
+        QCOMPARE(order, (QStringList{QStringLiteral("returned"), QStringLiteral("closed")}));
+        QCOMPARE(answer, loop == QLatin1String("the download's progress") ? QStringLiteral("0") : QString());
+        QVERIFY(!window.isVisible());
+        // nothing is left open over the window, and its signals flow again
+        QVERIFY(window.findChildren<SelectDirDialog *>().isEmpty() || !window.findChild<SelectDirDialog *>()->isVisible());
+        QVERIFY(!window.signalsBlocked());
+    }
+
+    // A loop that ends with its task (a save's job behind the waiting box)
+    // is not cut: the window's close waits until the job has finished.
+    void aTaskBesideItsLoopIsWaitedFor()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        std::atomic<bool> release{false};
+        std::atomic<bool> jobDone{false};
+        bool visibleAtRelease = false;
+        const QStringList order = endSessionInNestedLoop(window, SIGTERM, [&] {
+            // once the end has begun, many turns of the box's loop later,
+            // the job is let go
+            int turns = 0;
+            QTimer user;
+            user.setInterval(10);
+            QObject::connect(&user, &QTimer::timeout, [&] {
+                if (!DialogProvider::sessionEnding() || ++turns < 20)
+                    return;
+                user.stop();
+                visibleAtRelease = window.isVisible();
+                release = true;
+            });
+            user.start();
+            WaitingJob::run(&window, [&] {
+                while (!release)
+                    QThread::msleep(1);
+                jobDone = true;
+            });
+        });
+        QVERIFY(jobDone);
+        QVERIFY(visibleAtRelease);
+        QCOMPARE(order, (QStringList{QStringLiteral("returned"), QStringLiteral("closed")}));
+    }
+
+    // After the user answered Cancel and kept working, the next signal is a
+    // first one again: it asks again, and only a signal while that question
+    // is open ends the program without saving.
+    void cancelledCloseStartsOver()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TST_SESSIONEND_CHILD"), folder.path());
+        env.insert(QStringLiteral("TST_SESSIONEND_CANCEL_FIRST"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted(60000));
+        QByteArray out;
+        QByteArray err;
+        // reads both channels until done holds or the child has ended
+        const auto readUntil = [&](const std::function<bool()> &done) {
+            while (!done() && child.state() == QProcess::Running) {
+                child.waitForReadyRead(100);
+                out += child.readAllStandardOutput();
+                err += child.readAllStandardError();
+            }
+            return done();
+        };
+        QVERIFY2(readUntil([&] { return out.contains("ready\n"); }), (out + err).constData());
+
+        ::kill(pid_t(child.processId()), SIGTERM);
+        // asked, answered Cancel, and the program runs on
+        QVERIFY2(readUntil([&] { return err.contains("the close was refused"); }), (out + err).constData());
+        QVERIFY(out.contains("asked 1\n"));
+        QCOMPARE(child.state(), QProcess::Running);
+
+        // later: asked again, not ended
+        QTest::qWait(200);
+        QCOMPARE(child.state(), QProcess::Running);
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY2(readUntil([&] { return out.contains("asked 2\n"); }), (out + err).constData());
+        QCOMPARE(child.state(), QProcess::Running);
+        QVERIFY(!err.contains("unsaved work is not saved"));
+
+        // a signal while that question is open ends it at once, unsaved
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY(child.waitForFinished(60000));
+        err += child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 128 + SIGTERM);
+        QVERIFY2(err.contains("unsaved work is not saved"), err.constData());
+        QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
+    }
+
     // With the question about unsaved work open, a second signal ends the
     // program at once, without saving; what the first signal ended stays.
     void secondSignalEndsWithoutSaving()
@@ -262,7 +528,8 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet("TST_SESSIONEND_CHILD")) {
         QApplication app(argc, argv);
-        return runUnsavedWindow(qEnvironmentVariable("TST_SESSIONEND_CHILD"));
+        return runUnsavedWindow(qEnvironmentVariable("TST_SESSIONEND_CHILD"),
+                                qEnvironmentVariableIsSet("TST_SESSIONEND_CANCEL_FIRST"));
     }
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH

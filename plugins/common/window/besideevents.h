@@ -12,6 +12,8 @@
 
 #include "plugincommon_global.h"
 
+#include <sessionloop.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -40,7 +42,8 @@ Result runBesideEvents(Job job)
         BesideEvents::watch(false);
         QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // the job is never cut: the session's end waits for it
+    SessionLoop::execBesideTask(loop, "a step of a window's work", QEventLoop::ExcludeUserInputEvents);
     worker.join();
     return result;
 }
