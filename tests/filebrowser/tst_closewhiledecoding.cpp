@@ -139,24 +139,16 @@ int adbDownloadChild(const QString &folder)
     AdbCameraServer camera;
     if (!camera.listen())
         return 3;
-    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
-    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
-    camera.addFile("P.jpg", QByteArray(4 << 20, 'p'));
+    serveOnePhoto(camera);
 
     auto *page = new ImageSys;
     page->startupTimerObject()->stop();
     page->drives().setEnumerator(std::make_shared<NoDrives>());
     page->resize(800, 600);
     page->show();
-    auto *link = new AdbPellamLink;
+    // an adb that never ends is never cut short
+    AdbPellamLink *link = adbLinkTo(camera, adb);
     KivPellamFileRequest *request = link->request();
-    request->setAdbProgram(adb);
-    AdbLinkConfig config;
-    config.localPort = camera.port();
-    config.connectWaitMs = 10000;
-    config.silenceLimitMs = 600000;
-    config.adbTimeoutMs = 600000; // an adb that never ends is never cut short
-    request->setConfig(config);
     page->adbCamera().setLink(link);
     page->drives().refreshAsked();
     if (!waitFor([link] { return link->isThumbnailReady(); }, 60000))

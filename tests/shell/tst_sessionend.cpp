@@ -9,12 +9,9 @@
 // tst_livecapture; the program's end with the adb camera's folder chooser
 // or download open in tst_sessionendadb.)
 
-#include "filebrowser/adbpellamfilerequest.h"
-#include "filebrowser/adbpellamlink.h"
 #include "shell/sessionendwatcher.h"
 
 #include "adbcamerahome.h"
-#include "adbcameraserver.h"
 
 #include <dialogprovider.h>
 #include <downprogressdialog.h>
@@ -90,14 +87,12 @@ QStringList endSessionInNestedLoop(QWidget &window, int signalNumber, const std:
 }
 
 // The adb camera's link as the file browser makes it, against the test's
-// camera and the fake adb in the test's folder, its waits never cut short
-// by their own limits.
+// camera and the fake adb (in adbMode) in the test's folder.
 struct AdbLinkFixture
 {
     QTemporaryDir home;
     AdbCameraServer camera;
-    AdbPellamLink link;
-    bool ready = false;
+    std::unique_ptr<AdbPellamLink> link;
 
     explicit AdbLinkFixture(const char *adbMode)
     {
@@ -105,15 +100,8 @@ struct AdbLinkFixture
             return;
         const QString adb = adbCameraHome(home);
         qputenv("FAKEADB_MODE", adbMode);
-        camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
-        link.request()->setAdbProgram(adb);
-        AdbLinkConfig config;
-        config.localPort = camera.port();
-        config.connectWaitMs = 60000;
-        config.silenceLimitMs = 600000;
-        config.adbTimeoutMs = 600000;
-        link.request()->setConfig(config);
-        ready = true;
+        serveOnePhoto(camera);
+        link.reset(adbLinkTo(camera, adb));
     }
 };
 
@@ -204,6 +192,18 @@ int runUnsavedWindow(const QString &folder, bool cancelFirst)
     std::printf("ready\n");
     std::fflush(stdout);
     return QApplication::exec();
+}
+
+// Starts this executable as the program of runUnsavedWindow.
+void startUnsavedChild(QProcess &child, const QString &folder, bool cancelFirst)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TST_SESSIONEND_CHILD"), folder);
+    if (cancelFirst)
+        env.insert(QStringLiteral("TST_SESSIONEND_CANCEL_FIRST"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
 }
 
 } // namespace
@@ -365,9 +365,9 @@ private slots:
         std::unique_ptr<AdbLinkFixture> adb;
         if (loop.contains(QLatin1String("adb"))) {
             adb = std::make_unique<AdbLinkFixture>(loop.contains(QLatin1String("list")) ? "devhang" : "hang");
-            QVERIFY(adb->ready);
+            QVERIFY(adb->link);
             if (loop.contains(QLatin1String("answer"))) {
-                QVERIFY(adb->link.connectToDevice(adb->home.path()));
+                QVERIFY(adb->link->connectToDevice(adb->home.path()));
                 adb->camera.setSilent(true);
             }
         }
@@ -381,11 +381,11 @@ private slots:
                 dialog.setDownTotalNum(2);
                 answer = QString::number(dialog.exec());
             } else if (loop == QLatin1String("the adb camera's answer")) {
-                answer = adb->link.requestQrCodes() ? QStringLiteral("listed") : QString();
+                answer = adb->link->requestQrCodes() ? QStringLiteral("listed") : QString();
             } else if (loop == QLatin1String("adb's list of cameras")) {
-                answer = adb->link.serialNumbers().join(QLatin1Char(' '));
+                answer = adb->link->serialNumbers().join(QLatin1Char(' '));
             } else {
-                answer = adb->link.adbForward(QStringLiteral("CAM0001")) ? QStringLiteral("forwarded") : QString();
+                answer = adb->link->adbForward(QStringLiteral("CAM0001")) ? QStringLiteral("forwarded") : QString();
             }
         });
         QCOMPARE(order, (QStringList{QStringLiteral("returned"), QStringLiteral("closed")}));
@@ -440,12 +440,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TST_SESSIONEND_CHILD"), folder.path());
-        env.insert(QStringLiteral("TST_SESSIONEND_CANCEL_FIRST"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        startUnsavedChild(child, folder.path(), true);
         QVERIFY(child.waitForStarted(60000));
         QByteArray out;
         QByteArray err;
@@ -491,11 +486,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TST_SESSIONEND_CHILD"), folder.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        startUnsavedChild(child, folder.path(), false);
         QVERIFY(child.waitForStarted(60000));
         QByteArray out;
         while (!out.contains("ready\n") && child.state() == QProcess::Running)

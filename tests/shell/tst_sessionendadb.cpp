@@ -8,15 +8,11 @@
 
 #include "filebrowser/adbcamerasource.h"
 #include "filebrowser/adbfiledownload.h"
-#include "filebrowser/adbpellamfilerequest.h"
-#include "filebrowser/adbpellamlink.h"
 #include "filebrowser/cameradrives.h"
 #include "shell/sessionendwatcher.h"
 
 #include "../support/childend.h"
 #include "adbcamerahome.h"
-#include "adbcameraserver.h"
-#include "cameradrivebuilder.h"
 #include "filebrowsersession.h"
 
 #include <selectdirdialog.h>
@@ -51,22 +47,13 @@ int programChild(const QString &kind, const QString &folder)
     AdbCameraServer camera;
     if (!camera.listen())
         return 3;
-    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
-    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
-    camera.addFile("P.jpg", QByteArray(4 << 20, 'p'));
+    serveOnePhoto(camera);
 
     FileBrowserSession session;
     if (!session.start(QSize(1024, 640)))
         return 4;
     ImageSys *page = session.browser;
-    auto *link = new AdbPellamLink;
-    KivPellamFileRequest *request = link->request();
-    request->setAdbProgram(adb);
-    AdbLinkConfig config;
-    config.localPort = camera.port();
-    config.connectWaitMs = 60000;
-    config.silenceLimitMs = 600000;
-    request->setConfig(config);
+    AdbPellamLink *link = adbLinkTo(camera, adb);
     page->adbCamera().setLink(link);
     page->drives().refreshAsked();
     if (!QTest::qWaitFor([link, page] { return link->isThumbnailReady() && !page->activity().isBusy(); }, 60000))

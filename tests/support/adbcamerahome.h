@@ -4,7 +4,13 @@
 // the settings file, the album folder) in home, with the fake adb program
 // there, answering through the camera's port. Pauses run at once (the kit's
 // time scale 0). Returns the fake adb's path. Header only; for tests that
-// link thermviewlib.
+// link thermviewlib and testsupport.
+
+#include "filebrowser/adbpellamfilerequest.h"
+#include "filebrowser/adbpellamlink.h"
+
+#include "adbcameraserver.h"
+#include "cameradrivebuilder.h"
 
 #include <cf.h>
 #include <kitclock.h>
@@ -29,4 +35,29 @@ inline QString adbCameraHome(const QTemporaryDir &home)
     QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("FAKEADB_MODE", "port");
     return adb;
+}
+
+// The camera of such a child: one QR folder ("Boiler", code B1) and one
+// photo, P.jpg, of 4 MiB, with its thumbnail.
+inline void serveOnePhoto(AdbCameraServer &camera)
+{
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
+    camera.addFile("P.jpg", QByteArray(4 << 20, 'p'));
+}
+
+// The link as the file browser makes it, to camera through the fake adb at
+// adb, its waits never cut short by their own limits (an adb that never
+// ends, a camera that stalls).
+inline AdbPellamLink *adbLinkTo(const AdbCameraServer &camera, const QString &adb)
+{
+    auto *link = new AdbPellamLink;
+    link->request()->setAdbProgram(adb);
+    AdbLinkConfig config;
+    config.localPort = camera.port();
+    config.connectWaitMs = 10000;
+    config.silenceLimitMs = 600000;
+    config.adbTimeoutMs = 600000;
+    link->request()->setConfig(config);
+    return link;
 }
