@@ -260,8 +260,7 @@ private slots:
         if (child == QLatin1String("download")) {
             // The part of the file that came was removed, and nothing
             // looking like the whole file was left.
-            const QStringList left =
-                QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList left = ChildEnd::leftIn(folder.path());
             QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
         }
     }

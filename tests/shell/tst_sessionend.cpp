@@ -13,9 +13,10 @@
 
 #include "adbcamerahome.h"
 
+#include <besideevents.h>
 #include <dialogprovider.h>
 #include <downprogressdialog.h>
-#include <selectdirdialog.h>
+#include <sessionloop.h>
 #include <waitingbox.h>
 #include <waitingjob.h>
 
@@ -23,14 +24,17 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -52,22 +56,29 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this, signalNumber] {
             if (QThread::currentThread()->loopLevel() > m_level) {
                 m_timer.stop();
+                m_loopAtSignal = SessionLoop::innermost();
                 ::raise(signalNumber);
             }
         });
         m_timer.start();
     }
+    // The program's loop that ran when the signal came, as the session's
+    // end names it.
+    QString loopAtSignal() const { return m_loopAtSignal; }
 
 private:
     QTimer m_timer;
     int m_level;
+    QString m_loopAtSignal;
 };
 
 // As the program runs: the main loop, in which a call of the window opens
 // something with a loop of its own and the session's end comes meanwhile.
 // Returns the order of what happened: "returned" when the call came back,
-// "closed" when the watcher's close of the window completed.
-QStringList endSessionInNestedLoop(QWidget &window, int signalNumber, const std::function<void()> &call)
+// "closed" when the watcher's close of the window completed; loopAtSignal
+// names the loop that ran when the signal came.
+QStringList endSessionInNestedLoop(QWidget &window, int signalNumber, const std::function<void()> &call,
+                                   QString *loopAtSignal = nullptr)
 {
     QStringList order;
     QEventLoop programLoop;
@@ -81,6 +92,8 @@ QStringList endSessionInNestedLoop(QWidget &window, int signalNumber, const std:
         SignalInNestedLoop signaller(signalNumber);
         call();
         order << QStringLiteral("returned");
+        if (loopAtSignal)
+            *loopAtSignal = signaller.loopAtSignal();
     });
     programLoop.exec();
     return order;
@@ -104,6 +117,34 @@ struct AdbLinkFixture
         link.reset(adbLinkTo(camera, adb));
     }
 };
+
+// Every event loop of the program's own, as its code names it to the
+// session's end (SessionLoop::exec and execBesideTask): its name, and
+// whether it ends with a task the close waits for.
+QList<QPair<QString, bool>> programLoops()
+{
+    QList<QPair<QString, bool>> loops;
+    const QRegularExpression call(
+        QStringLiteral("SessionLoop::(exec|execBesideTask)\\s*\\(\\s*[^,;]+,\\s*\"([^\"]+)\""));
+    for (const char *folder : {"sharedbase", "sharedui", "platform", "plugins", "thermview", "resboost"}) {
+        QDirIterator files(QStringLiteral(THERMVIEW_SOURCE_DIR "/") + QLatin1String(folder),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) // file-open: the program's own source
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = call.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QPair<QString, bool> loop(match.captured(2), match.captured(1) == QLatin1String("execBesideTask"));
+                if (!loops.contains(loop))
+                    loops << loop;
+            }
+        }
+    }
+    std::sort(loops.begin(), loops.end());
+    return loops;
+}
 
 // Raises signalNumber once a modal window is open (from its own loop).
 class SignalWhenModal : public QObject
@@ -327,31 +368,35 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
     }
 
-    // Every overlay and wait of the program that runs an event loop of its
-    // own, open when the signal comes: it closes by itself with the answer
-    // a user's cancel gives, its caller goes on, and then the window's close
-    // completes.
-    void ownLoopsCloseByThemselves_data()
+    // Every event loop of the program's own (the rows come from its code),
+    // open when the signal comes. A wait the session's end cuts short closes
+    // by itself with the answer a user's cancel gives; a loop that ends with
+    // its task (a save's job behind the waiting box) is not cut, the close
+    // waits until the task has finished. Either way the caller goes on, and
+    // then the window's close completes.
+    void everyLoopOfTheProgramEnds_data()
     {
         QTest::addColumn<QString>("loop");
+        QTest::addColumn<bool>("besideTask");
         QTest::addColumn<int>("signalNumber");
-        const char *const loops[] = {"the folder chooser", "the download's progress", "the adb camera's answer",
-                                     "adb's list of cameras", "adb's port forwarding"};
+        const QList<QPair<QString, bool>> loops = programLoops();
+        QVERIFY(loops.size() >= 2);
         const struct
         {
             int number;
             const char *name;
         } signalNames[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
         int i = 0;
-        for (const char *loop : loops) {
+        for (const auto &loop : loops) {
             const auto &signal = signalNames[i++ % 3];
-            QTest::addRow("%s, %s", loop, signal.name) << QString::fromLatin1(loop) << signal.number;
+            QTest::addRow("%s, %s", qPrintable(loop.first), signal.name) << loop.first << loop.second << signal.number;
         }
     }
 
-    void ownLoopsCloseByThemselves()
+    void everyLoopOfTheProgramEnds()
     {
         QFETCH(QString, loop);
+        QFETCH(bool, besideTask);
         QFETCH(int, signalNumber);
         QWidget window;
         window.setObjectName(QStringLiteral("mainWindow"));
@@ -371,12 +416,34 @@ private slots:
                 adb->camera.setSilent(true);
             }
         }
-        // what the caller got back: the answer a cancel gives
+        // a task is let go once the end has begun, many turns of its loop
+        // later; the window is still there then
+        std::atomic<bool> release{false};
+        bool visibleAtRelease = false;
+        int turns = 0;
+        QTimer user;
+        user.setInterval(10);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (!DialogProvider::sessionEnding() || ++turns < 20)
+                return;
+            user.stop();
+            visibleAtRelease = window.isVisible();
+            release = true;
+        });
+        const auto task = [&release] {
+            while (!release)
+                QThread::msleep(1);
+            return 1;
+        };
+
+        // what the caller got back: the answer a cancel gives, or the task's
         QString answer = QStringLiteral("not returned");
+        bool opened = true;
+        QString loopAtSignal;
         const QStringList order = endSessionInNestedLoop(window, signalNumber, [&] {
             if (loop == QLatin1String("the folder chooser")) {
                 answer = DialogProvider::current()->selectDir(QStringLiteral("t"), root.path(), &window);
-            } else if (loop == QLatin1String("the download's progress")) {
+            } else if (loop == QLatin1String("the download")) {
                 DownProgressDialog dialog(&window);
                 dialog.setDownTotalNum(2);
                 answer = QString::number(dialog.exec());
@@ -384,52 +451,33 @@ private slots:
                 answer = adb->link->requestQrCodes() ? QStringLiteral("listed") : QString();
             } else if (loop == QLatin1String("adb's list of cameras")) {
                 answer = adb->link->serialNumbers().join(QLatin1Char(' '));
-            } else {
+            } else if (loop == QLatin1String("adb's port forwarding")) {
                 answer = adb->link->adbForward(QStringLiteral("CAM0001")) ? QStringLiteral("forwarded") : QString();
+            } else if (loop == QLatin1String("a task behind a waiting box")) {
+                user.start();
+                answer = QString::number(WaitingJob::result(&window, task));
+            } else if (loop == QLatin1String("a step of a window's work")) {
+                user.start();
+                answer = QString::number(runBesideEvents<int>(task));
+            } else {
+                opened = false;
             }
-        });
+        }, &loopAtSignal);
+        QVERIFY2(opened, qPrintable(QStringLiteral("a loop this test does not open yet: ") + loop));
+        QVERIFY2(loopAtSignal.startsWith(loop), qPrintable(loopAtSignal));
         QCOMPARE(order, (QStringList{QStringLiteral("returned"), QStringLiteral("closed")}));
-        QCOMPARE(answer, loop == QLatin1String("the download's progress") ? QStringLiteral("0") : QString());
+        if (besideTask) {
+            QVERIFY(visibleAtRelease);
+            QCOMPARE(answer, QStringLiteral("1"));
+        } else {
+            QCOMPARE(answer, loop == QLatin1String("the download") ? QStringLiteral("0") : QString());
+        }
         QVERIFY(!window.isVisible());
         // nothing is left open over the window, and its signals flow again
-        QVERIFY(window.findChildren<SelectDirDialog *>().isEmpty() || !window.findChild<SelectDirDialog *>()->isVisible());
+        const QList<QWidget *> overlays = window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *overlay : overlays)
+            QVERIFY2(!overlay->isVisible(), overlay->metaObject()->className());
         QVERIFY(!window.signalsBlocked());
-    }
-
-    // A loop that ends with its task (a save's job behind the waiting box)
-    // is not cut: the window's close waits until the job has finished.
-    void aTaskBesideItsLoopIsWaitedFor()
-    {
-        QWidget window;
-        window.resize(800, 600);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        std::atomic<bool> release{false};
-        std::atomic<bool> jobDone{false};
-        bool visibleAtRelease = false;
-        const QStringList order = endSessionInNestedLoop(window, SIGTERM, [&] {
-            // once the end has begun, many turns of the box's loop later,
-            // the job is let go
-            int turns = 0;
-            QTimer user;
-            user.setInterval(10);
-            QObject::connect(&user, &QTimer::timeout, [&] {
-                if (!DialogProvider::sessionEnding() || ++turns < 20)
-                    return;
-                user.stop();
-                visibleAtRelease = window.isVisible();
-                release = true;
-            });
-            user.start();
-            WaitingJob::run(&window, [&] {
-                while (!release)
-                    QThread::msleep(1);
-                jobDone = true;
-            });
-        });
-        QVERIFY(jobDone);
-        QVERIFY(visibleAtRelease);
-        QCOMPARE(order, (QStringList{QStringLiteral("returned"), QStringLiteral("closed")}));
     }
 
     // After the user answered Cancel and kept working, the next signal is a

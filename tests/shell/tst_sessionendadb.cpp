@@ -129,8 +129,7 @@ private slots:
             QVERIFY(end.said.contains("partial file there"));
         // the part that came was removed, and nothing looking like the
         // whole file was left
-        const QStringList left =
-            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList left = ChildEnd::leftIn(folder.path());
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 };

@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
@@ -35,6 +36,12 @@ struct ChildEnd
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
     int exitCode = -1;
     QByteArray said;            // all the child printed on its standard output
+
+    // What a child left in folder: every entry, hidden ones too, by name.
+    static QStringList leftIn(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
 
     static ChildEnd run(const QStringList &arguments, int signalAtClosing = 0)
     {
