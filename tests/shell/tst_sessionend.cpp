@@ -9,6 +9,7 @@
 // tst_livecapture; the program's end with the adb camera's folder chooser
 // or download open in tst_sessionendadb.)
 
+#include "filebrowser/browseactivity.h"
 #include "shell/sessionendwatcher.h"
 
 #include "adbcamerahome.h"
@@ -453,6 +454,9 @@ private slots:
                 answer = adb->link->serialNumbers().join(QLatin1Char(' '));
             } else if (loop == QLatin1String("adb's port forwarding")) {
                 answer = adb->link->adbForward(QStringLiteral("CAM0001")) ? QStringLiteral("forwarded") : QString();
+            } else if (loop == QLatin1String("the file browser's wait for a background job")) {
+                BrowseActivity activity(&window);
+                answer = activity.sleepUntil([] { return false; }, 10) ? QStringLiteral("done") : QString();
             } else if (loop == QLatin1String("a task behind a waiting box")) {
                 user.start();
                 answer = QString::number(WaitingJob::result(&window, task));
