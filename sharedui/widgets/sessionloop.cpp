@@ -28,8 +28,7 @@ std::vector<SessionRunningLoop> &sessionRunningLoops()
 
 quint64 g_nextSessionLoopId = 1;
 
-// Known for exactly as long as the loop runs, also when it ends by an
-// exception thrown through it.
+// Known for exactly as long as the loop runs.
 class SessionLoopRegistration
 {
 public:
@@ -129,9 +128,4 @@ QString SessionLoop::innermost()
         return loop.closed ? QStringLiteral("%1 (closed, returning)").arg(what) : what;
     }
     return QString();
-}
-
-int SessionLoop::running()
-{
-    return int(sessionRunningLoops().size());
 }

@@ -45,6 +45,4 @@ public:
     // task (execBesideTask) or has been closed and is returning; empty when
     // none of these loops runs.
     static QString innermost();
-    // How many of these loops run now.
-    static int running();
 };
