@@ -24,6 +24,13 @@ endfunction()
 # A Qt Test executable run by CTest on the offscreen platform. Its working
 # folder is a fresh temporary folder under the build tree, and the application
 # folder is given in THERMVIEW_APP_DIR for tests that need shipped data.
+# The time limit catches a hang, not a slow machine: the default is some
+# thirty times what the slowest program without a TIMEOUT of its own takes
+# alone on a quiet core (about 20 s), so that the suite passes beside a load
+# of several workers per core; a program that takes longer names its own,
+# which counts twice. Qt Test's
+# watchdog of one test function (QTEST_FUNCTION_TIMEOUT) is set to the same
+# limit, so the two never disagree about what is a hang.
 # SHARDS n: n CTest entries <name>_shard<K>of<n>, each running the program
 # with "-shard K/n" (tests/support/testshard.h), every one with the TIMEOUT;
 # together they run every row once.
@@ -38,9 +45,13 @@ function(tv_add_test name)
   tv_link_test_common(${name})
   tv_use_test_precompiled_headers(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  set(timeout 120)
+  set(timeout 600)
   if(ARG_TIMEOUT)
-    set(timeout ${ARG_TIMEOUT})
+    # a program's own limit was measured against the former default of 120 s
+    math(EXPR own "${ARG_TIMEOUT} * 2")
+    if(own GREATER timeout)
+      set(timeout ${own})
+    endif()
   endif()
   set(tests ${name})
   set(commands "${name}")
@@ -61,6 +72,8 @@ function(tv_add_test name)
       TIMEOUT ${timeout}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data")
     tv_sanitize_test(${test} ${name})
+    get_test_property(${test} TIMEOUT limit)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${limit}000")
   endforeach()
 endfunction()
 
@@ -83,7 +96,7 @@ endfunction()
 # tv_add_subdirectories(): adds every direct child folder that has a CMakeLists.txt,
 # so parallel work on separate folders never edits a shared list.
 function(tv_add_subdirectories)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  file(GLOB children CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   list(SORT children)
   foreach(child ${children})
     if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")

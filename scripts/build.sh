@@ -14,9 +14,9 @@ if [ ! -f build/CMakeCache.txt ]; then
   # build folder (-DCMAKE_BUILD_TYPE=RelWithDebInfo) keeps it.
   cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
-else
-  cmake -S . -B build >/dev/null
 fi
+# With a cache there is nothing to configure here: the build tool runs CMake
+# again by itself when a CMake file changed, so a built tree starts at once.
 jobs=$(nproc 2>/dev/null || echo 2)
 targets=()
 if [ $# -gt 0 ]; then targets=(--target "$@"); fi

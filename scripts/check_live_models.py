@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Fails when the live page (thermview/live) switches on a camera model's
-number instead of asking the model's row of the device catalogue
-(KivCatalogue::liveFacts and the other look-ups of kivcatalogue.h).
+"""Fails when a page that must learn every model from the device catalogue
+(the live page, thermview/live, by default; or the folder given) switches on a
+camera model's number instead of asking the model's row of the catalogue
+(KivCatalogue::liveFacts, KivCatalogue::adbLinked and the other look-ups of
+kivcatalogue.h).
 
 What counts as naming a model:
 - a type compared with a number ("devType == 10", "9 != type"); comparing
@@ -10,7 +12,7 @@ What counts as naming a model:
 - a model's name of KivDevType ("KivBrenmo"), read from kivdevtype.h;
 - a name that carries a model number ("Type10FrameDelayMs").
 
-Usage: check_live_models.py <source root>   (prints each offending line)
+Usage: check_live_models.py <source root> [folder]   (prints each offending line)
 """
 import os
 import re
@@ -20,6 +22,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sourcecheck  # noqa: E402
 
 FOLDER = "thermview/live"
+PAGES = {"thermview/live": "the live page", "thermview/filebrowser": "the file browser"}
+# The adb camera's socket client speaks the camera's protocol, whose requests
+# have type numbers of their own; it knows no model.
+OWN_TYPES = {"thermview/filebrowser": "thermview/filebrowser/module/"}
 TYPE_NAME = r"(?<![\w])(?:[A-Za-z_][\w:.>-]*?)?[tT]ype(?:\s*\(\s*\))?"
 NUMBER = r"-?\d+"
 COMPARED = re.compile(
@@ -81,7 +87,7 @@ def self_check(models):
             raise SystemExit("check_live_models: wrongly catches: " + line)
 
 
-def offences(root):
+def offences(root, folder=FOLDER):
     models = model_names(root)
     self_check(models)
 
@@ -91,13 +97,18 @@ def offences(root):
             if not sourcecheck.in_block_comment(code) and offending_code(code, models):
                 yield i
 
-    return sourcecheck.line_offences(root, offending, folders=[FOLDER])
+    exempt = OWN_TYPES.get(folder)
+    door = {rel for rel, _ in sourcecheck.sources(root, folders=[folder]) if exempt and rel.startswith(exempt)}
+    return sourcecheck.line_offences(root, offending, folders=[folder], door=door)
 
 
 def main():
-    found = offences(sourcecheck.root_argument())
-    return sourcecheck.report(found, "the live page names a camera model: ask its row of the device catalogue "
-                                     "(KivCatalogue::liveFacts) instead", stream=sys.stderr)
+    folder = sys.argv[2] if len(sys.argv) > 2 else FOLDER
+    if folder not in PAGES:
+        raise SystemExit("check_live_models: no such page folder: " + folder)
+    found = offences(sourcecheck.root_argument(), folder)
+    return sourcecheck.report(found, PAGES[folder] + " names a camera model: ask its row of the device catalogue "
+                                     "(KivCatalogue::liveFacts, KivCatalogue::adbLinked) instead", stream=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -438,6 +438,25 @@ inline const LiveFacts &liveFacts(int type)
     return info ? info->live : kNoLive;
 }
 
+// Whether a type's camera reaches the PC over adb: its files come through the
+// adb link, page by page, not from the folders of a drive.
+inline bool adbLinked(int type)
+{
+    const DeviceInfo *info = deviceInfo(type);
+    return info && info->usb.link == KivLiveLink::Adb;
+}
+
+// The model of an adb camera known by its serial number alone (no drive
+// names it): the first model of the catalogue reached over adb; -1 for none.
+inline int adbSerialModel()
+{
+    for (const DeviceInfo &row : devices()) {
+        if (row.usb.link == KivLiveLink::Adb)
+            return row.type;
+    }
+    return -1;
+}
+
 // Whether the shared raw-frame renderer draws a type's raw frame of this
 // size: only a model whose photos it draws, at the model's infrared size.
 inline bool rendersRawFrame(int type, int width, int height)

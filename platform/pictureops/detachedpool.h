@@ -39,6 +39,16 @@ public:
     DetachedPool &operator=(const DetachedPool &) = delete;
 
     void start(std::function<void()> job);
+    // Runs job (a callable taking nothing) on this pool and returns its
+    // future, as run() does on the background pool: a job dropped without
+    // running (this pool destroyed first, or the application ending) leaves
+    // its future finished and cancelled, so whoever waits for it is never
+    // left hanging. The job holds only what it was given.
+    template <typename Job>
+    QFuture<std::invoke_result_t<Job &>> submit(Job job)
+    {
+        return promised(m_pool, std::move(job));
+    }
     int maxThreadCount() const { return m_pool->maxThreadCount(); }
 
     // Runs job (a callable taking nothing) on the pool of the program's own
@@ -62,6 +72,9 @@ private:
     // these pools goes through. A job dropped without running (its pool
     // cleared, or the application ending) is only destroyed.
     static void startCounted(QThreadPool *pool, std::function<void()> job);
+    // Starts job on pool with a promise of its result (run, submit).
+    template <typename Job>
+    static QFuture<std::invoke_result_t<Job &>> promised(QThreadPool *pool, Job job);
 
     // The promise of one job of run(), owned by the job: destroyed before
     // the job reported its end (the job dropped), it finishes the future as
@@ -90,10 +103,16 @@ private:
 template <typename Job>
 QFuture<std::invoke_result_t<Job &>> DetachedPool::run(Job job)
 {
+    return promised(background(), std::move(job));
+}
+
+template <typename Job>
+QFuture<std::invoke_result_t<Job &>> DetachedPool::promised(QThreadPool *pool, Job job)
+{
     using Result = std::invoke_result_t<Job &>;
     const auto promise = std::make_shared<Promise<Result>>();
     QFuture<Result> future = promise->promise.future();
-    startCounted(background(), [promise, job = std::move(job)]() mutable {
+    startCounted(pool, [promise, job = std::move(job)]() mutable {
         if constexpr (std::is_void_v<Result>) {
             job();
         } else {

@@ -876,6 +876,10 @@
         <translation>Tyto obrázky nebyly přidány: analýza už další obrázky nepojme</translation>
     </message>
     <message>
+        <source>以及另外%1个文件</source>
+        <translation>a dalších %1 souborů</translation>
+    </message>
+    <message>
         <source>已在列表中</source>
         <translation>Již je v seznamu</translation>
     </message>

@@ -876,6 +876,10 @@
         <translation>Diese Bilder wurden nicht hinzugefügt: Die Analyse fasst keine weiteren Bilder</translation>
     </message>
     <message>
+        <source>以及另外%1个文件</source>
+        <translation>und %1 weitere Dateien</translation>
+    </message>
+    <message>
         <source>已在列表中</source>
         <translation>Bereits in der Liste</translation>
     </message>

@@ -876,6 +876,10 @@
         <translation>These images were not added: the analysis holds no more images</translation>
     </message>
     <message>
+        <source>以及另外%1个文件</source>
+        <translation>and %1 more files</translation>
+    </message>
+    <message>
         <source>已在列表中</source>
         <translation>Already in the list</translation>
     </message>

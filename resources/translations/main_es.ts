@@ -876,6 +876,10 @@
         <translation>Estas imágenes no se añadieron: el análisis no admite más imágenes</translation>
     </message>
     <message>
+        <source>以及另外%1个文件</source>
+        <translation>y %1 archivos más</translation>
+    </message>
+    <message>
         <source>已在列表中</source>
         <translation>Ya está en la lista</translation>
     </message>

@@ -876,6 +876,10 @@
         <translation>Ces images n'ont pas été ajoutées : l'analyse ne peut plus contenir d'images</translation>
     </message>
     <message>
+        <source>以及另外%1个文件</source>
+        <translation>et %1 autres fichiers</translation>
+    </message>
+    <message>
         <source>已在列表中</source>
         <translation>Déjà dans la liste</translation>
     </message>

@@ -876,6 +876,10 @@
         <translation>Queste immagini non sono state aggiunte: l'analisi non può contenere altre immagini</translation>
     </message>
     <message>
+        <source>以及另外%1个文件</source>
+        <translation>e altri %1 file</translation>
+    </message>
+    <message>
         <source>已在列表中</source>
         <translation>Già nell'elenco</translation>
     </message>

@@ -876,6 +876,10 @@
         <translation>Te obrazy nie zostały dodane: analiza nie pomieści więcej obrazów</translation>
     </message>
     <message>
+        <source>以及另外%1个文件</source>
+        <translation>oraz %1 innych plików</translation>
+    </message>
+    <message>
         <source>已在列表中</source>
         <translation>Już jest na liście</translation>
     </message>

@@ -876,6 +876,10 @@
         <translation>Эти изображения не были добавлены: анализ не вмещает больше изображений</translation>
     </message>
     <message>
+        <source>以及另外%1个文件</source>
+        <translation>и ещё %1 файлов</translation>
+    </message>
+    <message>
         <source>已在列表中</source>
         <translation>Уже в списке</translation>
     </message>

@@ -876,6 +876,10 @@
         <translation>Dessa bilder lades inte till: analysen rymmer inga fler bilder</translation>
     </message>
     <message>
+        <source>以及另外%1个文件</source>
+        <translation>och %1 filer till</translation>
+    </message>
+    <message>
         <source>已在列表中</source>
         <translation>Finns redan i listan</translation>
     </message>

@@ -13,6 +13,7 @@
 #include "analysispagedriver.h"
 #include "familysample.h"
 #include "fileopencounter.h"
+#include "guiticks.h"
 
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
@@ -90,12 +91,7 @@ void watchStep(bool starting)
     s.opensBefore += s.opens->take();
     // the GUI thread is in the step's event loop: its timer fires while
     // this thread waits
-    const int from = s.ticks.load();
-    QElapsedTimer clock;
-    clock.start();
-    while (s.ticks.load() < from + 2 && clock.elapsed() < 60000)
-        QThread::msleep(1);
-    if (s.ticks.load() < from + 2)
+    if (!waitForGuiTicks(s.ticks, 2))
         ++s.untickedSteps;
 }
 

@@ -67,6 +67,7 @@ private slots:
     void keysHeldPageToTheLastTile();
     void keyRepeatPagesThroughThousands_data();
     void keyRepeatPagesThroughThousands();
+    void endGoesToTheLastTileAtOnce();
 
 private:
     QTemporaryDir m_home;
@@ -301,10 +302,11 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
     QCOMPARE(list->fileCount(), count);
     QCOMPARE(bar->value(), bar->maximum());
     // The current tile is on the last row, also where that row is short and
-    // ends left of the tile the key started from (End: the last tile itself).
+    // ends left of the tile the key started from; End and Page Down end on
+    // the last tile itself.
     const QRect last = list->visualRect(list->model()->index(count - 1, 0));
     QCOMPARE(list->visualRect(list->currentIndex()).top(), last.top());
-    if (key == Qt::Key_End)
+    if (key != Qt::Key_Down)
         QCOMPARE(list->currentIndex().row(), count - 1);
     QDir(folder).removeRecursively();
 }
@@ -384,8 +386,40 @@ void TestFileBrowserRoad::keyRepeatPagesThroughThousands()
     QCOMPARE(browser->tiles().count(), count);
     QCOMPARE(list->fileCount(), count);
     QCOMPARE(bar->value(), bar->maximum());
-    const QRect last = list->visualRect(list->model()->index(count - 1, 0));
-    QCOMPARE(list->visualRect(list->currentIndex()).top(), last.top());
+    QCOMPARE(list->currentIndex().row(), count - 1);
+    QDir(folder).removeRecursively();
+    KitClock::setTimeScale(0.0);
+}
+
+// One press of End in a folder of 5,000 photos, of which one page of tiles
+// is shown: the tiles not added yet come first, then the last one is the
+// current tile, selected, with the view at its end.
+void TestFileBrowserRoad::endGoesToTheLastTileAtOnce()
+{
+    KitClock::setTimeScale(1.0);
+    FileBrowserSession session;
+    QVERIFY(session.start(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    ImageSys *browser = session.browser;
+    const QString folder = m_home.filePath(QStringLiteral("album/endkey"));
+    const int count = 5000;
+    QVERIFY(FileBrowserSession::fillFolder(folder, count));
+    QVERIFY(session.openFolder(QStringLiteral("endkey")));
+    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
+    QVERIFY(browser->tiles().count() < count);
+    FileBrowseListWidget *list = session.focusList();
+    QVERIFY(list);
+
+    QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier));
+    QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier));
+    QTRY_VERIFY_WITH_TIMEOUT(browser->tiles().count() == count && !browser->activity().isBusy(), 120000);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(list->fileCount(), count);
+    QCOMPARE(list->currentIndex().row(), count - 1);
+    QCOMPARE(list->selectedCount(), 1);
+    QVERIFY(list->selectionModel()->isSelected(list->model()->index(count - 1, 0)));
+    QScrollBar *bar = list->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
     QDir(folder).removeRecursively();
     KitClock::setTimeScale(0.0);
 }

@@ -1836,7 +1836,10 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
     QCOMPARE(page->tiles().count(), count);
     QCOMPARE(list->fileCount(), count);
     QCOMPARE(bar->value(), bar->maximum());
-    if (key != 0)
+    // Page Down and End end on the last tile, the arrow on the last row
+    if (key == Qt::Key_PageDown || key == Qt::Key_End)
+        QCOMPARE(list->currentIndex().row(), count - 1);
+    else if (key != 0)
         QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
     QDir(album() + "/big").removeRecursively();
 }
@@ -1905,7 +1908,13 @@ void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll()
 
     QTest::keyClick(list, Qt::Key(key));
     QTRY_VERIFY(!page->activity().isBusy());
-    QCOMPARE(page->tiles().count(), first + page->tiles().pageSize());
+    if (key == Qt::Key_End) {
+        // End brings every page left, and the last tile
+        QCOMPARE(page->tiles().count(), count);
+        QCOMPARE(list->currentIndex().row(), count - 1);
+    } else {
+        QCOMPARE(page->tiles().count(), first + page->tiles().pageSize());
+    }
     QDir(album() + "/big").removeRecursively();
 }
 
@@ -1963,7 +1972,7 @@ void TestImageSys::keyHeldPagesThroughThousandsOfFiles()
     QCOMPARE(page->tiles().count(), count);
     QCOMPARE(list->fileCount(), count);
     QCOMPARE(bar->value(), bar->maximum());
-    QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
+    QCOMPARE(list->currentIndex().row(), count - 1);
     QDir(album() + "/big").removeRecursively();
 }
 

@@ -15,6 +15,7 @@
 #include "adbcamerahome.h"
 
 #include <besideevents.h>
+#include <detachedpool.h>
 #include <dialogprovider.h>
 #include <downprogressdialog.h>
 #include <sessionloop.h>
@@ -41,6 +42,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -419,7 +421,9 @@ private slots:
         }
         // a task is let go once the end has begun, many turns of its loop
         // later; the window is still there then
-        std::atomic<bool> release{false};
+        // (the job may outlive this test function on a detached pool: it holds
+        // its own share of the flag)
+        const auto release = std::make_shared<std::atomic<bool>>(false);
         bool visibleAtRelease = false;
         int turns = 0;
         QTimer user;
@@ -429,10 +433,10 @@ private slots:
                 return;
             user.stop();
             visibleAtRelease = window.isVisible();
-            release = true;
+            *release = true;
         });
-        const auto task = [&release] {
-            while (!release)
+        const auto task = [release] {
+            while (!*release)
                 QThread::msleep(1);
             return 1;
         };
@@ -457,6 +461,11 @@ private slots:
             } else if (loop == QLatin1String("the file browser's wait for a background job")) {
                 BrowseActivity activity(&window);
                 answer = activity.sleepUntil([] { return false; }, 10) ? QStringLiteral("done") : QString();
+            } else if (loop == QLatin1String("a step of a page's work")) {
+                DetachedPool pool(1);
+                const std::optional<int> result = runBesideEventsOn(pool, task);
+                answer = result ? QString::number(*result) : QString();
+                *release = true; // the job, left to end on its own, ends
             } else if (loop == QLatin1String("a task behind a waiting box")) {
                 user.start();
                 answer = QString::number(WaitingJob::result(&window, task));

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QButtonGroup>
 #include <QProcess>
@@ -61,6 +62,7 @@ private slots:
     void kelvinBecomesCelsius();
     void maximiseButtonFollowsState();
     void mainWindowLooksRight();
+    void startPaintsThePageOnce();
     void styleAndSmallControls();
     void secondStartSaysSo();
     void startsBesidePlantedFolderShareOne();
@@ -629,6 +631,41 @@ void TestShell::mainWindowLooksRight()
     QVERIFY(window.tabBar()->buttonGroup()->button(0)->isChecked());
     QTemporaryDir shots;
     QVERIFY(shot.save(shots.filePath(QStringLiteral("thermview-mainwindow.png"))));
+}
+
+// Shown at start, the window paints its first page once: the handling of
+// the page chosen while the window was built, which runs a turn later (late
+// on a busy machine), does not lay the page out and paint it whole again.
+void TestShell::startPaintsThePageOnce()
+{
+    struct WholePaints : QObject
+    {
+        QWidget *page = nullptr;
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == page && event->type() == QEvent::Paint
+                && static_cast<QPaintEvent *>(event)->rect() == page->rect())
+                ++count;
+            return false;
+        }
+    } paints;
+    KivDudavez window;
+    paints.page = window.body()->currentWidget();
+    QVERIFY(paints.page);
+    QCOMPARE(paints.page->objectName(), QStringLiteral("browseWidget"));
+    paints.page->installEventFilter(&paints);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(paints.count, 1);
+    // Whatever the construction put off is due before a timer started now.
+    bool later = false;
+    QTimer::singleShot(20, &window, [&later] { later = true; });
+    QTRY_VERIFY(later);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(window.body()->currentWidget(), paints.page);
 }
 
 void TestShell::styleAndSmallControls()

@@ -8,6 +8,8 @@
 
 #include <kivcatalogue.h>
 
+#include <QFile>
+
 #include <array>
 
 namespace {
@@ -68,17 +70,20 @@ ModelPhoto modelPhoto(int type)
         recipe.trailer = CameraFileBuilder::sampleTrailer(model, false, false);
         recipe.trailer.irSize = QByteArray::number(w) + '*' + QByteArray::number(h);
         keepKnownTools(recipe.trailer);
-        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size()), tail};
+        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size()), tail,
+                int(recipe.displayJpeg.size())};
     }
     case KivCatalogue::FileReader::FiskelJpeg: {
         CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(model, w, h);
         recipe.visibleJpeg = CameraFileBuilder::jpeg(visible, 90);
         keepKnownTools(recipe.trailer);
-        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size()), tail};
+        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size()), tail,
+                int(recipe.displayJpeg.size())};
     }
     case KivCatalogue::FileReader::RessikJpeg: {
         const RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(type);
-        return {RessikFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.file.displayJpeg.size()), tail};
+        return {RessikFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.file.displayJpeg.size()), tail,
+                int(recipe.file.displayJpeg.size())};
     }
     case KivCatalogue::FileReader::ObranoBmp: {
         // real pictures in front, as a camera writes them
@@ -87,18 +92,32 @@ ModelPhoto modelPhoto(int type)
         recipe.display = ObranoFileBuilder::bmp(64, 48);
         recipe.visibleBmp = ObranoFileBuilder::bmp(info->vimgW, info->vimgH);
         recipe.visibleLength = recipe.visibleBmp.size();
-        return {ObranoFileBuilder::file(recipe), QStringLiteral(".bmp"), int(recipe.display.size()), tail};
+        return {ObranoFileBuilder::file(recipe), QStringLiteral(".bmp"), int(recipe.display.size()), tail,
+                int(recipe.display.size())};
     }
     case KivCatalogue::FileReader::LorvanJson: {
         LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
         recipe.model = model;
         recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(info->vimgW, info->vimgH, 5), 85);
         return {LorvanFileBuilder::file(recipe), QStringLiteral(".jpg"),
-                int(recipe.display.size() + recipe.json.size()), tail};
+                int(recipe.display.size() + recipe.json.size()), tail, int(recipe.display.size())};
     }
     case KivCatalogue::FileReader::AdbJpeg:
     case KivCatalogue::FileReader::None:
         break;
     }
     return {};
+}
+
+bool writeGrownPhoto(const QString &path, const ModelPhoto &photo, qint64 size)
+{
+    const qint64 rest = photo.bytes.size() - photo.displayLength;
+    if (photo.isNull() || size < photo.bytes.size())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    // seeking past the end leaves a hole that reads as zeros
+    return file.write(photo.bytes.left(photo.displayLength)) == photo.displayLength && file.seek(size - rest)
+           && file.write(photo.bytes.mid(photo.displayLength)) == rest && file.size() == size;
 }

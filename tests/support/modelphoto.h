@@ -21,10 +21,19 @@ struct ModelPhoto
     // The bytes the window takes for a damaged file: the end, which names
     // the model to the page, without the front its layout needs.
     int damagedTail = 0;
+    // The display picture's bytes, at the file's start: the readers find
+    // every other part from the file's end.
+    int displayLength = 0;
     bool isNull() const { return bytes.isEmpty(); }
 };
 
 ModelPhoto modelPhoto(int type);
+
+// Writes photo at path grown to size bytes: its display picture followed by
+// a hole (zeros, sparse on disk) in front of the rest, as a camera's large
+// display picture would stand there. False when it could not be written or
+// size is smaller than the photo.
+bool writeGrownPhoto(const QString &path, const ModelPhoto &photo, qint64 size);
 
 // The bytes at the end of a photo of the reader's layout that the window
 // takes for a damaged file: what names the model to the page, without the

@@ -221,8 +221,9 @@ void AdbCameraSource::takePage()
         return;
     const QString failure = pellamRequest->lastError();
     const QStringList paths = pellamRequest->thumbnailPaths();
+    const int type = m_page->drives().connectedType();
     for (const QString &thumbnail : paths) {
-        m_page->tiles().addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), KivPellam);
+        m_page->tiles().addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), type);
         m_page->activity().sleep(1);
     }
     if (failure.isEmpty())

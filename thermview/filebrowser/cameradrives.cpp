@@ -5,6 +5,7 @@
 #include "browseactivity.h"
 #include "fileopscontroller.h"
 #include "foldertiles.h"
+#include "browseplace.h"
 #include "imagesys.h"
 #include "kivcatalogue.h"
 #include "kivfolderbtntree.h"
@@ -23,6 +24,8 @@
 #include <QFuture>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAllPhoto = QStringLiteral("ALL Photo");
@@ -37,10 +40,11 @@ QStringList numbered(const QString &pattern, int from, int count)
 
 } // namespace
 
-CameraDrives::CameraDrives(ImageSys *page, Ui::ImageSys *form)
+CameraDrives::CameraDrives(ImageSys *page, Ui::ImageSys *form, BrowsePlace &place)
     : QObject(page)
     , m_page(page)
     , ui(form)
+    , m_place(place)
     , m_enumerator(DriveEnumerator::current())
 {
 }
@@ -112,7 +116,9 @@ void CameraDrives::scan()
     m_scanAsked = false;
     // The adb-linked camera was in the tree until now (a rescan after it
     // hung up, or a device event while it is there).
-    const bool adbCameraShown = deviceNames.contains(CU::getKivdevName(KivPellam));
+    const bool adbCameraShown = std::any_of(deviceNames.cbegin(), deviceNames.cend(), [](const QString &name) {
+        return KivCatalogue::adbLinked(CU::getKivdevType(name));
+    });
     QStringList serials;
     QString adbFailure;
     bool adbFound = true;
@@ -137,7 +143,7 @@ void CameraDrives::scan()
         const int type = CU::getKivdevTypeFormUsb(it.value());
         if (type == -1)
             continue;
-        adbCameraDrive = adbCameraDrive || type == KivPellam;
+        adbCameraDrive = adbCameraDrive || KivCatalogue::adbLinked(type);
         const QString name = CU::getKivdevName(type);
         QString title;
         QStringList folders{kAllPhoto};
@@ -169,7 +175,7 @@ void CameraDrives::scan()
     // The adb-linked camera has no volume on this system: the serial numbers
     // that no drive entry took make groups of their own, after the drives.
     for (; serialIndex < serials.size(); ++serialIndex) {
-        const QString name = CU::getKivdevName(KivPellam);
+        const QString name = CU::getKivdevName(KivCatalogue::adbSerialModel());
         ui->folderBtnTree->addGroup(name, QStringList{kAllPhoto} + numbered(QStringLiteral("qrcode%1"), 1, 5));
         qrValueLists.append(numbered(QStringLiteral("qrcodev%1"), 1, 5));
         deviceNames.append(name);
@@ -304,14 +310,14 @@ bool CameraDrives::connectAdbGroup(int b)
 {
     // Another group's camera is let go first; the same group's link stays.
     const bool otherGroup = b != devIndex;
-    const bool closeEarlier = otherGroup && devIndex != -1 && devType == KivPellam;
+    const bool closeEarlier = otherGroup && devIndex != -1 && KivCatalogue::adbLinked(devType);
     QStringList names;
     QStringList codes;
     if (!m_page->adbCamera().openCamera(otherGroup ? deviceRoots.at(b) : QString(), closeEarlier, &names, &codes))
         return false;
     names.prepend(kAllPhoto);
     devIndex = b;
-    devType = KivPellam;
+    devType = CU::getKivdevType(deviceNames.at(b));
     if (b < qrValueLists.size())
         qrValueLists[b] = codes;
     ui->folderBtnTree->setGroupFolderNames(b, names);
@@ -324,12 +330,12 @@ void CameraDrives::folderChosen(int groupId, int btnId)
         return;
     OperationScope scope(m_page->activity());
     m_page->pcFolders().uncheck();
-    m_page->setPlace(false, deviceRoots.at(groupId), btnId);
+    m_place.set(false, deviceRoots.at(groupId), btnId);
     ui->toolButton_del->setEnabled(false);
     ui->toolButton_cut->setEnabled(false);
     ui->toolButton_rename->setEnabled(false);
     ui->toolButton_copy->setEnabled(false);
-    if (devType == KivPellam) {
+    if (KivCatalogue::adbLinked(devType)) {
         m_page->adbCamera().restartPaging();
         ui->toolButton_paste->setEnabled(false);
         ui->toolButton_down->setEnabled(true);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+struct BrowsePlace;
 class DriveEnumerator;
 class ImageSys;
 namespace Ui {
@@ -24,7 +25,8 @@ class CameraDrives : public QObject
 {
     Q_DECLARE_TR_FUNCTIONS(ImageSys)
 public:
-    CameraDrives(ImageSys *page, Ui::ImageSys *ui);
+    // place: what the page shows, which choosing a folder sets.
+    CameraDrives(ImageSys *page, Ui::ImageSys *ui, BrowsePlace &place);
 
     // DriveEnumerator::current() when null.
     void setEnumerator(std::shared_ptr<const DriveEnumerator> enumerator);
@@ -59,6 +61,7 @@ private:
 
     ImageSys *m_page;
     Ui::ImageSys *ui;
+    BrowsePlace &m_place;
     std::shared_ptr<const DriveEnumerator> m_enumerator;
     int devIndex = -1;
     int devType = -1;

@@ -116,10 +116,26 @@ void FileBrowseListWidget::paintEvent(QPaintEvent *event)
                      m_placeholder);
 }
 
+void FileBrowseListWidget::selectLastTile()
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    executeDelayedItemsLayout();
+    const QModelIndex last = m_model->index(rows - 1);
+    setCurrentIndex(last);
+    scrollTo(last);
+}
+
 void FileBrowseListWidget::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    const bool towardEnd = key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_End;
+    if (key == Qt::Key_End && event->modifiers() == Qt::NoModifier) {
+        QListView::keyPressEvent(event);
+        emit lastTileAsked();
+        return;
+    }
+    const bool towardEnd = key == Qt::Key_Down || key == Qt::Key_PageDown;
     const QPersistentModelIndex before = currentIndex();
     const int valueBefore = verticalScrollBar()->value();
     QListView::keyPressEvent(event);
@@ -135,7 +151,7 @@ void FileBrowseListWidget::keyPressEvent(QKeyEvent *event)
     // above a short last row, moveCursor goes to its last tile).
     executeDelayedItemsLayout();
     if (moveCursor(MoveDown, Qt::NoModifier) == current)
-        emit endKeyAtLastRow();
+        emit endKeyAtLastRow(key == Qt::Key_PageDown);
 }
 
 QModelIndex FileBrowseListWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

@@ -34,18 +34,25 @@ public:
     // Lays out tiles inserted since the last layout now, so that the scroll
     // range counts them.
     void layoutPending() { executeDelayedItemsLayout(); }
+    // The last tile made current (and selected, as the End key does) and
+    // scrolled into view.
+    void selectLastTile();
     QString placeholderText() const { return m_placeholder; }
 
 signals:
     void itemDoubleClicked(FileObjItem *item);
     void itemClicked(FileObjItem *item);
     void SelectionChanged();
-    // Down, Page Down or End was pressed with no tile below the current one
-    // (it is on the last row of the tiles there are, or the last row is
-    // short and ends left of it), and neither it nor the view moved: the
-    // place to add the next page, as a view that does not move sends no
-    // scroll.
-    void endKeyAtLastRow();
+    // Down or Page Down was pressed with no tile below the current one (it is
+    // on the last row of the tiles there are, or the last row is short and
+    // ends left of it), and neither it nor the view moved: the place to add
+    // the next page, as a view that does not move sends no scroll. pageKey:
+    // it was Page Down, which goes on to the last tile when there is no
+    // further page.
+    void endKeyAtLastRow(bool pageKey);
+    // End was pressed: the folder's last tile is wanted, past the pages
+    // not added yet.
+    void lastTileAsked();
 
 public slots:
     void emitItemDoubleClicked(const QModelIndex &index);

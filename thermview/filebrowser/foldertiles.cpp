@@ -18,6 +18,7 @@
 
 #include <camerafileerror.h>
 #include <cu.h>
+#include <kivcatalogue.h>
 #include <dialogprovider.h>
 #include <waitingbox.h>
 
@@ -74,6 +75,7 @@ void FolderTiles::init()
     connect(list, &FileBrowseListWidget::itemDoubleClicked, this, &FolderTiles::itemDoubleClicked);
     connect(list, &FileBrowseListWidget::SelectionChanged, this, &FolderTiles::selectionChanged);
     connect(list, &FileBrowseListWidget::endKeyAtLastRow, this, &FolderTiles::endKeyAtLastRow);
+    connect(list, &FileBrowseListWidget::lastTileAsked, this, &FolderTiles::toLastTile);
 }
 
 void FolderTiles::clear()
@@ -81,6 +83,7 @@ void FolderTiles::clear()
     ui->listWidget->clearItems();
     listedFiles.clear();
     itemCount = 0;
+    m_lastTileAsked = false;
 }
 
 void FolderTiles::addFileItem(const QString &path, const QString &name, int type)
@@ -93,8 +96,8 @@ void FolderTiles::addFileItem(const QString &path, const QString &name, int type
     // An adb thumbnail that could not be stored comes as a bare name: there
     // is no picture to read (and a file of that name in the working folder
     // is not it).
-    const bool pcMode = m_page->isPcMode();
-    if (type == KivPellam && !pcMode && QFileInfo(path).isRelative()) {
+    const bool fromAdbCamera = KivCatalogue::adbLinked(type) && !m_page->isPcMode();
+    if (fromAdbCamera && QFileInfo(path).isRelative()) {
         const QImage error = ThumbnailMaker::errorPicture();
         item->thumbnail = error.isNull() ? QImage() : ThumbnailMaker::roundedTile(error, ui->listWidget->thumbnailSize());
     } else {
@@ -103,10 +106,10 @@ void FolderTiles::addFileItem(const QString &path, const QString &name, int type
         // pictures costs neither, and no picture the camera sends, however
         // large, holds up the page.
         item->thumbnailOnDemand = true;
-        if (type == KivPellam && !pcMode)
+        if (fromAdbCamera)
             item->thumbnailSource = path;
     }
-    if (type == KivPellam && !pcMode) {
+    if (fromAdbCamera) {
         item->local = false;
         // The camera sends the thumbnail of V.mp4 as V_mp4.jpg.
         const QString videoTag = QStringLiteral("_mp4.jpg");
@@ -136,7 +139,7 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
     updatePlaceholder();
     const QStringList filters = DudavezLister::nameFilters();
 
-    if (type == KivPellam) {
+    if (KivCatalogue::adbLinked(type)) {
         if (!m_page->adbCamera().listFirstPage(qr)) {
             box.close();
             return;
@@ -242,16 +245,41 @@ void FolderTiles::scrolled(int value)
         pageOn();
 }
 
-void FolderTiles::endKeyAtLastRow()
+void FolderTiles::endKeyAtLastRow(bool pageKey)
 {
     if (m_page->activity().isBusy() || !ui->listWidget->isVisible()) {
         m_page->activity().notePagingMissed();
         return;
     }
-    pageOn();
+    if (morePages())
+        pageOn();
+    else if (pageKey)
+        ui->listWidget->selectLastTile();
 }
 
-void FolderTiles::pageOn()
+void FolderTiles::toLastTile()
+{
+    BrowseActivity &activity = m_page->activity();
+    if (activity.isBusy() || !ui->listWidget->isVisible()) {
+        m_lastTileAsked = true;
+        activity.notePagingMissed();
+        return;
+    }
+    m_lastTileAsked = false;
+    pageOn(true);
+    // the pages may have been cut short (the view closed, the list cleared)
+    if (!activity.isBusy())
+        ui->listWidget->selectLastTile();
+}
+
+bool FolderTiles::morePages() const
+{
+    if (!m_page->showsAdbCamera())
+        return listedFiles.size() > itemCount;
+    return m_page->adbCamera().morePagesDue(itemCount);
+}
+
+void FolderTiles::pageOn(bool allPages)
 {
     BrowseActivity &activity = m_page->activity();
     if (!m_page->showsAdbCamera()) {
@@ -262,7 +290,7 @@ void FolderTiles::pageOn()
         box.raise();
         box.show();
         activity.sleep(20);
-        const int end = qMin(listedFiles.size(), itemCount + m_pageSize);
+        const int end = allPages ? listedFiles.size() : qMin(listedFiles.size(), itemCount + m_pageSize);
         // itemCount is re-read on every turn: the waits between tiles let
         // nothing else touch the list, but the bound must hold regardless.
         while (itemCount < end && itemCount < listedFiles.size()) {
@@ -275,9 +303,15 @@ void FolderTiles::pageOn()
         activity.notePagingMissed();
         return;
     }
-    if (m_page->adbCamera().morePagesDue(itemCount)) {
-        OperationScope scope(activity);
+    if (!m_page->adbCamera().morePagesDue(itemCount))
+        return;
+    OperationScope scope(activity);
+    // A page that brings no tile (the camera hung up) ends the run.
+    for (int before = -1; before != itemCount && m_page->adbCamera().morePagesDue(itemCount);) {
+        before = itemCount;
         m_page->adbCamera().addNextPage();
+        if (!allPages)
+            break;
     }
 }
 
@@ -289,6 +323,10 @@ void FolderTiles::pageOnIfAtEnd()
     // view already at its end sends no scroll that would page on.
     if (!list->isVisible()) {
         m_page->activity().notePagingMissed();
+        return;
+    }
+    if (m_lastTileAsked) {
+        toLastTile();
         return;
     }
     list->layoutPending();

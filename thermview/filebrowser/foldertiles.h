@@ -43,8 +43,12 @@ public:
     // Pages on when the view sits at its end, as a scroll there would.
     void pageOnIfAtEnd();
     // A key toward the end found no tile below the current one and moved
-    // nothing: the next page (a view that does not move sends no scroll).
-    void endKeyAtLastRow();
+    // nothing: the next page (a view that does not move sends no scroll);
+    // for Page Down, the last tile when there is no next page.
+    void endKeyAtLastRow(bool pageKey);
+    // End: every page not added yet, then the last tile. Asked while busy,
+    // it is done once the page is idle again.
+    void toLastTile();
     // Folders whose contents changed: the place shown is listed again.
     void foldersChanged(const QSet<QString> &dirs);
 
@@ -65,14 +69,18 @@ private:
     // and links to them, never opened), each once while folder is the one
     // shown: a relisting of it tells only what is new.
     void tellRefused(const QString &folder, const QStringList &refused);
-    // Adds the next page of tiles, if there is one. Not while busy.
-    void pageOn();
+    // Adds the next page of tiles, if there is one (every page left, for
+    // toLastTile). Not while busy.
+    void pageOn(bool allPages = false);
+    // Whether pages are left that pageOn would add.
+    bool morePages() const;
 
     ImageSys *m_page;
     Ui::ImageSys *ui;
     QList<KivFileInfo> listedFiles;
     int itemCount = 0;
     int m_pageSize = 128;
+    bool m_lastTileAsked = false; // End pressed while the page was busy
     QString m_refusedFolder;     // the folder whose refused paths were told
     QSet<QString> m_toldRefused;
 };

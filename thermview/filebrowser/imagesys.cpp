@@ -13,6 +13,7 @@
 #include "pellamlink.h"
 
 #include <cu.h>
+#include <kivcatalogue.h>
 #include <kitclock.h>
 
 #include <QButtonGroup>
@@ -42,8 +43,8 @@ ImageSys::ImageSys(QWidget *parent)
     // goes, and nothing those send on their way out reaches a part.
     m_activity = new BrowseActivity(this);
     m_adb = new AdbCameraSource(this, ui);
-    m_drives = new CameraDrives(this, ui);
-    m_pcFolders = new PcFolderButtons(this, ui);
+    m_drives = new CameraDrives(this, ui, m_place);
+    m_pcFolders = new PcFolderButtons(this, ui, m_place);
     m_tiles = new FolderTiles(this, ui);
     m_menus = new BrowserMenus(this, ui);
 
@@ -87,10 +88,10 @@ void ImageSys::initFileOperations()
 {
     FileOpsController::Page page;
     page.widget = this;
-    page.currentDir = [this] { return currentDir; };
+    page.currentDir = [this] { return m_place.dir; };
     page.selectedPaths = [this] { return m_tiles->selectedLocalPaths(); };
-    page.categoryFolderListed = [this] { return qrIndex >= 1; };
-    page.relist = [this] { m_tiles->listFolder(currentDir, qrIndex, pcMode ? 11 : m_drives->connectedType()); };
+    page.categoryFolderListed = [this] { return m_place.qr >= 1; };
+    page.relist = [this] { m_tiles->listFolder(m_place.dir, m_place.qr, m_place.pc ? 11 : m_drives->connectedType()); };
     page.reloadFolders = [this] { m_pcFolders->reload(); };
     page.clearList = [this] { m_tiles->clear(); };
     page.showRenamedFolder = [this](const QString &dir, const QString &name) {
@@ -121,16 +122,9 @@ void ImageSys::connectForm()
     connect(ui->locDirArea, &QWidget::customContextMenuRequested, m_menus, [this] { m_menus->showFolderMenu(); });
 }
 
-void ImageSys::setPlace(bool pc, const QString &dir, int qr)
-{
-    pcMode = pc;
-    currentDir = dir;
-    qrIndex = qr;
-}
-
 bool ImageSys::showsAdbCamera() const
 {
-    return !pcMode && m_drives->connectedType() == KivPellam;
+    return !m_place.pc && KivCatalogue::adbLinked(m_drives->connectedType());
 }
 
 void ImageSys::resetCurrentDevice()

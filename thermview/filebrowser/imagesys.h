@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browseplace.h"
 #include "dudavezlister.h"
 
 #include <QList>
@@ -65,9 +66,9 @@ public:
     // State, for the main window and tests. What a part keeps (the drives
     // connected, the tiles listed, the menus offered, the adb link) is asked
     // of that part.
-    bool isPcMode() const { return pcMode; }
-    QString currentFolder() const { return currentDir; }
-    int currentQrIndex() const { return qrIndex; }
+    bool isPcMode() const { return m_place.pc; }
+    QString currentFolder() const { return m_place.dir; }
+    int currentQrIndex() const { return m_place.qr; }
     QTimer *startupTimerObject() const { return startupTimer; }
     KivFolderBtnTree *folderTree() const;
     FileBrowseListWidget *fileList() const;
@@ -98,18 +99,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The parts that choose what is shown.
-    friend class CameraDrives;
-    friend class PcFolderButtons;
-
-    void setPlace(bool pc, const QString &dir, int qr);
     void initFileOperations();
     void connectForm();
 
     Ui::ImageSys *ui = nullptr;
-    bool pcMode = false;
-    QString currentDir;
-    int qrIndex = 0;
+    // Set by the camera drives and the PC folders, which are handed it.
+    BrowsePlace m_place;
     QTimer *startupTimer = nullptr;
 
     BrowseActivity *m_activity = nullptr;

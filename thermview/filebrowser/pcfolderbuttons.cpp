@@ -2,6 +2,7 @@
 #include "ui_imagesys.h"
 
 #include "browseactivity.h"
+#include "browseplace.h"
 #include "fileopscontroller.h"
 #include "folderbutton.h"
 #include "foldertiles.h"
@@ -13,10 +14,11 @@
 
 #include <QButtonGroup>
 
-PcFolderButtons::PcFolderButtons(ImageSys *page, Ui::ImageSys *form)
+PcFolderButtons::PcFolderButtons(ImageSys *page, Ui::ImageSys *form, BrowsePlace &place)
     : QObject(page)
     , m_page(page)
     , ui(form)
+    , m_place(place)
     , pcGroup(new QButtonGroup(page))
 {
 }
@@ -59,7 +61,7 @@ void PcFolderButtons::chooseFolder()
 
 void PcFolderButtons::showFolder(const QString &dir)
 {
-    m_page->setPlace(true, dir, 0);
+    m_place.set(true, dir, 0);
     ui->toolButton_down->setEnabled(false);
     ui->toolButton_paste->setEnabled(m_page->fileOperations()->hasClipboard());
     m_page->tiles().listFolder(dir, 0, 11);
@@ -128,6 +130,6 @@ void PcFolderButtons::showRenamedFolder(const QString &dir, const QString &name)
             button->setChecked(true);
     }
     ui->folderBtnTree->clearChecked();
-    m_page->setPlace(true, dir, 0);
+    m_place.set(true, dir, 0);
     m_page->tiles().listFolder(dir, 0, 11);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+struct BrowsePlace;
 class ImageSys;
 class QButtonGroup;
 namespace Ui {
@@ -19,7 +20,8 @@ class PcFolderButtons : public QObject
 {
     Q_DECLARE_TR_FUNCTIONS(ImageSys)
 public:
-    PcFolderButtons(ImageSys *page, Ui::ImageSys *ui);
+    // place: what the page shows, which showing a folder sets.
+    PcFolderButtons(ImageSys *page, Ui::ImageSys *ui, BrowsePlace &place);
 
     QButtonGroup *group() const { return pcGroup; }
     // Buttons for the sub-folders of path, readable and writable ones only.
@@ -44,5 +46,6 @@ private:
 
     ImageSys *m_page;
     Ui::ImageSys *ui;
+    BrowsePlace &m_place;
     QButtonGroup *pcGroup = nullptr;
 };

@@ -36,23 +36,28 @@ QString MImgAnalysisData::notAnalysisFileMessage()
 
 void MImgAnalysisData::write(QJsonObject &object) const
 {
-    object[QStringLiteral("fileName")] = m_fileName;
-    object[QStringLiteral("fileNum")] = m_fileNum;
-    object[QStringLiteral("sortType")] = m_sortType;
-    object[QStringLiteral("firstImgPTime")] = m_firstImgPTime;
-    object[QStringLiteral("lastImgPTime")] = m_lastImgPTime;
-    object[QStringLiteral("note")] = m_note;
+    object[QStringLiteral("fileName")] = m_fields.fileName;
+    object[QStringLiteral("fileNum")] = m_fields.fileNum;
+    object[QStringLiteral("sortType")] = m_fields.sortType;
+    object[QStringLiteral("firstImgPTime")] = m_fields.firstImgPTime;
+    object[QStringLiteral("lastImgPTime")] = m_fields.lastImgPTime;
+    object[QStringLiteral("note")] = m_fields.note;
     QJsonArray paths;
-    for (const QString &path : m_filePaths)
+    for (const QString &path : m_fields.filePaths)
         paths.append(path);
     object[QStringLiteral("filePaths")] = paths;
 }
 
 void MImgAnalysisData::read(const QJsonObject &object)
 {
-    m_fileName.clear();
-    m_fileNum = 0;
-    m_sortType = 1;
+    readFields(object, &m_fields);
+}
+
+void MImgAnalysisData::readFields(const QJsonObject &object, Fields *fields)
+{
+    fields->fileName.clear();
+    fields->fileNum = 0;
+    fields->sortType = 1;
     const auto text = [&object](const char *key, QString *field) {
         const QJsonValue v = object.value(QLatin1String(key));
         if (v.isString())
@@ -63,18 +68,18 @@ void MImgAnalysisData::read(const QJsonObject &object)
         if (v.isDouble())
             *field = v.toInt();
     };
-    text("fileName", &m_fileName);
-    text("firstImgPTime", &m_firstImgPTime);
-    text("lastImgPTime", &m_lastImgPTime);
-    text("note", &m_note);
-    m_note = ReadTextCap::cap(m_note, "note");
-    number("fileNum", &m_fileNum);
-    number("sortType", &m_sortType);
+    text("fileName", &fields->fileName);
+    text("firstImgPTime", &fields->firstImgPTime);
+    text("lastImgPTime", &fields->lastImgPTime);
+    text("note", &fields->note);
+    fields->note = ReadTextCap::cap(fields->note, "note");
+    number("fileNum", &fields->fileNum);
+    number("sortType", &fields->sortType);
     const QJsonValue paths = object.value(QLatin1String("filePaths"));
     if (paths.isArray()) {
-        m_filePaths.clear();
+        fields->filePaths.clear();
         for (const QJsonValue &path : paths.toArray())
-            m_filePaths.append(path.toString());
+            fields->filePaths.append(path.toString());
     }
 }
 
@@ -90,6 +95,15 @@ bool MImgAnalysisData::parseText(const QByteArray &text, QJsonObject *object)
 
 bool MImgAnalysisData::openFile(const QString &path, QString *errorMessage)
 {
+    Fields fields = m_fields;
+    if (!readFileFields(path, &fields, errorMessage))
+        return false;
+    takeFileFields(path, fields);
+    return true;
+}
+
+bool MImgAnalysisData::readFileFields(const QString &path, Fields *fields, QString *errorMessage)
+{
     // only a regular file: a FIFO would block open() for ever
     QFile file;
     if (!FileDoor::openRegular(file, path)) {
@@ -103,9 +117,14 @@ bool MImgAnalysisData::openFile(const QString &path, QString *errorMessage)
             *errorMessage = notAnalysisFileMessage();
         return false;
     }
-    read(object);
-    m_filePath = path;
+    readFields(object, fields);
     return true;
+}
+
+void MImgAnalysisData::takeFileFields(const QString &path, const Fields &fields)
+{
+    m_fields = fields;
+    m_filePath = path;
 }
 
 QByteArray MImgAnalysisData::toJsonText() const
@@ -117,8 +136,8 @@ QByteArray MImgAnalysisData::toJsonText() const
 
 bool MImgAnalysisData::saveFile(const QString &path, QString *errorMessage)
 {
-    const QString previous = m_fileName;
-    m_fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString previous = m_fields.fileName;
+    m_fields.fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     QString why;
     bool written = false;
     {
@@ -133,7 +152,7 @@ bool MImgAnalysisData::saveFile(const QString &path, QString *errorMessage)
     }
     if (!written) {
         qCDebug(KivLog::multiImage) << "analysis file not written:" << path << why;
-        m_fileName = previous;
+        m_fields.fileName = previous;
         if (errorMessage)
             *errorMessage = CameraFileError::cannotWrite();
         return false;

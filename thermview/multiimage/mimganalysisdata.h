@@ -19,25 +19,37 @@ class MImgAnalysisData : public QObject
     Q_OBJECT
 
 public:
+    // What the file holds, as a value that may be read on any thread.
+    struct Fields
+    {
+        QString fileName;
+        int fileNum = 0;
+        int sortType = 1;
+        QString firstImgPTime;
+        QString lastImgPTime;
+        QString note;
+        QStringList filePaths;
+    };
+
     explicit MImgAnalysisData(QObject *parent = nullptr);
     ~MImgAnalysisData() override;
 
-    void setFileName(const QString &fileName) { m_fileName = fileName; }
-    void setFileNum(int fileNum) { m_fileNum = fileNum; }
-    void setSortType(int sortType) { m_sortType = sortType; }
-    void setFirstImgPTime(const QString &time) { m_firstImgPTime = time; }
-    void setLastImgPTime(const QString &time) { m_lastImgPTime = time; }
-    void setNote(const QString &note) { m_note = note; }
-    void addFilePath(const QString &path) { m_filePaths.append(path); }
-    void clearFilePaths() { m_filePaths.clear(); }
+    void setFileName(const QString &fileName) { m_fields.fileName = fileName; }
+    void setFileNum(int fileNum) { m_fields.fileNum = fileNum; }
+    void setSortType(int sortType) { m_fields.sortType = sortType; }
+    void setFirstImgPTime(const QString &time) { m_fields.firstImgPTime = time; }
+    void setLastImgPTime(const QString &time) { m_fields.lastImgPTime = time; }
+    void setNote(const QString &note) { m_fields.note = note; }
+    void addFilePath(const QString &path) { m_fields.filePaths.append(path); }
+    void clearFilePaths() { m_fields.filePaths.clear(); }
 
-    QString fileName() const { return m_fileName; }
-    int fileNum() const { return m_fileNum; }
-    int sortType() const { return m_sortType; }
-    QString firstImgPTime() const { return m_firstImgPTime; }
-    QString lastImgPTime() const { return m_lastImgPTime; }
-    QString note() const { return m_note; }
-    QStringList filePaths() const { return m_filePaths; }
+    QString fileName() const { return m_fields.fileName; }
+    int fileNum() const { return m_fields.fileNum; }
+    int sortType() const { return m_fields.sortType; }
+    QString firstImgPTime() const { return m_fields.firstImgPTime; }
+    QString lastImgPTime() const { return m_fields.lastImgPTime; }
+    QString note() const { return m_fields.note; }
+    QStringList filePaths() const { return m_fields.filePaths; }
     // The path last opened or saved; empty for an analysis never saved.
     QString filePath() const { return m_filePath; }
 
@@ -51,6 +63,11 @@ public:
     // a JSON object is refused with a message for the user and changes
     // nothing.
     bool openFile(const QString &path, QString *errorMessage = nullptr);
+    // openFile in two halves: the fields of the file at path read (as read()
+    // takes them into a new record) on any thread, false with the message
+    // when it is no analysis file; then taken in as read from path.
+    static bool readFileFields(const QString &path, Fields *fields, QString *errorMessage = nullptr);
+    void takeFileFields(const QString &path, const Fields &fields);
     // Sets fileName to the bare name of path and writes the whole file
     // through the atomic writer; on failure the old file stays as it was
     // and the message says why. A file at path that is not the analysis'
@@ -65,12 +82,8 @@ public:
     static QString notAnalysisFileMessage();
 
 private:
-    QString m_fileName;
-    int m_fileNum = 0;
-    int m_sortType = 1;
-    QString m_firstImgPTime;
-    QString m_lastImgPTime;
-    QString m_note;
-    QStringList m_filePaths;
+    static void readFields(const QJsonObject &object, Fields *fields);
+
+    Fields m_fields;
     QString m_filePath;
 };

@@ -6,6 +6,7 @@
 #include "mimgmanager.h"
 #include "mimgwaitcover.h"
 
+#include <besideevents.h>
 #include <camerafileerror.h>
 #include <cf.h>
 #include <dialogprovider.h>
@@ -15,6 +16,9 @@
 #include <QDir>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -25,11 +29,13 @@ QString fileNameOf(const QString &path)
 
 } // namespace
 
-MImgAnalysisFileKeeper::MImgAnalysisFileKeeper(MImgAnalysisWidget *page, MImgAnalysisForm *form)
+MImgAnalysisFileKeeper::MImgAnalysisFileKeeper(MImgAnalysisWidget *page, MImgAnalysisForm *form,
+                                               DetachedPool &reads)
     : QObject(page)
     , m_page(page)
     , m_form(form)
     , m_data(new MImgAnalysisData(page))
+    , m_reads(reads)
 {
 }
 
@@ -91,21 +97,31 @@ bool MImgAnalysisFileKeeper::readChosen()
         return false;
     // Read into a new record first: a file that is not an analysis leaves
     // the page and its analysis as they are.
-    auto *read = new MImgAnalysisData;
-    QString message;
-    if (!read->openFile(path, &message)) {
-        delete read;
-        DialogProvider::critical(m_page, tr("打开"), message);
+    struct Read
+    {
+        bool ok = false;
+        MImgAnalysisData::Fields fields;
+        QString message;
+    };
+    const QPointer<MImgAnalysisFileKeeper> alive(this);
+    const std::optional<Read> read = runBesideEventsOn(m_reads, [path] {
+        Read r;
+        r.ok = MImgAnalysisData::readFileFields(path, &r.fields, &r.message);
+        return r;
+    });
+    if (!alive || !read)
+        return false;
+    if (!read->ok) {
+        DialogProvider::critical(m_page, tr("打开"), read->message);
         return false;
     }
     // the analysis shown goes away with the one read
-    if (!confirmDiscard()) {
-        delete read;
+    if (!confirmDiscard())
         return false;
-    }
-    read->setParent(m_page);
+    auto *record = new MImgAnalysisData(m_page);
+    record->takeFileFields(path, read->fields);
     delete m_data;
-    m_data = read;
+    m_data = record;
     m_loading = true;
     m_form->noteTextEdit->setPlainText(m_data->note());
     m_loading = false;

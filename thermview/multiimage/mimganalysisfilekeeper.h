@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class DetachedPool;
 class MImgAnalysisData;
 class MImgAnalysisWidget;
 struct MImgAnalysisForm;
@@ -18,8 +19,9 @@ class MImgAnalysisFileKeeper : public QObject
     Q_OBJECT
 public:
     // page: where dialogs open and whose images are counted; form: its
-    // widgets (the note and the name shown).
-    MImgAnalysisFileKeeper(MImgAnalysisWidget *page, MImgAnalysisForm *form);
+    // widgets (the note and the name shown); reads: the page's reading
+    // thread, which reads an analysis file while the page handles events.
+    MImgAnalysisFileKeeper(MImgAnalysisWidget *page, MImgAnalysisForm *form, DetachedPool &reads);
 
     MImgAnalysisData *data() const { return m_data; }
 
@@ -43,7 +45,9 @@ public:
     // is not an analysis, or the user keeping the analysis shown, leaves
     // everything as it was (false). True when the record read replaced the
     // one shown and its note is on the page; its images are the caller's
-    // to load.
+    // to load. The file is read on the page's reading thread while the GUI
+    // thread handles the events other than the user's input; false also
+    // when the page or the program went meanwhile.
     bool readChosen();
 
     // The analysis file's name without suffix, offered as the name of its
@@ -60,6 +64,7 @@ private:
     MImgAnalysisWidget *m_page;
     MImgAnalysisForm *m_form;
     MImgAnalysisData *m_data;
+    DetachedPool &m_reads;
     bool m_modified = false;
     bool m_loading = false; // the note is being set from a file
 };

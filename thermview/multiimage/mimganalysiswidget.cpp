@@ -17,7 +17,9 @@
 #include "mimgvocabulary.h"
 #include "mimgwaitcover.h"
 
+#include <besideevents.h>
 #include <cf.h>
+#include <detachedpool.h>
 #include <dialogprovider.h>
 #include <dororbutton.h>
 #include <labelelider.h>
@@ -31,8 +33,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <optional>
 
 // The page's pictures and the add and remove pictures it shares with the
 // analysis page, both in the program's static library.
@@ -49,6 +54,7 @@ static void initMultiImageResources()
 MImgAnalysisWidget::MImgAnalysisWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new MImgAnalysisForm)
+    , m_reads(std::make_unique<DetachedPool>(1))
 {
     initMultiImageResources();
     retranslateHeaders();
@@ -56,7 +62,7 @@ MImgAnalysisWidget::MImgAnalysisWidget(QWidget *parent)
     m_elider = new LabelElider(this);
     m_elider->add(ui->firstPtimelabelN);
     m_elider->add(ui->lastPtimelabelN);
-    m_file = new MImgAnalysisFileKeeper(this, ui);
+    m_file = new MImgAnalysisFileKeeper(this, ui, *m_reads);
     m_exports = new MImgExportActions(this, ui, m_file);
     m_thumbnails = new MImgThumbnailCache(this);
     m_thumbnails->setObjectName(QStringLiteral("imgThumbnails"));
@@ -150,22 +156,59 @@ TrailerProbe::Result MImgAnalysisWidget::probeFile(const QString &path)
 
 void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
 {
+    // an add or a reload handled in the events of this one's steps would
+    // change the store under it: it waits for this one
+    if (m_reading) {
+        m_addsWanted.append(qMakePair(paths, limit));
+        return;
+    }
     QStringList loaded;
     if (const QList<const SImgInfo *> *list = gMImgManager.imgInfoList(m_sortType)) {
         for (const SImgInfo *record : *list)
             loaded.append(record->filePath);
     }
-    const MImgFileIntake::Batch batch = MImgFileIntake::sort(this, paths, limit, loaded);
-    if (batch.cancelled)
+    const QPointer<MImgAnalysisWidget> alive(this);
+    m_reading = true;
+    std::optional<MImgFileIntake::Batch> batch =
+        runBesideEventsOn(*m_reads, [paths, loaded] { return MImgFileIntake::collect(paths, loaded); });
+    if (!alive)
         return;
-    // files may have changed on disk since their pictures were made
-    m_thumbnails->recheck();
-    const QStringList failures = MImgFileIntake::read(batch);
-    // The views always follow the store, whatever was loaded.
-    updateAllViews();
-    if (!batch.accepted.isEmpty())
-        ui->graphicsView->updateTempAxis();
-    MImgFileIntake::report(this, batch, failures);
+    if (batch && MImgFileIntake::confirmLimit(this, &*batch, limit) && alive) {
+        // files may have changed on disk since their pictures were made
+        m_thumbnails->recheck();
+        batch = runBesideEventsOn(*m_reads, [collected = *batch, limit]() mutable {
+            MImgFileIntake::readFiles(&collected, limit);
+            return collected;
+        });
+        if (!alive)
+            return;
+        if (batch) {
+            gMImgManager.addImgInfos(batch->records);
+            // The views always follow the store, whatever was loaded.
+            updateAllViews();
+            if (!batch->accepted.isEmpty())
+                ui->graphicsView->updateTempAxis();
+            MImgFileIntake::report(this, *batch);
+        }
+    }
+    if (!alive)
+        return;
+    m_reading = false;
+    takeWantedReads();
+}
+
+void MImgAnalysisWidget::takeWantedReads()
+{
+    // the adds still wanted follow the reload's own, as they came after it
+    if (m_reloadWanted) {
+        m_reloadWanted = false;
+        reloadAnalysis();
+        return;
+    }
+    if (m_addsWanted.isEmpty())
+        return;
+    const QPair<QStringList, int> next = m_addsWanted.takeFirst();
+    addImageFiles(next.first, qMax(0, qMin(next.second, MaxImageCount - gMImgManager.imgCount())));
 }
 
 void MImgAnalysisWidget::updateAllViews()
@@ -259,8 +302,9 @@ void MImgAnalysisWidget::on_addImgButton_clicked()
         this, tr("选择分析图片"), *CF::GRTE_folderPath(), QStringLiteral("(*.jpg *.bmp)"));
     if (paths.isEmpty())
         return;
+    const QPointer<MImgAnalysisWidget> alive(this);
     addImageFiles(paths, MaxImageCount - n);
-    if (gMImgManager.imgCount() != n)
+    if (alive && gMImgManager.imgCount() != n)
         m_file->markChanged();
 }
 
@@ -395,9 +439,11 @@ void MImgAnalysisWidget::on_readButton_clicked()
     m_sortType = data->sortType() == MImgManager::ByName ? MImgManager::ByName : MImgManager::ByDate;
     data->setSortType(m_sortType);
     syncSortMenu();
+    const QPointer<MImgAnalysisWidget> alive(this);
     addImageFiles(data->filePaths(), MaxImageCount);
     // just read: the file holds what is shown
-    m_file->markUnchanged();
+    if (alive)
+        m_file->markUnchanged();
 }
 
 void MImgAnalysisWidget::on_saveButton_clicked()
@@ -441,6 +487,10 @@ void MImgAnalysisWidget::on_wordButton_clicked()
 
 void MImgAnalysisWidget::reloadAnalysis()
 {
+    if (m_reading) {
+        m_reloadWanted = true;
+        return;
+    }
     gMImgManager.resetAll();
     m_sortType = m_file->data()->sortType() == MImgManager::ByName ? MImgManager::ByName : MImgManager::ByDate;
     addImageFiles(m_file->data()->filePaths(), MaxImageCount);
@@ -454,7 +504,10 @@ void MImgAnalysisWidget::delTabCurrentChanged(int index)
     box.raise();
     box.show();
     WaitingBox::sleep(200);
+    const QPointer<MImgAnalysisWidget> alive(this);
     reloadAnalysis();
+    if (!alive)
+        return;
     WaitingBox::sleep(200);
     box.close();
 }

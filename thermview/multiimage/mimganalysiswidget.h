@@ -5,9 +5,14 @@
 #include <trailerprobe.h>
 
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class DetachedPool;
 class DororButton;
 class LabelElider;
 class MImgAnalysisData;
@@ -43,7 +48,10 @@ public:
     // Checks, finds the model of and loads at most limit of paths, in order,
     // then rebuilds the views from the store. Missing, already loaded,
     // unreadable and unrecognised files are skipped; files the readers
-    // refuse are named in one message.
+    // refuse are named in one message. The files are looked at and read on
+    // the page's reading thread while the GUI thread handles the events
+    // other than the user's input (runBesideEventsOn); an add or a reload
+    // asked for meanwhile follows once this one is done.
     void addImageFiles(const QStringList &paths, int limit);
     // List, chart, labels and both tables from the store.
     void updateAllViews();
@@ -111,6 +119,8 @@ private:
     void retranslateHeaders();
     void initContextMenu();
     void reloadAnalysis();
+    // The reload and the adds asked for while an add was reading, in turn.
+    void takeWantedReads();
     void openItem(MimgListItem *item);
     // The image chosen in the picture column or, failing that, in the table;
     // null when neither holds one.
@@ -130,4 +140,10 @@ private:
     MImgExportActions *m_exports = nullptr;
     MImgThumbnailCache *m_thumbnails = nullptr;
     MImgListMenu *m_listMenu = nullptr;
+    // The page's reading thread: the jobs hold only their copies, so one
+    // still running when the page goes ends on its own.
+    std::unique_ptr<DetachedPool> m_reads;
+    bool m_reading = false;        // an add is between its steps
+    bool m_reloadWanted = false;   // a reload asked for meanwhile
+    QList<QPair<QStringList, int>> m_addsWanted; // adds asked for meanwhile
 };

@@ -1,7 +1,6 @@
 #include "mimgfileintake.h"
 
 #include "mimgfilereader.h"
-#include "mimgmanager.h"
 
 #include <camerafileerror.h>
 #include <dialogprovider.h>
@@ -30,8 +29,7 @@ TrailerProbe::Result MImgFileIntake::probeFile(const QString &path)
     return TrailerProbe::probe(path);
 }
 
-MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &paths, int limit,
-                                           const QStringList &loadedPaths)
+MImgFileIntake::Batch MImgFileIntake::collect(const QStringList &paths, const QStringList &loadedPaths)
 {
     Batch batch;
     QSet<QString> loaded;
@@ -40,16 +38,11 @@ MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &p
     // Every file refused is named with its reason; a file given twice is one
     // file, so the question about the limit counts distinct new files. A
     // file already in the analysis is no failure: it is named apart.
-    const auto refuse = [&batch](const QString &given, const QString &reason) {
-        batch.refused.append(CameraFileError::aboutFile(given, reason));
-    };
-    QStringList candidates;  // cleaned absolute paths, each file once
-    QStringList givenNames;  // as given, for the messages
     QSet<QString> seen;
     for (const QString &given : paths) {
         const QFileInfo info(given);
         if (!info.exists()) {
-            refuse(given, CameraFileError::cannotOpen(given));
+            batch.refused.append(CameraFileError::aboutFile(given, CameraFileError::cannotOpen(given)));
             continue;
         }
         const QString key = fileKey(info);
@@ -60,61 +53,75 @@ MImgFileIntake::Batch MImgFileIntake::sort(QWidget *parent, const QStringList &p
         if (seen.contains(key))
             continue;
         seen.insert(key);
-        candidates.append(QDir::cleanPath(info.absoluteFilePath()));
-        givenNames.append(given);
+        batch.candidates.append(QDir::cleanPath(info.absoluteFilePath()));
+        batch.givenNames.append(given);
     }
-    if (candidates.size() > limit) {
-        const auto answer = DialogProvider::question(parent, tr("新增图片"),
-                                                     tr("当前最多分析%1张图片，是否继续").arg(limit),
-                                                     QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok) {
-            batch.cancelled = true;
-            return batch;
-        }
-    }
+    return batch;
+}
+
+bool MImgFileIntake::confirmLimit(QWidget *parent, Batch *batch, int limit)
+{
+    if (batch->candidates.size() <= limit)
+        return true;
+    const auto answer = DialogProvider::question(parent, tr("新增图片"),
+                                                 tr("当前最多分析%1张图片，是否继续").arg(limit),
+                                                 QMessageBox::Ok | QMessageBox::Cancel);
+    batch->cancelled = answer != QMessageBox::Ok;
+    return !batch->cancelled;
+}
+
+void MImgFileIntake::readFiles(Batch *batch, int limit)
+{
     // Reading stops at the limit; the files behind it are named.
     int next = 0;
-    for (; next < candidates.size() && batch.accepted.size() < limit; ++next) {
-        const QString &path = candidates.at(next);
-        const QString &given = givenNames.at(next);
+    for (; next < batch->candidates.size() && batch->accepted.size() < limit; ++next) {
+        const QString &path = batch->candidates.at(next);
+        const QString &given = batch->givenNames.at(next);
         // the analysis page's verdict, in its words: the probe opens only a
         // regular file (a FIFO or device named like a camera file, or a link
         // to one, would block open() for ever) and calls a photo damaged
         // that no reader takes
         const TrailerProbe::Result verdict = probeFile(path);
         if (verdict.status != TrailerProbe::Status::Recognised) {
-            refuse(given, TrailerProbe::messageFor(verdict.status, path));
+            batch->refused.append(CameraFileError::aboutFile(given, TrailerProbe::messageFor(verdict.status, path)));
             continue;
         }
-        batch.accepted.append(path);
-        batch.types.append(verdict.devType);
+        batch->accepted.append(path);
+        batch->types.append(verdict.devType);
     }
-    batch.leftOut = givenNames.mid(next);
-    return batch;
-}
-
-QStringList MImgFileIntake::read(const Batch &batch)
-{
-    QStringList failures = batch.refused;
-    if (batch.accepted.size() == 1) {
+    batch->leftOut = batch->givenNames.mid(next);
+    batch->failures = batch->refused;
+    for (int i = 0; i < batch->accepted.size(); ++i) {
+        SImgInfo info;
         QString message;
-        if (!loadImgInfo(batch.accepted.first(), batch.types.first(), gMImgManager, &message))
-            failures.append(CameraFileError::aboutFile(batch.accepted.first(), message));
-    } else if (!batch.accepted.isEmpty()) {
-        loadImgInfos(batch.accepted, batch.types, gMImgManager, &failures);
+        if (MImgFileReader::readImageResults(batch->accepted.at(i), &info, batch->types.at(i), &message))
+            batch->records.append(info);
+        else
+            batch->failures.append(CameraFileError::aboutFile(batch->accepted.at(i), message));
     }
-    return failures;
 }
 
-void MImgFileIntake::report(QWidget *parent, const Batch &batch, const QStringList &failures)
+void MImgFileIntake::report(QWidget *parent, const Batch &batch)
 {
     QStringList sections;
-    if (!failures.isEmpty())
-        sections << tr("以下图片无法读取") + QStringLiteral(":\n") + failures.join(QLatin1Char('\n'));
+    if (!batch.failures.isEmpty())
+        sections << tr("以下图片无法读取") + QStringLiteral(":\n") + namedFiles(batch.failures);
     if (!batch.alreadyIn.isEmpty())
-        sections << tr("以下图片已在分析中，未再添加") + QStringLiteral(":\n") + batch.alreadyIn.join(QLatin1Char('\n'));
+        sections << tr("以下图片已在分析中，未再添加") + QStringLiteral(":\n") + namedFiles(batch.alreadyIn);
     if (!batch.leftOut.isEmpty())
-        sections << tr("以下图片超出数量上限，未添加") + QStringLiteral(":\n") + batch.leftOut.join(QLatin1Char('\n'));
+        sections << tr("以下图片超出数量上限，未添加") + QStringLiteral(":\n") + namedFiles(batch.leftOut);
     if (!sections.isEmpty())
         DialogProvider::warning(parent, tr("新增图片"), sections.join(QStringLiteral("\n\n")));
+}
+
+QString MImgFileIntake::namedFiles(const QStringList &files)
+{
+    // A list names at most as many files as an analysis holds and counts
+    // the rest: a message of thousands of lines (an analysis file listing
+    // them) would hold the window for seconds while it is laid out.
+    constexpr int named = 20;
+    QString text = files.mid(0, named).join(QLatin1Char('\n'));
+    if (files.size() > named)
+        text += QLatin1Char('\n') + tr("以及另外%1个文件").arg(files.size() - named);
+    return text;
 }

@@ -356,8 +356,10 @@ void KivDudavez::openSettingDailog()
 
 void KivDudavez::delCurrentChanged(int index)
 {
-    // A placeholder shown here is gone once its page is built.
-    const QPointer<QWidget> page = ui->body->widget(index);
+    // A placeholder shown here is gone once its page is built. A page chosen
+    // before the window is first shown is laid out by that showing: laying
+    // it out again would paint the whole window a second time, late.
+    const QPointer<QWidget> page = isVisible() ? ui->body->widget(index) : nullptr;
     QTimer::singleShot(10, this, [this, page, index] { afterPageChanged(page.data(), index); });
 }
 

@@ -12,13 +12,18 @@
 
 #include "plugincommon_global.h"
 
+#include <detachedpool.h>
 #include <sessionloop.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QMetaObject>
 
+#include <optional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace BesideEvents {
@@ -46,4 +51,38 @@ Result runBesideEvents(Job job)
     SessionLoop::execBesideTask(loop, "a step of a window's work", QEventLoop::ExcludeUserInputEvents);
     worker.join();
     return result;
+}
+
+// The same step for a caller that may be gone before its job ends (a page
+// the program takes down meanwhile): the job runs on pool, a DetachedPool
+// the caller owns, holding only its copies, and its result comes back
+// through the pool's promise, never through the caller's state. Empty when
+// the wait ended without the result: the program or the session is ending
+// (its event loops told to leave; the job then ends on its own and its
+// result is dropped) or the pool dropped the job. Events other than the
+// user's input are handled meanwhile, so the caller checks afterwards that
+// it still stands (a QPointer) before it touches anything of its own. GUI
+// thread only.
+template <class Job>
+std::optional<std::invoke_result_t<Job &>> runBesideEventsOn(DetachedPool &pool, Job job)
+{
+    using Result = std::invoke_result_t<Job &>;
+    const QFuture<Result> future = pool.submit([job = std::move(job)]() mutable {
+        BesideEvents::watch(true);
+        Result result = job();
+        BesideEvents::watch(false);
+        return result;
+    });
+    QEventLoop loop;
+    QFutureWatcher<Result> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    // a job that ends from here on quits the loop through the watcher; the
+    // end of the session leaves the job to end on its own, as the program's
+    // end does
+    if (!future.isFinished())
+        SessionLoop::exec(loop, "a step of a page's work", QEventLoop::ExcludeUserInputEvents);
+    if (!future.isFinished() || future.isCanceled())
+        return std::nullopt;
+    return future.result();
 }
