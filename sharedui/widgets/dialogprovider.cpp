@@ -1,6 +1,7 @@
 #include "dialogprovider.h"
 
 #include "qtdialogprovider.h"
+#include "sessionloop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,6 +77,9 @@ void DialogProvider::endSession(bool ending)
         if (dialog)
             dialog->done(QDialog::Rejected);
     }
+    // the overlays and waits with event loops of their own close as the
+    // dialogs do
+    SessionLoop::closeForSessionEnd();
 }
 
 bool DialogProvider::sessionEnding()

@@ -90,7 +90,8 @@ public:
     // question and every dialog are no longer shown by the real provider
     // (execMessageBox returns -1 with no button clicked, as for a box closed
     // by its title bar; execDialog Rejected; the file, folder and input
-    // dialogs return as cancelled), and those open now are closed so. Only
+    // dialogs return as cancelled), and those open now are closed so, as are
+    // the overlays and waits that run a loop of their own (SessionLoop). Only
     // the question about unsaved work still waits for the user: a box that
     // offers both Save and Discard (waitsAtSessionEnd). endSession(false)
     // ends that state again (the user kept the program). GUI thread.

@@ -4,6 +4,7 @@
 #include "downcirclewidget.h"
 #include "downokwidget.h"
 #include "kitclock.h"
+#include "sessionloop.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -59,7 +60,8 @@ int DownProgressDialog::exec()
     if (m_closed)
         return m_result;
     show();
-    m_loop->exec();
+    // the end of the session closes it as the close button does
+    SessionLoop::exec(*m_loop, "the download", [this] { delCancel(); });
     return m_result;
 }
 

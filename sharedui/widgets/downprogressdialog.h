@@ -21,7 +21,9 @@ class DownProgressDialog;
 // resizes of a parent that has an object name.
 //
 // exec() returns the result: 1 all items done (500 ms after the last one),
-// 0 closed by the close button or any other close, -1 delDisConnected().
+// 0 closed by the close button or any other close (the end of the session
+// closes it so, SessionLoop: the caller then stops the download as for the
+// close button), -1 delDisConnected().
 // A dialog already closed when exec() is called returns its result at once.
 // close() only hides the dialog; the caller's scope destroys it.
 class SHAREDUI_EXPORT DownProgressDialog : public QWidget

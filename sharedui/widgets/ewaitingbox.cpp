@@ -1,5 +1,7 @@
 #include "ewaitingbox.h"
 
+#include "sessionloop.h"
+
 #include <QLabel>
 #include <QTimer>
 
@@ -48,7 +50,8 @@ void EWaitingBox::exec()
     }
     show();
     m_timer->start(200);
-    m_loop.exec();
+    // the job (a save, most often) is never cut: the session's end waits
+    SessionLoop::execBesideTask(m_loop, "a task behind a waiting box");
     m_timer->stop();
     m_cancelPending = false;
     hide();

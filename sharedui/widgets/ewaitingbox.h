@@ -16,7 +16,8 @@ class QTimer;
 // exec() never waits for a cancelExec() that already happened: when the job
 // was finished or cancelled (cancelExec() was called) before exec() started,
 // exec() returns at once. Each cancelExec() ends one exec(), the running one
-// or the next.
+// or the next. The end of the session waits for the job (SessionLoop::
+// execBesideTask) and names it as what holds the close.
 class SHAREDUI_EXPORT EWaitingBox : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "selectdirdialog.h"
 
 #include "selectdirmainform.h"
+#include "sessionloop.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -37,7 +38,8 @@ QString SelectDirDialog::exec()
         return m_resultPath;
     show();
     raise();
-    m_loop->exec();
+    // the end of the session answers as the Cancel button does
+    SessionLoop::exec(*m_loop, "the folder chooser", [this] { delCancel(); });
     return m_resultPath;
 }
 

@@ -31,7 +31,8 @@ public:
 
     // Shows the overlay and waits in its own event loop until it closes;
     // returns the chosen folder, empty when cancelled or none was selected.
-    // A chooser already closed returns its result at once.
+    // A chooser already closed returns its result at once. The end of the
+    // session cancels it (SessionLoop).
     QString exec();
 
 protected:

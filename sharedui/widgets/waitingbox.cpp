@@ -2,6 +2,7 @@
 #include "ui_messagebox.h"
 
 #include "kitclock.h"
+#include "sessionloop.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -44,15 +45,8 @@ bool WaitingBox::sleep(unsigned int ms)
     // come without spinning; the deadline check guards against a loop that
     // returns early (QCoreApplication::exit ends every loop).
     const QDeadlineTimer deadline(length, Qt::PreciseTimer);
-    while (!deadline.hasExpired()) {
-        QEventLoop loop;
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
-        wake.start(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 100))));
-        loop.exec(QEventLoop::AllEvents);
-    }
+    while (!deadline.hasExpired())
+        SessionLoop::pause(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 100))));
     return true;
 }
 
@@ -66,13 +60,7 @@ bool WaitingBox::waitForAnswer(const std::function<bool()> &answered, int limitM
             return answered();
         // A short turn of a local loop: the answer usually comes as a
         // queued call or a socket's notification inside it.
-        QEventLoop loop;
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
-        wake.start(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 10))));
-        loop.exec(QEventLoop::AllEvents);
+        SessionLoop::pause(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 10))));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "filebrowser/thumbnailloader.h"
 
 #include "../support/childend.h"
+#include "adbcamerahome.h"
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
 #include "pngbuilder.h"
@@ -61,25 +62,6 @@ bool waitFor(const std::function<bool()> &done, int limitMs)
     return true;
 }
 
-// A child's own home, settings and album, with the fake adb program in it
-// (answering through the camera's port); returns that program's path.
-QString adbChildHome(const QTemporaryDir &home)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("share")));
-    CF::setStoreFilePath(home.filePath("settings.ini"));
-    CF::SRTE_folderPath(home.filePath("album"));
-    QDir().mkpath(home.filePath("album"));
-    KitClock::setTimeScale(0.0);
-
-    const QString adb = home.filePath("adb");
-    QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb);
-    QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("FAKEADB_MODE", "port");
-    return adb;
-}
-
 // The file browser showing an adb camera's folder, one of whose thumbnails
 // is a PNG announcing 60000 x 60000 pixels (ten megabytes); the window is
 // closed once that thumbnail has gone to the loader's workers.
@@ -88,7 +70,7 @@ int adbCameraChild()
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    const QString adb = adbChildHome(home);
+    const QString adb = adbCameraHome(home);
     AdbCameraServer camera;
     if (!camera.listen())
         return 3;
@@ -153,28 +135,20 @@ int adbDownloadChild(const QString &folder)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    const QString adb = adbChildHome(home);
+    const QString adb = adbCameraHome(home);
     AdbCameraServer camera;
     if (!camera.listen())
         return 3;
-    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
-    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
-    camera.addFile("P.jpg", QByteArray(4 << 20, 'p'));
+    serveOnePhoto(camera);
 
     auto *page = new ImageSys;
     page->startupTimerObject()->stop();
     page->drives().setEnumerator(std::make_shared<NoDrives>());
     page->resize(800, 600);
     page->show();
-    auto *link = new AdbPellamLink;
+    // an adb that never ends is never cut short
+    AdbPellamLink *link = adbLinkTo(camera, adb);
     KivPellamFileRequest *request = link->request();
-    request->setAdbProgram(adb);
-    AdbLinkConfig config;
-    config.localPort = camera.port();
-    config.connectWaitMs = 10000;
-    config.silenceLimitMs = 600000;
-    config.adbTimeoutMs = 600000; // an adb that never ends is never cut short
-    request->setConfig(config);
     page->adbCamera().setLink(link);
     page->drives().refreshAsked();
     if (!waitFor([link] { return link->isThumbnailReady(); }, 60000))
@@ -286,8 +260,7 @@ private slots:
         if (child == QLatin1String("download")) {
             // The part of the file that came was removed, and nothing
             // looking like the whole file was left.
-            const QStringList left =
-                QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList left = ChildEnd::leftIn(folder.path());
             QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
         }
     }

@@ -2,28 +2,152 @@
 // bounded time: the work that must not be cut ends at the first signal,
 // dialogs and boxes that only inform close by themselves, a save in progress
 // finishes first, only the question about unsaved work waits, and a second
-// signal ends the program without saving. (The recording the end finishes,
-// with the settings dialog or a message box open, is checked in
-// tst_livecapture.)
+// signal ends the program without saving; a close the user refused makes
+// the next signal a first one again. The overlays and waits that run an
+// event loop of their own close by themselves too. (The recording the end
+// finishes, with the settings dialog or a message box open, is checked in
+// tst_livecapture; the program's end with the adb camera's folder chooser
+// or download open in tst_sessionendadb.)
 
+#include "filebrowser/browseactivity.h"
 #include "shell/sessionendwatcher.h"
 
+#include "adbcamerahome.h"
+
+#include <besideevents.h>
+#include <detachedpool.h>
 #include <dialogprovider.h>
+#include <downprogressdialog.h>
+#include <sessionloop.h>
 #include <waitingbox.h>
+#include <waitingjob.h>
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
+
+// Raises signalNumber, from inside the loop, once an event loop has been
+// entered below the one running when it was made: whatever kind of loop it
+// is, the signal comes while it runs.
+class SignalInNestedLoop : public QObject
+{
+public:
+    explicit SignalInNestedLoop(int signalNumber)
+        : m_level(QThread::currentThread()->loopLevel())
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, signalNumber] {
+            if (QThread::currentThread()->loopLevel() > m_level) {
+                m_timer.stop();
+                m_loopAtSignal = SessionLoop::innermost();
+                ::raise(signalNumber);
+            }
+        });
+        m_timer.start();
+    }
+    // The program's loop that ran when the signal came, as the session's
+    // end names it.
+    QString loopAtSignal() const { return m_loopAtSignal; }
+
+private:
+    QTimer m_timer;
+    int m_level;
+    QString m_loopAtSignal;
+};
+
+// As the program runs: the main loop, in which a call of the window opens
+// something with a loop of its own and the session's end comes meanwhile.
+// Returns the order of what happened: "returned" when the call came back,
+// "closed" when the watcher's close of the window completed; loopAtSignal
+// names the loop that ran when the signal came.
+QStringList endSessionInNestedLoop(QWidget &window, int signalNumber, const std::function<void()> &call,
+                                   QString *loopAtSignal = nullptr)
+{
+    QStringList order;
+    QEventLoop programLoop;
+    SessionEndWatcher watcher(&window, [&] {
+        order << QStringLiteral("closed");
+        programLoop.quit();
+    });
+    if (!watcher.isActive())
+        return {QStringLiteral("no watcher")};
+    QTimer::singleShot(0, &window, [&] {
+        SignalInNestedLoop signaller(signalNumber);
+        call();
+        order << QStringLiteral("returned");
+        if (loopAtSignal)
+            *loopAtSignal = signaller.loopAtSignal();
+    });
+    programLoop.exec();
+    return order;
+}
+
+// The adb camera's link as the file browser makes it, against the test's
+// camera and the fake adb (in adbMode) in the test's folder.
+struct AdbLinkFixture
+{
+    QTemporaryDir home;
+    AdbCameraServer camera;
+    std::unique_ptr<AdbPellamLink> link;
+
+    explicit AdbLinkFixture(const char *adbMode)
+    {
+        if (!home.isValid() || !camera.listen())
+            return;
+        const QString adb = adbCameraHome(home);
+        qputenv("FAKEADB_MODE", adbMode);
+        serveOnePhoto(camera);
+        link.reset(adbLinkTo(camera, adb));
+    }
+};
+
+// Every event loop of the program's own, as its code names it to the
+// session's end (SessionLoop::exec and execBesideTask): its name, and
+// whether it ends with a task the close waits for.
+QList<QPair<QString, bool>> programLoops()
+{
+    QList<QPair<QString, bool>> loops;
+    const QRegularExpression call(
+        QStringLiteral("SessionLoop::(exec|execBesideTask)\\s*\\(\\s*[^,;]+,\\s*\"([^\"]+)\""));
+    for (const char *folder : {"sharedbase", "sharedui", "platform", "plugins", "thermview", "resboost"}) {
+        QDirIterator files(QStringLiteral(THERMVIEW_SOURCE_DIR "/") + QLatin1String(folder),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) // file-open: the program's own source
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = call.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QPair<QString, bool> loop(match.captured(2), match.captured(1) == QLatin1String("execBesideTask"));
+                if (!loops.contains(loop))
+                    loops << loop;
+            }
+        }
+    }
+    std::sort(loops.begin(), loops.end());
+    return loops;
+}
 
 // Raises signalNumber once a modal window is open (from its own loop).
 class SignalWhenModal : public QObject
@@ -77,14 +201,31 @@ private:
     QString m_folder;
 };
 
-// The program of secondSignalEndsWithoutSaving: a window with unsaved work
-// and the watcher as the program sets it up; "finished.txt" stands for the
-// recording the first signal ends.
-int runUnsavedWindow(const QString &folder)
+// The program of secondSignalEndsWithoutSaving and cancelledCloseStartsOver:
+// a window with unsaved work and the watcher as the program sets it up;
+// "finished.txt" stands for the recording the first signal ends. Each time
+// the question about unsaved work opens it says "asked <n>"; with
+// cancelFirst the user answers the first one with Cancel and keeps working.
+int runUnsavedWindow(const QString &folder, bool cancelFirst)
 {
     UnsavedWindow window(folder);
     window.resize(300, 200);
     window.show();
+    int asked = 0;
+    QPointer<QMessageBox> seen;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == seen)
+            return;
+        seen = box;
+        std::printf("asked %d\n", ++asked);
+        std::fflush(stdout);
+        if (cancelFirst && asked == 1)
+            box->button(QMessageBox::Cancel)->click();
+    });
+    user.start();
     SessionEndWatcher watcher(&window, [] { QCoreApplication::quit(); }, [folder] {
         QFile file(folder + QStringLiteral("/finished.txt"));
         if (file.open(QIODevice::WriteOnly))
@@ -95,6 +236,18 @@ int runUnsavedWindow(const QString &folder)
     std::printf("ready\n");
     std::fflush(stdout);
     return QApplication::exec();
+}
+
+// Starts this executable as the program of runUnsavedWindow.
+void startUnsavedChild(QProcess &child, const QString &folder, bool cancelFirst)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TST_SESSIONEND_CHILD"), folder);
+    if (cancelFirst)
+        env.insert(QStringLiteral("TST_SESSIONEND_CANCEL_FIRST"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
 }
 
 } // namespace
@@ -218,6 +371,175 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
     }
 
+    // Every event loop of the program's own (the rows come from its code),
+    // open when the signal comes. A wait the session's end cuts short closes
+    // by itself with the answer a user's cancel gives; a loop that ends with
+    // its task (a save's job behind the waiting box) is not cut, the close
+    // waits until the task has finished. Either way the caller goes on, and
+    // then the window's close completes.
+    void everyLoopOfTheProgramEnds_data()
+    {
+        QTest::addColumn<QString>("loop");
+        QTest::addColumn<bool>("besideTask");
+        QTest::addColumn<int>("signalNumber");
+        const QList<QPair<QString, bool>> loops = programLoops();
+        QVERIFY(loops.size() >= 2);
+        const struct
+        {
+            int number;
+            const char *name;
+        } signalNames[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+        int i = 0;
+        for (const auto &loop : loops) {
+            const auto &signal = signalNames[i++ % 3];
+            QTest::addRow("%s, %s", qPrintable(loop.first), signal.name) << loop.first << loop.second << signal.number;
+        }
+    }
+
+    void everyLoopOfTheProgramEnds()
+    {
+        QFETCH(QString, loop);
+        QFETCH(bool, besideTask);
+        QFETCH(int, signalNumber);
+        QWidget window;
+        window.setObjectName(QStringLiteral("mainWindow"));
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("first")));
+
+        std::unique_ptr<AdbLinkFixture> adb;
+        if (loop.contains(QLatin1String("adb"))) {
+            adb = std::make_unique<AdbLinkFixture>(loop.contains(QLatin1String("list")) ? "devhang" : "hang");
+            QVERIFY(adb->link);
+            if (loop.contains(QLatin1String("answer"))) {
+                QVERIFY(adb->link->connectToDevice(adb->home.path()));
+                adb->camera.setSilent(true);
+            }
+        }
+        // a task is let go once the end has begun, many turns of its loop
+        // later; the window is still there then
+        // (the job may outlive this test function on a detached pool: it holds
+        // its own share of the flag)
+        const auto release = std::make_shared<std::atomic<bool>>(false);
+        bool visibleAtRelease = false;
+        int turns = 0;
+        QTimer user;
+        user.setInterval(10);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (!DialogProvider::sessionEnding() || ++turns < 20)
+                return;
+            user.stop();
+            visibleAtRelease = window.isVisible();
+            *release = true;
+        });
+        const auto task = [release] {
+            while (!*release)
+                QThread::msleep(1);
+            return 1;
+        };
+
+        // what the caller got back: the answer a cancel gives, or the task's
+        QString answer = QStringLiteral("not returned");
+        bool opened = true;
+        QString loopAtSignal;
+        const QStringList order = endSessionInNestedLoop(window, signalNumber, [&] {
+            if (loop == QLatin1String("the folder chooser")) {
+                answer = DialogProvider::current()->selectDir(QStringLiteral("t"), root.path(), &window);
+            } else if (loop == QLatin1String("the download")) {
+                DownProgressDialog dialog(&window);
+                dialog.setDownTotalNum(2);
+                answer = QString::number(dialog.exec());
+            } else if (loop == QLatin1String("the adb camera's answer")) {
+                answer = adb->link->requestQrCodes() ? QStringLiteral("listed") : QString();
+            } else if (loop == QLatin1String("adb's list of cameras")) {
+                answer = adb->link->serialNumbers().join(QLatin1Char(' '));
+            } else if (loop == QLatin1String("adb's port forwarding")) {
+                answer = adb->link->adbForward(QStringLiteral("CAM0001")) ? QStringLiteral("forwarded") : QString();
+            } else if (loop == QLatin1String("the file browser's wait for a background job")) {
+                BrowseActivity activity(&window);
+                answer = activity.sleepUntil([] { return false; }, 10) ? QStringLiteral("done") : QString();
+            } else if (loop == QLatin1String("a step of a page's work")) {
+                DetachedPool pool(1);
+                const std::optional<int> result = runBesideEventsOn(pool, task);
+                answer = result ? QString::number(*result) : QString();
+                *release = true; // the job, left to end on its own, ends
+            } else if (loop == QLatin1String("a task behind a waiting box")) {
+                user.start();
+                answer = QString::number(WaitingJob::result(&window, task));
+            } else if (loop == QLatin1String("a step of a window's work")) {
+                user.start();
+                answer = QString::number(runBesideEvents<int>(task));
+            } else {
+                opened = false;
+            }
+        }, &loopAtSignal);
+        QVERIFY2(opened, qPrintable(QStringLiteral("a loop this test does not open yet: ") + loop));
+        QVERIFY2(loopAtSignal.startsWith(loop), qPrintable(loopAtSignal));
+        QCOMPARE(order, (QStringList{QStringLiteral("returned"), QStringLiteral("closed")}));
+        if (besideTask) {
+            QVERIFY(visibleAtRelease);
+            QCOMPARE(answer, QStringLiteral("1"));
+        } else {
+            QCOMPARE(answer, loop == QLatin1String("the download") ? QStringLiteral("0") : QString());
+        }
+        QVERIFY(!window.isVisible());
+        // nothing is left open over the window, and its signals flow again
+        const QList<QWidget *> overlays = window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *overlay : overlays)
+            QVERIFY2(!overlay->isVisible(), overlay->metaObject()->className());
+        QVERIFY(!window.signalsBlocked());
+    }
+
+    // After the user answered Cancel and kept working, the next signal is a
+    // first one again: it asks again, and only a signal while that question
+    // is open ends the program without saving.
+    void cancelledCloseStartsOver()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess child;
+        startUnsavedChild(child, folder.path(), true);
+        QVERIFY(child.waitForStarted(60000));
+        QByteArray out;
+        QByteArray err;
+        // reads both channels until done holds or the child has ended
+        const auto readUntil = [&](const std::function<bool()> &done) {
+            while (!done() && child.state() == QProcess::Running) {
+                child.waitForReadyRead(100);
+                out += child.readAllStandardOutput();
+                err += child.readAllStandardError();
+            }
+            return done();
+        };
+        QVERIFY2(readUntil([&] { return out.contains("ready\n"); }), (out + err).constData());
+
+        ::kill(pid_t(child.processId()), SIGTERM);
+        // asked, answered Cancel, and the program runs on
+        QVERIFY2(readUntil([&] { return err.contains("the close was refused"); }), (out + err).constData());
+        QVERIFY(out.contains("asked 1\n"));
+        QCOMPARE(child.state(), QProcess::Running);
+
+        // later: asked again, not ended
+        QTest::qWait(200);
+        QCOMPARE(child.state(), QProcess::Running);
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY2(readUntil([&] { return out.contains("asked 2\n"); }), (out + err).constData());
+        QCOMPARE(child.state(), QProcess::Running);
+        QVERIFY(!err.contains("unsaved work is not saved"));
+
+        // a signal while that question is open ends it at once, unsaved
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY(child.waitForFinished(60000));
+        err += child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 128 + SIGTERM);
+        QVERIFY2(err.contains("unsaved work is not saved"), err.constData());
+        QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
+    }
+
     // With the question about unsaved work open, a second signal ends the
     // program at once, without saving; what the first signal ended stays.
     void secondSignalEndsWithoutSaving()
@@ -225,11 +547,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TST_SESSIONEND_CHILD"), folder.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        startUnsavedChild(child, folder.path(), false);
         QVERIFY(child.waitForStarted(60000));
         QByteArray out;
         while (!out.contains("ready\n") && child.state() == QProcess::Running)
@@ -262,7 +580,8 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet("TST_SESSIONEND_CHILD")) {
         QApplication app(argc, argv);
-        return runUnsavedWindow(qEnvironmentVariable("TST_SESSIONEND_CHILD"));
+        return runUnsavedWindow(qEnvironmentVariable("TST_SESSIONEND_CHILD"),
+                                qEnvironmentVariableIsSet("TST_SESSIONEND_CANCEL_FIRST"));
     }
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH

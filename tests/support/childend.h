@@ -7,6 +7,8 @@
 // ends far later, while a sound one ends in a moment that a busy machine may
 // stretch, so the bound tells the two apart without measuring the machine.
 // A child still running at the bound is killed. Header only.
+// With signalAtClosing, the test sends the child that signal as it says
+// "closing" (the end of the session), and the bound runs from there.
 //
 //   const ChildEnd end = ChildEnd::run({QStringLiteral("--child"), name});
 //   QVERIFY2(end.saidClosing, end.said.constData());
@@ -14,9 +16,13 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+
+#include <csignal>
+#include <sys/types.h>
 
 struct ChildEnd
 {
@@ -31,7 +37,13 @@ struct ChildEnd
     int exitCode = -1;
     QByteArray said;            // all the child printed on its standard output
 
-    static ChildEnd run(const QStringList &arguments)
+    // What a child left in folder: every entry, hidden ones too, by name.
+    static QStringList leftIn(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    static ChildEnd run(const QStringList &arguments, int signalAtClosing = 0)
     {
         ChildEnd end;
         QProcess process;
@@ -51,6 +63,8 @@ struct ChildEnd
         }
         QElapsedTimer closing;
         closing.start();
+        if (signalAtClosing > 0)
+            ::kill(pid_t(process.processId()), signalAtClosing);
         end.ended = process.waitForFinished(EndBoundMs);
         end.tookMs = closing.elapsed();
         if (!end.ended) {

@@ -4,6 +4,7 @@
 #include "adbrequest.h"
 
 #include "detachedpool.h"
+#include "sessionloop.h"
 
 #include <runtimemodule.h>
 
@@ -107,9 +108,10 @@ bool KivPellamFileRequest::adbForward(const QString &serial)
         return result;
     }));
     QPointer<KivPellamFileRequest> self(this);
+    // The loop also ends as the program or the session ends: adb is then
+    // left to its run.
     if (!watcher.isFinished())
-        loop.exec();
-    // The loop also ends as the program ends: adb is then left to its run.
+        SessionLoop::exec(loop, "adb's port forwarding");
     if (!self || !watcher.isFinished())
         return false;
     const Forwarded result = watcher.result();
@@ -302,7 +304,16 @@ void KivPellamFileRequest::runLoop(int limitMs)
     if (limitMs >= 0)
         m_waitTimer.start(limitMs);
     QPointer<KivPellamFileRequest> self(this);
-    loop.exec();
+    // The end of the session gives up the wait as a time-out does, without
+    // the resynchronisation: a list still owed is no longer taken.
+    SessionLoop::exec(loop, "the adb camera's answer", [this] {
+        if (m_pending == 1) {
+            m_pending = -1;
+            m_watchdog.stop();
+            ++m_ticket;
+        }
+        stopWaiting();
+    });
     if (!self)
         return;
     m_waitTimer.stop();

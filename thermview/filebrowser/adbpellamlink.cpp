@@ -2,6 +2,8 @@
 
 #include "adbpellamfilerequest.h"
 
+#include <sessionloop.h>
+
 #include <QEventLoop>
 #include <QPointer>
 
@@ -32,8 +34,9 @@ QStringList AdbPellamLink::serialNumbers()
         });
     QPointer<AdbPellamLink> self(this);
     m_request->refreshSerials();
+    // the end of the session stops waiting: no camera is listed
     if (!done)
-        loop.exec();
+        SessionLoop::exec(loop, "adb's list of cameras");
     if (self) {
         disconnect(ready);
         m_adbLast = true;

@@ -1,8 +1,11 @@
 #include "browseactivity.h"
 
 #include <cu.h>
+#include <kitclock.h>
+#include <sessionloop.h>
 #include <waitingbox.h>
 
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -22,14 +25,23 @@ void BrowseActivity::sleep(unsigned int ms)
 
 bool BrowseActivity::sleepUntil(const std::function<bool()> &done, unsigned int stepMs)
 {
+    if (done())
+        return true;
     const QPointer<QWidget> window = m_page->window();
     const bool shown = window && window->isVisible();
-    while (!done()) {
-        if (shown && (!window || !window->isVisible()))
-            return false;
-        sleep(stepMs);
-    }
-    return true;
+    MarkWaiting waiting(*this);
+    QEventLoop loop;
+    QTimer step;
+    step.setInterval(KitClock::scaled(int(qMin<unsigned int>(stepMs, unsigned(INT_MAX)))));
+    QObject::connect(&step, &QTimer::timeout, &loop, [&] {
+        if (done() || (shown && (!window || !window->isVisible())))
+            loop.quit();
+    });
+    step.start();
+    // The end of the session gives the job up as the window's close does:
+    // the close waits for this loop to return.
+    SessionLoop::exec(loop, "the file browser's wait for a background job");
+    return done();
 }
 
 QWidget *BrowseActivity::waitingParent() const

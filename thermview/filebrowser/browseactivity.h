@@ -28,10 +28,12 @@ public:
     bool isBusy() const { return m_waiting || m_depth > 0; }
     // WaitingBox::sleep, marking the page as waiting meanwhile.
     void sleep(unsigned int ms);
-    // Sleeps stepMs at a time until done() holds, or until the window the
-    // page is in closes (shown as the wait began, hidden since): the program
-    // then ends without waiting for what a background job still does.
-    // Returns done(); false leaves the job to end on its own.
+    // Looks every stepMs (scaled) whether done() holds, handling events and
+    // marking the page as waiting meanwhile, until it does, the window the
+    // page is in closes (shown as the wait began, hidden since) or the
+    // session ends (SessionLoop): the program then ends without waiting for
+    // what a background job still does. Returns done(); false leaves the job
+    // to end on its own.
     bool sleepUntil(const std::function<bool()> &done, unsigned int stepMs);
     // Where the page's waiting boxes go: the main window, or the page's own.
     QWidget *waitingParent() const;

@@ -2,6 +2,7 @@
 
 #include "dialogprovider.h"
 #include "ewaitingbox.h"
+#include "sessionloop.h"
 #include "waitingbox.h"
 
 #include <QApplication>
@@ -108,6 +109,8 @@ void SessionEndWatcher::signalArrived()
     while ((count = ::read(g_readEnd, bytes, sizeof bytes)) > 0) {
         for (ssize_t i = 0; i < count; ++i) {
             last = bytes[i];
+            // only while this end of the session is under way: after the
+            // user kept the program, the next signal starts over
             if (++m_signals > 1) {
                 // The user was asked long enough, or the session cannot wait:
                 // what is unsaved stays unsaved; the recording was finished at
@@ -146,9 +149,14 @@ QString SessionEndWatcher::holder()
         return QStringLiteral("the close waits for the window \"%1\" (%2) to close")
             .arg(modal->windowTitle(), QString::fromLatin1(modal->metaObject()->className()));
     }
-    // the loop of a dialog just closed, or of a task's wait, returns first
-    if (QThread::currentThread()->loopLevel() > 1)
+    // the loop of a dialog or an overlay just closed, or of a task's wait,
+    // returns first
+    if (QThread::currentThread()->loopLevel() > 1) {
+        const QString loop = SessionLoop::innermost();
+        if (!loop.isEmpty())
+            return QStringLiteral("the close waits for the loop of %1 to return").arg(loop);
         return QStringLiteral("the close waits for a task under way to return");
+    }
     return QString();
 }
 
@@ -189,8 +197,10 @@ void SessionEndWatcher::closeWhenIdle()
             m_afterClose();
         return;
     }
-    // the user kept the program (unsaved work): it runs on as before
-    say(QStringLiteral("the close was refused; a second signal ends the program without saving"));
+    // the user kept the program (unsaved work): it runs on as before, and
+    // the next signal is a first one again, which asks again
+    say(QStringLiteral("the close was refused; the next signal asks again"));
     m_lastHolder.clear();
+    m_signals = 0;
     DialogProvider::endSession(false);
 }

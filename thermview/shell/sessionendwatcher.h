@@ -17,19 +17,24 @@ class QWidget;
 //      must not be cut (finishNow: a recording is finished with its index,
 //      trailer and note) is ended, and the dialog seam stops showing dialogs
 //      (DialogProvider::endSession): message boxes that only inform, other
-//      questions and dialogs such as the settings close by themselves;
+//      questions and dialogs such as the settings close by themselves, and
+//      so do the overlays and waits that run a loop of their own
+//      (SessionLoop: the folder chooser answers nothing, a download stops
+//      and removes its unfinished file);
 //   2. the main window is then asked to close as the user's close does, once
 //      a save under way (its waiting box on show) has finished and the loops
 //      of the closed dialogs have returned; the close may ask about unsaved
 //      work, and only that question waits for the user;
-//   3. a second signal ends the program at once, without writing what is
-//      unsaved (the recording was finished at the first).
+//   3. a second signal while this goes on (the question about unsaved work
+//      open) ends the program at once, without writing what is unsaved (the
+//      recording was finished at the first).
 // What holds the close is said on stderr, once per cause.
 //
 // The signal handler only writes to a pipe; everything else runs on the GUI
 // thread, from whatever event loop is running when the pipe wakes it.
 // A close the window refuses (the user keeps unsaved edits) leaves the
-// program running and the dialogs shown again.
+// program running and the dialogs shown again; the next signal is a first
+// one again and asks again.
 //
 // One watcher per process, made on the GUI thread; it restores the signals'
 // previous handling when destroyed.

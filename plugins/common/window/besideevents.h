@@ -13,6 +13,7 @@
 #include "plugincommon_global.h"
 
 #include <detachedpool.h>
+#include <sessionloop.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -46,7 +47,8 @@ Result runBesideEvents(Job job)
         BesideEvents::watch(false);
         QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // the job is never cut: the session's end waits for it
+    SessionLoop::execBesideTask(loop, "a step of a window's work", QEventLoop::ExcludeUserInputEvents);
     worker.join();
     return result;
 }
@@ -55,11 +57,12 @@ Result runBesideEvents(Job job)
 // the program takes down meanwhile): the job runs on pool, a DetachedPool
 // the caller owns, holding only its copies, and its result comes back
 // through the pool's promise, never through the caller's state. Empty when
-// the wait ended without the result: the program is ending (its event loops
-// told to leave; the job then ends on its own and its result is dropped) or
-// the pool dropped the job. Events other than the user's input are handled
-// meanwhile, so the caller checks afterwards that it still stands (a
-// QPointer) before it touches anything of its own. GUI thread only.
+// the wait ended without the result: the program or the session is ending
+// (its event loops told to leave; the job then ends on its own and its
+// result is dropped) or the pool dropped the job. Events other than the
+// user's input are handled meanwhile, so the caller checks afterwards that
+// it still stands (a QPointer) before it touches anything of its own. GUI
+// thread only.
 template <class Job>
 std::optional<std::invoke_result_t<Job &>> runBesideEventsOn(DetachedPool &pool, Job job)
 {
@@ -74,9 +77,11 @@ std::optional<std::invoke_result_t<Job &>> runBesideEventsOn(DetachedPool &pool,
     QFutureWatcher<Result> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
     watcher.setFuture(future);
-    // a job that ends from here on quits the loop through the watcher
+    // a job that ends from here on quits the loop through the watcher; the
+    // end of the session leaves the job to end on its own, as the program's
+    // end does
     if (!future.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        SessionLoop::exec(loop, "a step of a page's work", QEventLoop::ExcludeUserInputEvents);
     if (!future.isFinished() || future.isCanceled())
         return std::nullopt;
     return future.result();
