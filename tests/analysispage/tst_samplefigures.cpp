@@ -1,0 +1,208 @@
+// The sample photos samplegen writes read alike on page 2 and page 3: each
+// sample, opened in its family's analysis window, shows for the frame's
+// readouts and for every tool the figures the multi-image page shows for
+// the same file, and the page shows no "--" where the window has a value.
+// A family whose files carry their own figures (the Lorvan record) shows
+// those on page 3, so its sample must store what its pixels measure.
+
+#include "analysis/analysisfileprobe.h"
+#include "analysis/analysisobjrecord.h"
+#include "analysis/analysiswidget.h"
+#include "multiimage/mimganalysiswidget.h"
+#include "multiimage/mimgfilereader.h"
+#include "multiimage/mimgmanager.h"
+#include "multiimage/simginfo.h"
+
+#include "samplecatalog.h"
+
+#include <analysiswindowadapter.h>
+#include <analysiswindowbase.h>
+#include <cf.h>
+#include <cu.h>
+#include <graphicsview.h>
+#include <kitclock.h>
+#include <kivcatalogue.h>
+#include <scripteddialogprovider.h>
+#include <temptoolname.h>
+#include <toolpanelcontroller.h>
+#include <toolresults.h>
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using KivCatalogue::DeviceInfo;
+
+// The multi-image page's value index of a tool's first figure (its maximum;
+// a point has only this one); -1 for a tool the page has no place for.
+int pageIndexOf(const QString &tool)
+{
+    const int n = TempToolName::numberOf(tool);
+    switch (TempToolName::kindOf(tool)) {
+    case 0: return n >= 1 && n <= 6 ? SImgInfo::pointIndex(n) : -1;
+    case 1: return SImgInfo::LineIndex;
+    case 2: return n >= 1 && n <= 6 ? SImgInfo::circleIndex(n) : -1;
+    case 3: return n >= 1 && n <= 6 ? SImgInfo::rectIndex(n) : -1;
+    default: return -1;
+    }
+}
+
+// A value of the multi-image page (AbsentValue: none) in the window's words.
+QString readoutText(float pageValue, sw_temp_units unit)
+{
+    return ToolResults::readoutText(SImgInfo::isAbsent(pageValue) ? ToolResults::NoValue : pageValue, unit);
+}
+
+QString figureText(float pageValue, sw_temp_units unit)
+{
+    return ToolResults::figureText(SImgInfo::isAbsent(pageValue) ? ToolResults::NoValue : pageValue, unit);
+}
+
+// The window's own row of a tool as its list shows it.
+ToolItemInfo shownRow(AnalysisWindowBase *window, const QString &tool)
+{
+    ToolItemInfo row;
+    const QListWidget *list = window->toolPanel()->parts().toolList;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *item = list->item(i);
+        if (item->data(Qt::UserRole).toString() != tool)
+            continue;
+        row.name = tool;
+        row.minText = item->data(Qt::UserRole + 1).toString();
+        row.maxText = item->data(Qt::UserRole + 2).toString();
+        row.avgText = item->data(Qt::UserRole + 3).toString();
+    }
+    return row;
+}
+
+} // namespace
+
+class TestSampleFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void everySampleReadsAlikeOnBothPages_data();
+    void everySampleReadsAlikeOnBothPages();
+
+private:
+    QTemporaryDir m_home;
+    QStringList m_samples;
+};
+
+void TestSampleFigures::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + "/.config"));
+    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    CF::SRTE_folderPath(m_home.path());
+    KitClock::setTimeScale(0.0);
+}
+
+void TestSampleFigures::init()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    gMImgManager.resetAll();
+}
+
+void TestSampleFigures::everySampleReadsAlikeOnBothPages_data()
+{
+    QTest::addColumn<QString>("path");
+
+    // every photo the tool writes, as it writes them for a first start
+    if (m_samples.isEmpty()) {
+        QString message;
+        QVERIFY2(SampleCatalog::writeAll(m_home.filePath(QStringLiteral("samples")), &m_samples, &message),
+                 qPrintable(message));
+    }
+    QSet<QString> families;
+    for (const QString &path : qAsConst(m_samples)) {
+        // a clip carries no temperatures: nothing to read on either page
+        if (AnalysisFileProbe::isVideoName(path))
+            continue;
+        const AnalysisFileProbe::Result probe = AnalysisFileProbe::probe(path);
+        if (probe.outcome == AnalysisFileProbe::UnsupportedName)
+            continue;   // the voice note beside a photo
+        QCOMPARE(probe.outcome, AnalysisFileProbe::Recognised);
+        const DeviceInfo *info = KivCatalogue::deviceInfo(probe.devType);
+        QVERIFY2(info && info->family, qPrintable(path));
+        families.insert(QString::fromLatin1(info->family));
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(info->family), QFileInfo(path).fileName())))
+            << path;
+    }
+    QVERIFY(families.size() >= 4);
+}
+
+void TestSampleFigures::everySampleReadsAlikeOnBothPages()
+{
+    QFETCH(QString, path);
+
+    // page 3 through its own page
+    MImgAnalysisWidget pageThree;
+    pageThree.addImageFiles({path}, MImgAnalysisWidget::MaxImageCount);
+    QCOMPARE(gMImgManager.imgCount(), 1);
+    const SImgInfo info = *gMImgManager.imgInfoList(0)->first();
+
+    // page 2 opens it in its family's window
+    ScriptedDialogProvider dialogs;
+    AnalysisWidget page;
+    page.show();
+    page.addImgItem(path);
+    QCOMPARE(page.objectCount(), 1);
+    QVERIFY(page.objectRecord(0)->window);
+    AnalysisWindowBase *window = page.objectRecord(0)->window->window();
+    QVERIFY(window);
+    GraphicsView *view = window->findChild<GraphicsView *>();
+    QVERIFY(view);
+    QList<SendTempToolInfo> tools;
+    view->saveAllTempToolInfo(tools);
+    QVERIFY2(!tools.isEmpty(), "every sample photo carries tools");
+    const ToolPanelController::Parts &parts = window->toolPanel()->parts();
+    for (const SendTempToolInfo &tool : qAsConst(tools))
+        QTRY_VERIFY(window->toolPanel()->readings().contains(tool.toolName));
+
+    // the frame's readouts
+    QTRY_VERIFY(parts.maxLabel->text() != QLatin1String("--"));
+    QCOMPARE(parts.maxLabel->text(), readoutText(info.values[0], TEMP_UNIT_C));
+    QCOMPARE(parts.minLabel->text(), readoutText(info.values[1], TEMP_UNIT_C));
+    QCOMPARE(parts.centreLabel->text(), readoutText(info.values[2], TEMP_UNIT_C));
+
+    // every tool: the window's row and the page's figures, none "--"
+    QSet<int> compared;
+    for (const SendTempToolInfo &tool : qAsConst(tools)) {
+        const QString name = tool.toolName;
+        const int index = pageIndexOf(name);
+        QVERIFY2(index >= 0, qPrintable(name));
+        const bool point = TempToolName::kindOf(name) == 0;
+        const QString maxFigure = figureText(info.values[size_t(index)], TEMP_UNIT_C);
+        const QString minFigure = point ? maxFigure : figureText(info.values[size_t(index + 1)], TEMP_UNIT_C);
+        const QString avgFigure = point ? maxFigure : figureText(info.values[size_t(index + 2)], TEMP_UNIT_C);
+        QTRY_COMPARE(shownRow(window, name).maxText, maxFigure);
+        const ToolItemInfo row = shownRow(window, name);
+        QCOMPARE(row.name, name);
+        QVERIFY2(row.maxText != QLatin1String("--"), qPrintable(name));
+        QCOMPARE(row.minText, minFigure);
+        QCOMPARE(row.avgText, avgFigure);
+        for (int i = index; i < index + (point ? 1 : 3); ++i)
+            compared.insert(i);
+    }
+    // and the page shows no tool the window does not
+    for (int i = 3; i < SImgInfo::ValueCount; ++i) {
+        if (!compared.contains(i))
+            QVERIFY2(SImgInfo::isAbsent(info.values[size_t(i)]), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(dialogs.questions().size(), 0);
+}
+
+QTEST_MAIN(TestSampleFigures)
+#include "tst_samplefigures.moc"
