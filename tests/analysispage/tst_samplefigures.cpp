@@ -9,10 +9,10 @@
 #include "analysis/analysisobjrecord.h"
 #include "analysis/analysiswidget.h"
 #include "multiimage/mimganalysiswidget.h"
-#include "multiimage/mimgfilereader.h"
 #include "multiimage/mimgmanager.h"
 #include "multiimage/simginfo.h"
 
+#include "pagefigures.h"
 #include "samplecatalog.h"
 
 #include <analysiswindowadapter.h>
@@ -29,58 +29,11 @@
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
 using KivCatalogue::DeviceInfo;
-
-// The multi-image page's value index of a tool's first figure (its maximum;
-// a point has only this one); -1 for a tool the page has no place for.
-int pageIndexOf(const QString &tool)
-{
-    const int n = TempToolName::numberOf(tool);
-    switch (TempToolName::kindOf(tool)) {
-    case 0: return n >= 1 && n <= 6 ? SImgInfo::pointIndex(n) : -1;
-    case 1: return SImgInfo::LineIndex;
-    case 2: return n >= 1 && n <= 6 ? SImgInfo::circleIndex(n) : -1;
-    case 3: return n >= 1 && n <= 6 ? SImgInfo::rectIndex(n) : -1;
-    default: return -1;
-    }
-}
-
-// A value of the multi-image page (AbsentValue: none) in the window's words.
-QString readoutText(float pageValue, sw_temp_units unit)
-{
-    return ToolResults::readoutText(SImgInfo::isAbsent(pageValue) ? ToolResults::NoValue : pageValue, unit);
-}
-
-QString figureText(float pageValue, sw_temp_units unit)
-{
-    return ToolResults::figureText(SImgInfo::isAbsent(pageValue) ? ToolResults::NoValue : pageValue, unit);
-}
-
-// The window's own row of a tool as its list shows it.
-ToolItemInfo shownRow(AnalysisWindowBase *window, const QString &tool)
-{
-    ToolItemInfo row;
-    const QListWidget *list = window->toolPanel()->parts().toolList;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem *item = list->item(i);
-        if (item->data(Qt::UserRole).toString() != tool)
-            continue;
-        row.name = tool;
-        row.minText = item->data(Qt::UserRole + 1).toString();
-        row.maxText = item->data(Qt::UserRole + 2).toString();
-        row.avgText = item->data(Qt::UserRole + 3).toString();
-    }
-    return row;
-}
-
-} // namespace
+using namespace PageFigures;
 
 class TestSampleFigures : public QObject
 {
