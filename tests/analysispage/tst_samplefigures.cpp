@@ -12,6 +12,7 @@
 #include "multiimage/mimgmanager.h"
 #include "multiimage/simginfo.h"
 
+#include "analysispagedriver.h"
 #include "pagefigures.h"
 #include "samplecatalog.h"
 
@@ -20,7 +21,6 @@
 #include <cf.h>
 #include <cu.h>
 #include <graphicsview.h>
-#include <kitclock.h>
 #include <kivcatalogue.h>
 #include <scripteddialogprovider.h>
 #include <temptoolname.h>
@@ -52,14 +52,7 @@ private:
 
 void TestSampleFigures::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + "/.config"));
-    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
-    CF::SRTE_UnitTemp(QStringLiteral("℃"));
-    CF::SRTE_folderPath(m_home.path());
-    KitClock::setTimeScale(0.0);
+    QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
 }
 
 void TestSampleFigures::init()
