@@ -18,6 +18,8 @@
 
 #include <analysiswindowadapter.h>
 #include <analysiswindowbase.h>
+#include <analysiswindowfamilies.h>
+#include <analysiswindowregistry.h>
 #include <cf.h>
 #include <cu.h>
 #include <graphicsview.h>
@@ -86,7 +88,11 @@ void TestSampleFigures::everySampleReadsAlikeOnBothPages_data()
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(info->family), QFileInfo(path).fileName())))
             << path;
     }
-    QVERIFY(families.size() >= 4);
+    // a sample of every family a window is registered for
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    for (const QString &family : registry.families())
+        QVERIFY2(families.contains(family), qPrintable(family + QStringLiteral(" has no sample photo")));
 }
 
 void TestSampleFigures::everySampleReadsAlikeOnBothPages()
