@@ -18,6 +18,7 @@
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
+#include "pagefigures.h"
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
@@ -54,6 +55,7 @@ namespace {
 
 using KivCatalogue::DeviceInfo;
 using KivCatalogue::FileReader;
+using namespace PageFigures;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -107,18 +109,6 @@ QString pageText(float value)
     return SImgInfo::isAbsent(value) ? QStringLiteral("--") : QString::number(value, 'f', 1);
 }
 
-// A value of the multi-image page (AbsentValue: none) as the window shows
-// it: a readout with its unit, a row's figure without.
-QString readoutText(float pageValue, sw_temp_units unit)
-{
-    return ToolResults::readoutText(SImgInfo::isAbsent(pageValue) ? ToolResults::NoValue : pageValue, unit);
-}
-
-QString figureText(float pageValue, sw_temp_units unit)
-{
-    return ToolResults::figureText(SImgInfo::isAbsent(pageValue) ? ToolResults::NoValue : pageValue, unit);
-}
-
 // The fields of the one image's line of the multi-image page's CSV report
 // (every field is followed by a comma); empty unless it holds one image.
 QStringList csvFields(MImgAnalysisWidget &pageThree)
@@ -138,23 +128,6 @@ ReportData reportOf(AnalysisWindowBase *window)
     ReportData data;
     ReportExporter::fillResults(&data, window->toolPanel()->results(), window->toolPanel()->tempUnit());
     return data;
-}
-
-// The window's own row of a tool as it shows it (the list's texts).
-ToolItemInfo shownRow(AnalysisWindowBase *window, const QString &tool)
-{
-    ToolItemInfo row;
-    const QListWidget *list = window->toolPanel()->parts().toolList;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem *item = list->item(i);
-        if (item->data(Qt::UserRole).toString() != tool)
-            continue;
-        row.name = tool;
-        row.minText = item->data(Qt::UserRole + 1).toString();
-        row.maxText = item->data(Qt::UserRole + 2).toString();
-        row.avgText = item->data(Qt::UserRole + 3).toString();
-    }
-    return row;
 }
 
 // A stored value mapped to a frame pixel as the page reads slots: rounded,

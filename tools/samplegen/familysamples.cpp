@@ -10,6 +10,7 @@
 #include "radiometricjpeg.h"
 #include "ressikfile.h"
 #include "samplescene.h"
+#include "temptoolcountutil.h"
 #include "trailercodec.h"
 #include "trailerprobe.h"
 
@@ -88,6 +89,33 @@ struct ToolPlan
         ++count;
     }
 };
+
+// A stored tool's figures as the analysis window measures them: the
+// corners (scene units of a view of the given size) mapped to infrared
+// pixels as the view maps them, a point at its box's centre, then the
+// window's statistics. A tool over no pixel stores null figures, no
+// reading, as a camera does.
+void putFigures(QJsonObject *tool, const SampleScene &scene, const QSize &view, int type, const QPolygonF &corners)
+{
+    const float rx = TempToolCountUtil::sceneRatio(view.width(), scene.irSize.width());
+    const float ry = TempToolCountUtil::sceneRatio(view.height(), scene.irSize.height());
+    const auto toPixel = [rx, ry](const QPointF &p) {
+        return QPointF(TempToolCountUtil::sceneToPixel(p.x(), rx), TempToolCountUtil::sceneToPixel(p.y(), ry));
+    };
+    QPolygonF pixels;
+    if (type == 0)
+        pixels << toPixel(corners.boundingRect().center());
+    else
+        pixels << toPixel(corners.at(0)) << toPixel(corners.at(1));
+    SendTempToolResult result;
+    const bool reading = TempToolCountUtil::temperatureFigures(scene.temperatures.constData(), scene.irSize.width(),
+                                                               scene.irSize.height(), type, 0, pixels, result)
+                         > 0;
+    const auto figure = [reading](float t) { return reading ? QJsonValue(double(t)) : QJsonValue(); };
+    tool->insert(QStringLiteral("maxTemp"), figure(result.maxTemp));
+    tool->insert(QStringLiteral("minTemp"), figure(result.minTemp));
+    tool->insert(QStringLiteral("avgTemp"), figure(result.avgTemp));
+}
 
 qint64 wallClockMs(const QDateTime &local)
 {
@@ -299,17 +327,22 @@ bool writeLorvan(const QString &folder, QStringList *written, QString *errorMess
     json.insert(QStringLiteral("isOpenSuper"), false);
     json.insert(QStringLiteral("transparency"), 50);
     // tools as the camera stores them: two corners (a line's two ends) in
-    // the 240 x 320 view's units, the kind (0 point, 1 line, 3 rectangle)
-    // and the number in the name
-    const auto tool = [](int type, int index, qreal x1, qreal y1, qreal x2, qreal y2) {
-        const QJsonArray polygon{QJsonObject{{"x", int(x1 * 240)}, {"y", int(y1 * 320)}},
-                                 QJsonObject{{"x", int(x2 * 240)}, {"y", int(y2 * 320)}}};
-        return QJsonObject{{"rect", QJsonObject{{"polygon", polygon}}}, {"toolType", type}, {"toolIndex", index}};
+    // the analysis view's units, the kind (0 point, 1 line, 3 rectangle),
+    // the number in the name and the figures the camera measured over the
+    // frame; a point is its box's centre, kept on a whole unit
+    const QSize view = KivCatalogue::sceneSize(LorvanFile::DevType);
+    const auto at = [&view](qreal u, qreal v) { return QPoint(int(u * view.width()), int(v * view.height())); };
+    const auto tool = [&](int type, int index, const QPoint &a, const QPoint &b) {
+        const QJsonArray polygon{QJsonObject{{"x", a.x()}, {"y", a.y()}}, QJsonObject{{"x", b.x()}, {"y", b.y()}}};
+        QJsonObject stored{{"rect", QJsonObject{{"polygon", polygon}}}, {"toolType", type}, {"toolIndex", index}};
+        putFigures(&stored, scene, view, type, QPolygonF() << QPointF(a) << QPointF(b));
+        return stored;
     };
-    const QPointF hot = scene.hotSpot;
+    // the point's box centred on a whole, even unit: a whole pixel
+    const QPoint hot = at(scene.hotSpot.x(), scene.hotSpot.y()) / 2 * 2;
     json.insert(QStringLiteral("tempInfos"),
-                QJsonArray{tool(0, 1, hot.x() - 0.05, hot.y() - 0.04, hot.x() + 0.05, hot.y() + 0.04),
-                           tool(3, 1, 0.30, 0.40, 0.75, 0.85), tool(1, 1, 0.10, 0.92, 0.90, 0.92)});
+                QJsonArray{tool(0, 1, hot - QPoint(12, 12), hot + QPoint(12, 12)),
+                           tool(3, 1, at(0.30, 0.40), at(0.75, 0.85)), tool(1, 1, at(0.10, 0.92), at(0.90, 0.92))});
     f.jsonText = QJsonDocument(json).toJson(QJsonDocument::Compact);
     f.colorIndex = 2;
     f.emissivity = 0.95f;
