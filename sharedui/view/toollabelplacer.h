@@ -8,6 +8,7 @@
 #include "valuelabelsearch.h"
 #include "viewtransformer.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
@@ -43,17 +44,67 @@ public:
     // Every tool's labels at their usual places, then separated.
     void placeToolLabels();
     // Keeps the tools' text apart. Names first, in creation order: a name
-    // that covers a mark, a marker value or an earlier name takes the
-    // nearest free place inside the scene on the side of its tool the
-    // orientation gives it, or stays put when there is none. Then each
-    // temperature label takes the first free place of a fixed list beside
-    // its mark (the usual side, then the other): inside the scene and clear
-    // of every mark, marker value, meter panel, name and earlier label and
-    // of the other tools' outlines; the least covered one when none is free.
-    // The same scene always gives the same places.
+    // that covers a mark, a marker value or an earlier name, or that an
+    // outline runs through (its own tool's too), takes the nearest free
+    // place near its tool (NamePlaces: along the tool's edge or above it,
+    // then every way round it, then hugging the tool's figure, within
+    // LabelGeometry::nameReach() of it), or stays put when there is none.
+    // Then each temperature label takes the first free place of a fixed
+    // list beside its mark (the usual side, then the other): inside the
+    // scene and clear of every mark, marker value, meter panel, name and
+    // earlier label and of the other tools' outlines; the least covered one
+    // when none is free. Last, a name still on a text, under a value's
+    // pointer or under an outline takes the nearest free place near its
+    // tool, else further off joined to it by a leader, else one near it
+    // only outlines are in the way of. The same scene always gives the same
+    // places.
     void separateToolLabels();
 
 private:
+    // Each tool's name, value labels and outline, earliest tool first,
+    // regions after the tools; per tool the figure its name stays near (a
+    // point's mark, a shape's outline).
+    struct ToolTexts
+    {
+        QVector<GraphicsToolNameItem *> names;
+        QVector<ValueLabel> values;
+        QVector<ToolOutline> edges;
+        QVector<QRectF> pointMarks; // per tool: a point's mark, else empty
+    };
+    // The names where they are, with their tools.
+    struct PlacedNames
+    {
+        QVector<QRectF> texts;
+        QVector<GraphicsToolNameItem *> items;
+        QVector<int> tools;
+    };
+    // The screen's right and down in scene units.
+    struct ScreenAxes
+    {
+        QPointF right;
+        QPointF down;
+    };
+
+    ToolTexts gatherToolTexts() const;
+    // Moves each marker's value clear of the outlines as they are now.
+    void placeMarkerValues() const;
+    ScreenAxes screenAxes() const;
+    // What no text goes over: the frame's markers and their values, the
+    // meter panels, the points and the tools' hottest and coldest spots.
+    QVector<QRectF> fixedTexts() const;
+    // Moves each name a text or an outline is in the way of; as the last
+    // frame when all it reads is as then.
+    PlacedNames placeNames(const ToolTexts &texts, const ScreenAxes &axes, const QVector<QRectF> &fixed);
+    // Moves each name a value, a value's pointer or an outline is in the
+    // way of; as the last frame's same round when all it reads is as then.
+    // Whether a name moved.
+    bool moveNamesOffValues(int round, PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes,
+                            const QVector<QRectF> &fixed, const QVector<QRectF> &values,
+                            const QVector<QLineF> &pointers);
+    // Joins each name further from its tool than a name plainly belongs to
+    // it by a leader; clears the others' leaders.
+    void joinFarNames(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const;
+
     bool isQuarterTurned() const { return m_transformer.isQuarterTurned(); }
     QTransform getTransform() const { return m_transformer.orientation(); }
     PointToolRecord *findPoint(const QString &toolName) const { return m_tools.findPoint(toolName); }
@@ -75,7 +126,10 @@ private:
     const QStringList &m_toolNames;
     const QVector<GraphicsMitDataItem *> &m_mitItems;
     const std::array<MarkerRecord, 3> &m_markers;
-    ValueLabelSearch::Memo m_valueMemo;
+    // The values are searched again once where names moved off them: a
+    // round's memo each.
+    static constexpr int kRounds = 2;
+    std::array<ValueLabelSearch::Memo, kRounds> m_valueMemos;
     // The names' last places and moves off the values, with their exact
     // input: a frame whose tools and texts are as before places them as
     // before without walking their steps again.
@@ -84,9 +138,13 @@ private:
         bool valid = false;
         PlacementKey namesKey;
         QVector<QPointF> nameShifts; // per name, from its usual place
-        bool offValid = false;
-        PlacementKey offKey;
-        QVector<QPointF> offShifts; // per placed name, off the values
+        struct Off
+        {
+            bool valid = false;
+            PlacementKey key;
+            QVector<QPointF> shifts; // per placed name, off the values
+        };
+        std::array<Off, kRounds> off; // per round
     };
     NameMemo m_nameMemo;
 };

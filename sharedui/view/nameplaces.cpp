@@ -1,0 +1,356 @@
+// NamePlaces: where a tool's name may go near its tool.
+#include "nameplaces.h"
+
+#include "labelgeometry.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+double nameStepSquared(const QPointF &p)
+{
+    return p.x() * p.x() + p.y() * p.y();
+}
+
+void sortNameStepsNearestFirst(QVector<QPointF> &steps)
+{
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const QPointF &a, const QPointF &b) { return nameStepSquared(a) < nameStepSquared(b); });
+}
+
+// The usual side first: along the tool's edge or further up the screen, in
+// steps of the text's whole height across and half its length along, up to
+// six steps; then the other steps every way round, down over the tool too,
+// up to three steps. Nearest first within each.
+QVector<QPointF> namePlaceGrid(const QPointF &along, const QPointF &across)
+{
+    QVector<QPointF> up;
+    for (int j = 1; j <= 6; ++j) {
+        up << along * j << along * -j << across * -j;
+        for (int i = 1; i <= j; ++i)
+            up << across * -j + along * i << across * -j - along * i;
+    }
+    sortNameStepsNearestFirst(up);
+    QVector<QPointF> around;
+    for (int j = 1; j <= 3; ++j)
+        for (int i = -j; i <= j; ++i)
+            for (int k = -j; k <= j; ++k)
+                if (std::max(std::abs(i), std::abs(k)) == j && (k > 0 || (k < 0 && std::abs(i) > -k)))
+                    around << along * i + across * k;
+    sortNameStepsNearestFirst(around);
+    return up + around;
+}
+
+// Positions from lo to hi (both included) in steps of about step.
+QVector<double> nameSpread(double lo, double hi, double step)
+{
+    QVector<double> at;
+    if (hi < lo)
+        return at;
+    const int count = std::max(1, int(std::ceil((hi - lo) / step)));
+    for (int i = 0; i <= count; ++i)
+        at << lo + (hi - lo) * i / count;
+    return at;
+}
+
+} // namespace
+
+NamePlaces::NamePlaces(const QRectF &sceneRect, const QPointF &right, const QPointF &down,
+                       const QVector<ToolOutline> &outlines, const QVector<QRectF> &pointMarks)
+    : m_sceneRect(sceneRect)
+    , m_right(right)
+    , m_down(down)
+    , m_outlines(outlines)
+    , m_pointMarks(pointMarks)
+{
+}
+
+bool NamePlaces::crossed(const QRectF &text) const
+{
+    return ToolOutline::crossesAny(m_outlines, text);
+}
+
+double NamePlaces::gapToTool(int tool, const QRectF &text) const
+{
+    const ToolOutline &own = m_outlines.at(tool);
+    const auto gapToPolygon = [&text](const QVector<QPointF> &corners) {
+        double gap = std::numeric_limits<double>::max();
+        for (int i = 0; i < corners.size(); ++i)
+            gap = std::min(gap, LabelGeometry::segmentGap(corners.at(i), corners.at((i + 1) % corners.size()), text));
+        return gap;
+    };
+    const auto boxCorners = [](const QRectF &r) {
+        return QVector<QPointF>{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    };
+    switch (own.kind) {
+    case ToolOutline::None: {
+        const QRectF &mark = m_pointMarks.at(tool);
+        if (mark.isEmpty())
+            return 0.0;
+        const double dx = std::max({mark.left() - text.right(), 0.0, text.left() - mark.right()});
+        const double dy = std::max({mark.top() - text.bottom(), 0.0, text.top() - mark.bottom()});
+        return std::hypot(dx, dy);
+    }
+    case ToolOutline::Segment:
+        return LabelGeometry::segmentGap(own.segment.p1(), own.segment.p2(), text);
+    case ToolOutline::Box:
+        return gapToPolygon(boxCorners(own.figure));
+    case ToolOutline::Ellipse: {
+        QVector<QPointF> rim;
+        const QPointF c = own.figure.center();
+        for (int i = 0; i < 32; ++i) {
+            const double angle = 2 * M_PI * i / 32;
+            rim << c + QPointF(std::cos(angle) * own.figure.width() / 2, std::sin(angle) * own.figure.height() / 2);
+        }
+        return gapToPolygon(rim);
+    }
+    case ToolOutline::Stroke:
+        return gapToPolygon(boxCorners(own.reach));
+    }
+    return 0.0;
+}
+
+const QVector<QPointF> &NamePlaces::gridSteps(const QRectF &text)
+{
+    for (const auto &known : m_gridBySize)
+        if (known.first.width() == text.width() && known.first.height() == text.height())
+            return known.second;
+    m_gridBySize.emplace_back(text.size(),
+                              namePlaceGrid(m_right * ((LabelGeometry::extent(text, m_right) + 2) / 2),
+                                            m_down * (LabelGeometry::extent(text, m_down) + 2)));
+    return m_gridBySize.back().second;
+}
+
+QRectF NamePlaces::figureOf(int tool) const
+{
+    const ToolOutline &own = m_outlines.at(tool);
+    switch (own.kind) {
+    case ToolOutline::None:
+        return m_pointMarks.at(tool);
+    case ToolOutline::Segment:
+        return QRectF(own.segment.p1(), own.segment.p2()).normalized();
+    case ToolOutline::Stroke:
+        return own.reach;
+    default:
+        return own.figure;
+    }
+}
+
+QVector<QPointF> NamePlaces::huggingSteps(int tool, const QRectF &text) const
+{
+    const ToolOutline &own = m_outlines.at(tool);
+    const QRectF figure = figureOf(tool);
+    if (figure.isNull())
+        return {};
+    const double w = text.width();
+    const double h = text.height();
+    // just off the outline's band
+    const double gap = ToolOutline::kEdgeWidth / 2 + 1.5;
+    QVector<QPointF> places;
+    const auto row = [&](double y, double from, double to) {
+        for (const double x : nameSpread(from, to, w / 2))
+            places << QPointF(x, y);
+    };
+    const auto column = [&](double x, double from, double to) {
+        for (const double y : nameSpread(from, to, h / 2))
+            places << QPointF(x, y);
+    };
+    const QRectF outer = figure.adjusted(-gap, -gap, gap, gap);
+    row(outer.top() - h, outer.left() - w, outer.right());
+    row(outer.bottom(), outer.left() - w, outer.right());
+    column(outer.left() - w, outer.top() - h, outer.bottom());
+    column(outer.right(), outer.top() - h, outer.bottom());
+    // inside a shape with room for the text
+    if (own.kind == ToolOutline::Box || own.kind == ToolOutline::Ellipse) {
+        const QRectF inner = figure.adjusted(gap, gap, -gap, -gap);
+        if (inner.width() >= w && inner.height() >= h) {
+            row(inner.top(), inner.left(), inner.right() - w);
+            row(inner.bottom() - h, inner.left(), inner.right() - w);
+            column(inner.left(), inner.top(), inner.bottom() - h);
+            column(inner.right() - w, inner.top(), inner.bottom() - h);
+        }
+    }
+    for (QPointF &place : places)
+        place -= text.topLeft();
+    sortNameStepsNearestFirst(places);
+    return places;
+}
+
+QVector<QPointF> NamePlaces::stepsFarOff(int tool, const QRectF &text) const
+{
+    // every place of a grid over the picture a quarter of the text apart,
+    // nearest the tool first
+    const double reach = LabelGeometry::nameReach(text.size());
+    std::vector<std::pair<double, QPointF>> places;
+    for (const double y : nameSpread(m_sceneRect.top(), m_sceneRect.bottom() - text.height(), text.height() / 4))
+        for (const double x : nameSpread(m_sceneRect.left(), m_sceneRect.right() - text.width(), text.width() / 4)) {
+            const QRectF moved(QPointF(x, y), text.size());
+            const double gap = gapToTool(tool, moved);
+            if (gap > reach - 2)
+                places.emplace_back(gap, moved.topLeft() - text.topLeft());
+        }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QVector<QPointF> steps;
+    steps.reserve(int(places.size()));
+    for (const auto &place : places)
+        steps << place.second;
+    return steps;
+}
+
+QLineF NamePlaces::leader(int tool, const QRectF &text) const
+{
+    if (gapToTool(tool, text) <= LabelGeometry::nameReach(text.size()) - 2)
+        return QLineF();
+    // from the text's edge towards its centre's nearest point of the figure
+    const QPointF c = text.center();
+    const ToolOutline &own = m_outlines.at(tool);
+    QVector<QPointF> corners;
+    const QRectF figure = figureOf(tool);
+    if (own.kind == ToolOutline::Segment)
+        corners = {own.segment.p1(), own.segment.p2()};
+    else if (own.kind == ToolOutline::None)
+        corners = {figure.center()};
+    else
+        corners = {figure.topLeft(), figure.topRight(), figure.bottomRight(), figure.bottomLeft()};
+    QPointF target = corners.first();
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < corners.size(); ++i) {
+        const QPointF a = corners.at(i);
+        const QPointF d = corners.at((i + 1) % corners.size()) - a;
+        const double length = nameStepSquared(d);
+        const double t = length > 0 ? std::clamp(QPointF::dotProduct(c - a, d) / length, 0.0, 1.0) : 0.0;
+        const QPointF p = a + d * t;
+        if (nameStepSquared(p - c) < best) {
+            best = nameStepSquared(p - c);
+            target = p;
+        }
+    }
+    // where the line from the centre leaves the text
+    const QPointF d = target - c;
+    double t = 1.0;
+    if (d.x() != 0)
+        t = std::min(t, text.width() / 2 / std::abs(d.x()));
+    if (d.y() != 0)
+        t = std::min(t, text.height() / 2 / std::abs(d.y()));
+    return QLineF(c + d * t, target);
+}
+
+QVector<QPointF> NamePlaces::stepsNear(int tool, const QRectF &text)
+{
+    // a little within the reach: the outline is drawn with a width
+    const double reach = LabelGeometry::nameReach(text.size()) - 2;
+    QVector<QPointF> steps;
+    for (const QVector<QPointF> &list : {gridSteps(text), huggingSteps(tool, text)})
+        for (const QPointF &step : list) {
+            const QRectF moved = text.translated(step);
+            if (LabelGeometry::contains(m_sceneRect, moved) && gapToTool(tool, moved) <= reach)
+                steps << step;
+        }
+    return steps;
+}
+
+namespace {
+
+// What lies near a name's places and may be in their way.
+struct NameNeighbourhood
+{
+    QVector<QRectF> texts;
+    QVector<QLineF> pointers;
+    QVector<const ToolOutline *> outlines;
+};
+
+NameNeighbourhood nameNeighbourhood(const QRectF &reach, const QVector<QRectF> &taken,
+                                    const QVector<QLineF> &pointers, const QVector<ToolOutline> &outlines)
+{
+    NameNeighbourhood n;
+    for (const QRectF &t : taken)
+        if (LabelGeometry::overlaps(t, reach))
+            n.texts.append(t);
+    const double k = LabelGeometry::kPointerClearance + 1;
+    for (const QLineF &pointer : pointers) {
+        const QRectF bounds(QPointF(std::min(pointer.x1(), pointer.x2()) - k, std::min(pointer.y1(), pointer.y2()) - k),
+                            QPointF(std::max(pointer.x1(), pointer.x2()) + k, std::max(pointer.y1(), pointer.y2()) + k));
+        if (LabelGeometry::overlaps(bounds, reach))
+            n.pointers.append(pointer);
+    }
+    for (const ToolOutline &outline : outlines)
+        if (outline.kind != ToolOutline::None && LabelGeometry::overlaps(outline.reach, reach))
+            n.outlines.append(&outline);
+    return n;
+}
+
+// The first of the steps whose place is free, and the first only outlines
+// are in the way of; -1 for none.
+std::pair<int, int> firstFreeStep(const QRectF &text, const QVector<QPointF> &steps, const NameNeighbourhood &n)
+{
+    int crossedAt = -1;
+    // places near each other are mostly blocked by the same text
+    QRectF lastBlocker;
+    for (int i = 0; i < steps.size(); ++i) {
+        const QRectF moved = text.translated(steps.at(i));
+        if (LabelGeometry::overlaps(lastBlocker, moved))
+            continue;
+        const auto blocker = std::find_if(n.texts.cbegin(), n.texts.cend(),
+                                          [&moved](const QRectF &t) { return LabelGeometry::overlaps(t, moved); });
+        if (blocker != n.texts.cend()) {
+            lastBlocker = *blocker;
+            continue;
+        }
+        if (std::any_of(n.pointers.cbegin(), n.pointers.cend(), [&moved](const QLineF &pointer) {
+                return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), moved);
+            }))
+            continue;
+        if (std::any_of(n.outlines.cbegin(), n.outlines.cend(),
+                        [&moved](const ToolOutline *outline) { return outline->crosses(moved); })) {
+            if (crossedAt < 0)
+                crossedAt = i;
+            continue;
+        }
+        return {i, crossedAt};
+    }
+    return {-1, crossedAt};
+}
+
+QRectF stepsReach(const QRectF &text, const QVector<QPointF> &steps)
+{
+    QRectF reach = text;
+    for (const QPointF &s : steps)
+        reach = LabelGeometry::united(reach, text.translated(s));
+    return reach;
+}
+
+} // namespace
+
+bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &taken,
+                           const QVector<QLineF> &pointers, Fallbacks fallbacks, QPointF *step)
+{
+    const QVector<QPointF> near = stepsNear(tool, text);
+    const std::pair<int, int> nearAt =
+        firstFreeStep(text, near, nameNeighbourhood(stepsReach(text, near), taken, pointers, m_outlines));
+    if (nearAt.first >= 0) {
+        *step = near.at(nearAt.first);
+        return true;
+    }
+    // further off, joined to the tool by a leader, rather than under an
+    // outline or a text
+    if (fallbacks.farOff) {
+        const QVector<QPointF> far = stepsFarOff(tool, text);
+        const std::pair<int, int> farAt =
+            firstFreeStep(text, far, nameNeighbourhood(stepsReach(text, far), taken, pointers, m_outlines));
+        if (farAt.first >= 0) {
+            *step = far.at(farAt.first);
+            return true;
+        }
+    }
+    if (fallbacks.crossed && nearAt.second >= 0) {
+        *step = near.at(nearAt.second);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "tooloutline.h"
+
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+
+#include <deque>
+#include <utility>
+
+// The places a tool's name may take, and the test of each. A name is read
+// as its tool's only next to it: every place lies within
+// LabelGeometry::nameReach() of the tool's figure (a point's mark, a
+// shape's outline), inside the picture, and is tried nearest first: along
+// the tool's edge or further up the screen, then every way round the usual
+// place, then hugging the tool's figure on each side, inside it too. A
+// place is free when it covers none of the texts given, no pointer comes
+// near it (LabelGeometry::pointerMeets) and no outline runs through it, its
+// own tool's included. Holds references to what it is given for one run.
+// GUI thread only.
+class NamePlaces
+{
+public:
+    // right, down: the screen's directions in scene units. outlines and
+    // pointMarks: per tool, its outline (none for a point) and a point's
+    // mark (empty for a shape).
+    NamePlaces(const QRectF &sceneRect, const QPointF &right, const QPointF &down,
+               const QVector<ToolOutline> &outlines, const QVector<QRectF> &pointMarks);
+
+    // Whether an outline runs through the text, its own tool's included.
+    bool crossed(const QRectF &text) const;
+
+    // Where a name goes when no place near its tool is free: the free
+    // place in the picture nearest the tool (leader() joins it to its
+    // tool), and else a place near it only outlines are in the way of.
+    struct Fallbacks
+    {
+        bool farOff = false;
+        bool crossed = false;
+    };
+    // The step from a name's text to its first free place near its tool,
+    // else to the fallbacks' first; false where there is none.
+    bool firstFree(int tool, const QRectF &text, const QVector<QRectF> &taken, const QVector<QLineF> &pointers,
+                   Fallbacks fallbacks, QPointF *step);
+
+    // How far a text lies from its tool's figure; 0 on it.
+    double gapToTool(int tool, const QRectF &text) const;
+
+    // The line joining a name further from its tool than
+    // LabelGeometry::nameReach() to the tool: from the text's edge to the
+    // nearest point of the tool's figure; null for a name near its tool.
+    QLineF leader(int tool, const QRectF &text) const;
+
+private:
+    // Steps of half the text's length along the screen and its height
+    // across, round its usual place, in the order tried; shared by texts
+    // of one size.
+    const QVector<QPointF> &gridSteps(const QRectF &text);
+    // The rectangle a tool's figure lies in (a point's mark).
+    QRectF figureOf(int tool) const;
+    // The places round the tool's figure, just off it on each side and
+    // just inside it, nearest the text first.
+    QVector<QPointF> huggingSteps(int tool, const QRectF &text) const;
+    // The places in the picture beyond the reach, nearest the tool first.
+    QVector<QPointF> stepsFarOff(int tool, const QRectF &text) const;
+    // gridSteps() and huggingSteps(), those inside the picture and within
+    // reach of the tool.
+    QVector<QPointF> stepsNear(int tool, const QRectF &text);
+
+    const QRectF &m_sceneRect;
+    const QPointF m_right;
+    const QPointF m_down;
+    const QVector<ToolOutline> &m_outlines;
+    const QVector<QRectF> &m_pointMarks;
+    std::deque<std::pair<QSizeF, QVector<QPointF>>> m_gridBySize;
+};
