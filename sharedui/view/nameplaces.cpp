@@ -75,6 +75,19 @@ bool NamePlaces::crossed(const QRectF &text) const
     return ToolOutline::crossesAny(m_outlines, text);
 }
 
+bool NamePlaces::crossedByOthers(int tool, const QRectF &text) const
+{
+    for (int other = 0; other < m_outlines.size(); ++other)
+        if (other != tool && m_outlines.at(other).crosses(text))
+            return true;
+    return false;
+}
+
+bool NamePlaces::near(int tool, const QRectF &text) const
+{
+    return gapToTool(tool, text) <= LabelGeometry::nameReach(text.size()) - 2;
+}
+
 double NamePlaces::gapToTool(int tool, const QRectF &text) const
 {
     const ToolOutline &own = m_outlines.at(tool);
@@ -205,7 +218,7 @@ QVector<QPointF> NamePlaces::stepsFarOff(int tool, const QRectF &text) const
 
 QLineF NamePlaces::leader(int tool, const QRectF &text) const
 {
-    if (gapToTool(tool, text) <= LabelGeometry::nameReach(text.size()) - 2)
+    if (near(tool, text))
         return QLineF();
     // from the text's edge towards its centre's nearest point of the figure
     const QPointF c = text.center();
@@ -241,6 +254,15 @@ QLineF NamePlaces::leader(int tool, const QRectF &text) const
     return QLineF(c + d * t, target);
 }
 
+QVector<QPointF> NamePlaces::gridStepsInside(const QRectF &text)
+{
+    QVector<QPointF> steps;
+    for (const QPointF &step : gridSteps(text))
+        if (LabelGeometry::contains(m_sceneRect, text.translated(step)))
+            steps << step;
+    return steps;
+}
+
 QVector<QPointF> NamePlaces::stepsNear(int tool, const QRectF &text)
 {
     // a little within the reach: the outline is drawn with a width
@@ -265,8 +287,10 @@ struct NameNeighbourhood
     QVector<const ToolOutline *> outlines;
 };
 
+// ignored: the tool whose outline does not count, or -1
 NameNeighbourhood nameNeighbourhood(const QRectF &reach, const QVector<QRectF> &taken,
-                                    const QVector<QLineF> &pointers, const QVector<ToolOutline> &outlines)
+                                    const QVector<QLineF> &pointers, const QVector<ToolOutline> &outlines,
+                                    int ignored)
 {
     NameNeighbourhood n;
     for (const QRectF &t : taken)
@@ -279,15 +303,18 @@ NameNeighbourhood nameNeighbourhood(const QRectF &reach, const QVector<QRectF> &
         if (LabelGeometry::overlaps(bounds, reach))
             n.pointers.append(pointer);
     }
-    for (const ToolOutline &outline : outlines)
-        if (outline.kind != ToolOutline::None && LabelGeometry::overlaps(outline.reach, reach))
-            n.outlines.append(&outline);
+    for (int tool = 0; tool < outlines.size(); ++tool)
+        if (tool != ignored && outlines.at(tool).kind != ToolOutline::None
+            && LabelGeometry::overlaps(outlines.at(tool).reach, reach))
+            n.outlines.append(&outlines.at(tool));
     return n;
 }
 
 // The first of the steps whose place is free, and the first only outlines
 // are in the way of; -1 for none.
-std::pair<int, int> firstFreeStep(const QRectF &text, const QVector<QPointF> &steps, const NameNeighbourhood &n)
+template<typename Also>
+std::pair<int, int> firstFreeStep(const QRectF &text, const QVector<QPointF> &steps, const NameNeighbourhood &n,
+                                  const Also &alsoFree)
 {
     int crossedAt = -1;
     // places near each other are mostly blocked by the same text
@@ -312,7 +339,8 @@ std::pair<int, int> firstFreeStep(const QRectF &text, const QVector<QPointF> &st
                 crossedAt = i;
             continue;
         }
-        return {i, crossedAt};
+        if (alsoFree(moved))
+            return {i, crossedAt};
     }
     return {-1, crossedAt};
 }
@@ -328,27 +356,33 @@ QRectF stepsReach(const QRectF &text, const QVector<QPointF> &steps)
 } // namespace
 
 bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &taken,
-                           const QVector<QLineF> &pointers, Fallbacks fallbacks, QPointF *step)
+                           const QVector<QLineF> &pointers, Search search, QPointF *step)
 {
-    const QVector<QPointF> near = stepsNear(tool, text);
-    const std::pair<int, int> nearAt =
-        firstFreeStep(text, near, nameNeighbourhood(stepsReach(text, near), taken, pointers, m_outlines));
+    const auto anyPlace = [](const QRectF &) { return true; };
+    // before the values are placed: the usual steps, wherever they lead,
+    // and the own outline counts for nothing; the room near the marks is
+    // the values' first
+    const QVector<QPointF> near = search.beforeValues ? gridStepsInside(text) : stepsNear(tool, text);
+    const std::pair<int, int> nearAt = firstFreeStep(
+        text, near,
+        nameNeighbourhood(stepsReach(text, near), taken, pointers, m_outlines, search.beforeValues ? tool : -1),
+        anyPlace);
     if (nearAt.first >= 0) {
         *step = near.at(nearAt.first);
         return true;
     }
     // further off, joined to the tool by a leader, rather than under an
     // outline or a text
-    if (fallbacks.farOff) {
+    if (search.farOff) {
         const QVector<QPointF> far = stepsFarOff(tool, text);
-        const std::pair<int, int> farAt =
-            firstFreeStep(text, far, nameNeighbourhood(stepsReach(text, far), taken, pointers, m_outlines));
+        const std::pair<int, int> farAt = firstFreeStep(
+            text, far, nameNeighbourhood(stepsReach(text, far), taken, pointers, m_outlines, -1), anyPlace);
         if (farAt.first >= 0) {
             *step = far.at(farAt.first);
             return true;
         }
     }
-    if (fallbacks.crossed && nearAt.second >= 0) {
+    if (search.crossed && nearAt.second >= 0) {
         *step = near.at(nearAt.second);
         return true;
     }

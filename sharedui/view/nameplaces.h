@@ -29,21 +29,30 @@ public:
     NamePlaces(const QRectF &sceneRect, const QPointF &right, const QPointF &down,
                const QVector<ToolOutline> &outlines, const QVector<QRectF> &pointMarks);
 
-    // Whether an outline runs through the text, its own tool's included.
+    // Whether an outline runs through the text, its own tool's included;
+    // another tool's.
     bool crossed(const QRectF &text) const;
+    bool crossedByOthers(int tool, const QRectF &text) const;
+    // Whether a text lies within LabelGeometry::nameReach() of its tool.
+    bool near(int tool, const QRectF &text) const;
 
-    // Where a name goes when no place near its tool is free: the free
-    // place in the picture nearest the tool (leader() joins it to its
-    // tool), and else a place near it only outlines are in the way of.
-    struct Fallbacks
+    // How a name's place is searched. Before the values are placed, a
+    // name tries its grid steps (gridSteps()) wherever they lead, and its
+    // own outline counts for nothing: the room near the marks is the
+    // values' first. After, it tries the places near its tool, and where
+    // none is free, farOff: the free place in the picture nearest the tool
+    // (leader() joins it to its tool); then crossed: a place near it only
+    // outlines are in the way of.
+    struct Search
     {
+        bool beforeValues = false;
         bool farOff = false;
         bool crossed = false;
     };
-    // The step from a name's text to its first free place near its tool,
-    // else to the fallbacks' first; false where there is none.
+    // The step from a name's text to its first free place as the search
+    // says; false where there is none.
     bool firstFree(int tool, const QRectF &text, const QVector<QRectF> &taken, const QVector<QLineF> &pointers,
-                   Fallbacks fallbacks, QPointF *step);
+                   Search search, QPointF *step);
 
     // How far a text lies from its tool's figure; 0 on it.
     double gapToTool(int tool, const QRectF &text) const;
@@ -58,6 +67,8 @@ private:
     // across, round its usual place, in the order tried; shared by texts
     // of one size.
     const QVector<QPointF> &gridSteps(const QRectF &text);
+    // gridSteps() whose places lie inside the picture.
+    QVector<QPointF> gridStepsInside(const QRectF &text);
     // The rectangle a tool's figure lies in (a point's mark).
     QRectF figureOf(int tool) const;
     // The places round the tool's figure, just off it on each side and

@@ -316,10 +316,8 @@ ToolLabelPlacer::PlacedNames ToolLabelPlacer::placeNames(const ToolTexts &texts,
             // clear of everything
             const bool textClear =
                 !LabelGeometry::overlapsAny(text, fixed) && !LabelGeometry::overlapsAny(text, placed.texts);
-            // before the values are placed, a name goes no further off
-            // than its reach: the room round the marks is theirs first
-            if (!textClear || places.crossed(text))
-                places.firstFree(tool, text, takenBesides(-1, placed.texts, {&fixed}), {}, {false, !textClear},
+            if (!textClear || places.crossedByOthers(tool, text))
+                places.firstFree(tool, text, takenBesides(-1, placed.texts, {&fixed}), {}, {true, false, !textClear},
                                  &shift);
             shifts[tool] = shift;
         }
@@ -371,9 +369,10 @@ bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const To
             });
             const QVector<QRectF> taken = takenBesides(n, names.texts, {&fixed, &values});
             const bool textClear = !LabelGeometry::overlapsAny(text, taken) && !underPointer;
-            if (textClear && !places.crossed(text))
+            const int tool = names.tools.at(n);
+            if (textClear && !places.crossed(text) && places.near(tool, text))
                 continue;
-            places.firstFree(names.tools.at(n), text, taken, pointers, {true, !textClear}, &shift);
+            places.firstFree(tool, text, taken, pointers, {false, true, !textClear}, &shift);
             shifts[n] = shift;
         }
         if (shift.isNull())
@@ -388,6 +387,35 @@ bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const To
         memo.shifts = std::move(shifts);
     }
     return moved;
+}
+
+int ToolLabelPlacer::valueFaults(const ToolTexts &texts, const QVector<QRectF> &names) const
+{
+    struct Shown
+    {
+        QRectF text;
+        QLineF pointer;
+        int tool;
+    };
+    QVector<Shown> shown;
+    for (const ValueLabel &value : texts.values) {
+        const QRectF text = LabelGeometry::textRect(value.label);
+        if (text.isEmpty())
+            continue;
+        const QLineF line = value.label->pointerLine();
+        shown.append({text, QLineF(value.label->mapToScene(line.p1()), value.label->mapToScene(line.p2())), value.tool});
+    }
+    int faults = 0;
+    for (const Shown &value : shown) {
+        bool fault = LabelGeometry::overlapsAny(value.text, names)
+                     || LabelGeometry::pointerMeetsAny(value.pointer.p1(), value.pointer.p2(), names);
+        for (const Shown &other : shown)
+            fault = fault
+                    || (other.tool != value.tool
+                        && LabelGeometry::pointerMeets(value.pointer.p1(), value.pointer.p2(), other.text));
+        faults += fault ? 1 : 0;
+    }
+    return faults;
 }
 
 void ToolLabelPlacer::joinFarNames(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const
@@ -414,15 +442,26 @@ void ToolLabelPlacer::separateToolLabels()
     const QVector<QRectF> fixed = fixedTexts();
     PlacedNames names = placeNames(texts, axes, fixed);
     // Then the values, each at a free place near its mark; one that could
-    // only take a name's place keeps it, and the name moves off it. Where
-    // names moved, the values may now have better places: they look once
-    // more, and the names move off them again.
-    for (int round = 0; round < kRounds; ++round) {
-        ValueLabelSearch search(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values,
-                                texts.edges, fixed, names.texts, &m_valueMemos.at(round));
-        const QVector<QRectF> values = search.placeAll();
-        if (!moveNamesOffValues(round, names, texts, axes, fixed, values, search.pointers()))
-            break;
+    // only take a name's place keeps it, and the name moves off it.
+    const QVector<QRectF> firstNames = names.texts;
+    ValueLabelSearch first(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values, texts.edges,
+                           fixed, firstNames, &m_valueMemos.at(0));
+    const QVector<QRectF> firstValues = first.placeAll();
+    if (moveNamesOffValues(0, names, texts, axes, fixed, firstValues, first.pointers())) {
+        // Where names moved, the values may have better places now: they
+        // look once more and take those where that leaves none of them on a
+        // name or with a pointer under another text, or fewer than before,
+        // and the names move off them again; else they go back to the first
+        // places, which the names are clear of.
+        const int before = valueFaults(texts, names.texts);
+        ValueLabelSearch again(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values,
+                               texts.edges, fixed, names.texts, &m_valueMemos.at(1));
+        const QVector<QRectF> values = again.placeAll();
+        const int after = valueFaults(texts, names.texts);
+        if (after == 0 || after < before)
+            moveNamesOffValues(1, names, texts, axes, fixed, values, again.pointers());
+        else
+            first.placeAll();
     }
     joinFarNames(names, texts, axes);
 }

@@ -101,6 +101,9 @@ private:
     bool moveNamesOffValues(int round, PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes,
                             const QVector<QRectF> &fixed, const QVector<QRectF> &values,
                             const QVector<QLineF> &pointers);
+    // How many shown values cover a name or have their pointer pass under
+    // a name or another tool's value.
+    int valueFaults(const ToolTexts &texts, const QVector<QRectF> &names) const;
     // Joins each name further from its tool than a name plainly belongs to
     // it by a leader; clears the others' leaders.
     void joinFarNames(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const;
