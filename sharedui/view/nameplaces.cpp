@@ -375,12 +375,18 @@ bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &
     // outline or a text
     if (search.farOff) {
         const QVector<QPointF> far = stepsFarOff(tool, text);
-        const std::pair<int, int> farAt = firstFreeStep(
-            text, far, nameNeighbourhood(stepsReach(text, far), taken, pointers, m_outlines, -1), anyPlace);
-        if (farAt.first >= 0) {
-            *step = far.at(farAt.first);
-            return true;
-        }
+        const NameNeighbourhood n = nameNeighbourhood(stepsReach(text, far), taken, pointers, m_outlines, -1);
+        // one whose leader passes under no text first
+        const auto leaderClear = [&](const QRectF &moved) {
+            const QLineF line = leader(tool, moved);
+            return !LabelGeometry::pointerMeetsAny(line.p1(), line.p2(), taken);
+        };
+        for (const std::pair<int, int> &farAt :
+             {firstFreeStep(text, far, n, leaderClear), firstFreeStep(text, far, n, anyPlace)})
+            if (farAt.first >= 0) {
+                *step = far.at(farAt.first);
+                return true;
+            }
     }
     if (search.crossed && nearAt.second >= 0) {
         *step = near.at(nearAt.second);

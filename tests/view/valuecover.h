@@ -337,7 +337,7 @@ inline double nameReachOf(const QRectF &name)
 // One line per name an outline runs through (its own tool's too: a name on
 // its own edge cannot be read either) and per name further than
 // nameReachOf() from its own tool's outline or mark without a leader from
-// its edge to that outline or mark.
+// its edge to that outline or mark, and per text a leader passes under.
 inline QStringList nameFaults(const SceneTexts &shown)
 {
     QStringList found;
@@ -366,6 +366,12 @@ inline QStringList nameFaults(const SceneTexts &shown)
                 near = near || mark.rect.intersects(around);
                 joined = joined || (leaderFromName && mark.rect.intersects(leaderEnd));
             }
+        if (!name.pointer.isNull()) {
+            for (const QVector<Shown> *texts : {&shown.values, &shown.names, &shown.markerValues})
+                for (const Shown &text : *texts)
+                    if (&text != &name && passesOver(name.pointer, text.rect))
+                        found << QStringLiteral("the leader of the name %1 passes under %2").arg(name.what, text.what);
+        }
         if (hasFigure && !near && !joined)
             found << QStringLiteral("the name %1 lies further than %2 units from its tool, with no leader to it")
                          .arg(name.what)
