@@ -61,13 +61,39 @@ QVector<double> nameSpread(double lo, double hi, double step)
 } // namespace
 
 NamePlaces::NamePlaces(const QRectF &sceneRect, const QPointF &right, const QPointF &down,
-                       const QVector<ToolOutline> &outlines, const QVector<QRectF> &pointMarks)
+                       const QVector<ToolOutline> &outlines, const QVector<QRectF> &pointMarks, StepMemo *memo)
     : m_sceneRect(sceneRect)
     , m_right(right)
     , m_down(down)
     , m_outlines(outlines)
     , m_pointMarks(pointMarks)
+    , m_memo(memo)
 {
+}
+
+NamePlaces::StepMemo::Entry &NamePlaces::entryFor(int tool, const QRectF &text)
+{
+    PlacementKey key;
+    key.add(text);
+    key.add(m_outlines.at(tool));
+    key.add(m_pointMarks.at(tool));
+    key.add(m_sceneRect);
+    key.add(m_right);
+    key.add(m_down);
+    StepMemo local;
+    StepMemo &memo = m_memo ? *m_memo : local;
+    for (StepMemo::Entry &entry : memo.m_entries)
+        if (entry.key == key)
+            return entry;
+    // room for the names of a crowded view
+    if (memo.m_entries.size() >= 256)
+        memo.m_entries.pop_front();
+    memo.m_entries.push_back({std::move(key), stepsNear(tool, text), false, {}});
+    if (!m_memo) {
+        m_scratch = std::move(local.m_entries.back());
+        return m_scratch;
+    }
+    return memo.m_entries.back();
 }
 
 bool NamePlaces::crossed(const QRectF &text) const
@@ -88,44 +114,73 @@ bool NamePlaces::near(int tool, const QRectF &text) const
     return gapToTool(tool, text) <= LabelGeometry::nameReach(text.size()) - 2;
 }
 
-double NamePlaces::gapToTool(int tool, const QRectF &text) const
+double NamePlaces::boxGap(const QRectF &a, const QRectF &b)
 {
+    const double dx = std::max({a.left() - b.right(), 0.0, b.left() - a.right()});
+    const double dy = std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+const QVector<QPointF> &NamePlaces::rimOf(int tool) const
+{
+    // made once per tool and run: a crowded view asks for it many times
+    if (m_rims.size() != m_outlines.size())
+        m_rims.resize(m_outlines.size());
+    QVector<QPointF> &rim = m_rims[tool];
+    if (!rim.isEmpty())
+        return rim;
     const ToolOutline &own = m_outlines.at(tool);
-    const auto gapToPolygon = [&text](const QVector<QPointF> &corners) {
-        double gap = std::numeric_limits<double>::max();
-        for (int i = 0; i < corners.size(); ++i)
-            gap = std::min(gap, LabelGeometry::segmentGap(corners.at(i), corners.at((i + 1) % corners.size()), text));
-        return gap;
-    };
-    const auto boxCorners = [](const QRectF &r) {
+    const auto corners = [](const QRectF &r) {
         return QVector<QPointF>{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
     };
     switch (own.kind) {
-    case ToolOutline::None: {
-        const QRectF &mark = m_pointMarks.at(tool);
-        if (mark.isEmpty())
-            return 0.0;
-        const double dx = std::max({mark.left() - text.right(), 0.0, text.left() - mark.right()});
-        const double dy = std::max({mark.top() - text.bottom(), 0.0, text.top() - mark.bottom()});
-        return std::hypot(dx, dy);
-    }
     case ToolOutline::Segment:
-        return LabelGeometry::segmentGap(own.segment.p1(), own.segment.p2(), text);
+        rim = {own.segment.p1(), own.segment.p2()};
+        break;
     case ToolOutline::Box:
-        return gapToPolygon(boxCorners(own.figure));
+        rim = corners(own.figure);
+        break;
     case ToolOutline::Ellipse: {
-        QVector<QPointF> rim;
         const QPointF c = own.figure.center();
         for (int i = 0; i < 32; ++i) {
             const double angle = 2 * M_PI * i / 32;
             rim << c + QPointF(std::cos(angle) * own.figure.width() / 2, std::sin(angle) * own.figure.height() / 2);
         }
-        return gapToPolygon(rim);
+        break;
     }
     case ToolOutline::Stroke:
-        return gapToPolygon(boxCorners(own.reach));
+        rim = corners(own.reach);
+        break;
+    case ToolOutline::None:
+        rim = {m_pointMarks.at(tool).center()};
+        break;
     }
-    return 0.0;
+    return rim;
+}
+
+double NamePlaces::gapToTool(int tool, const QRectF &text) const
+{
+    const ToolOutline &own = m_outlines.at(tool);
+    if (own.kind == ToolOutline::None) {
+        const QRectF &mark = m_pointMarks.at(tool);
+        return mark.isEmpty() ? 0.0 : boxGap(mark, text);
+    }
+    if (own.kind == ToolOutline::Box) {
+        const QRectF &f = own.figure;
+        if (!LabelGeometry::overlaps(f, text))
+            return boxGap(f, text);
+        if (!LabelGeometry::contains(f, text))
+            return 0.0;
+        return std::min({text.left() - f.left(), f.right() - text.right(), text.top() - f.top(),
+                         f.bottom() - text.bottom()});
+    }
+    const QVector<QPointF> &rim = rimOf(tool);
+    if (rim.size() == 2)
+        return LabelGeometry::segmentGap(rim.at(0), rim.at(1), text);
+    double gap = std::numeric_limits<double>::max();
+    for (int i = 0; i < rim.size(); ++i)
+        gap = std::min(gap, LabelGeometry::segmentGap(rim.at(i), rim.at((i + 1) % rim.size()), text));
+    return gap;
 }
 
 const QVector<QPointF> &NamePlaces::gridSteps(const QRectF &text)
@@ -191,24 +246,38 @@ QVector<QPointF> NamePlaces::huggingSteps(int tool, const QRectF &text) const
     for (QPointF &place : places)
         place -= text.topLeft();
     sortNameStepsNearestFirst(places);
+    // round a large tool, the places nearest the name's usual one
+    if (places.size() > kHuggingPlaces)
+        places.resize(kHuggingPlaces);
     return places;
 }
 
 QVector<QPointF> NamePlaces::stepsFarOff(int tool, const QRectF &text) const
 {
-    // every place of a grid over the picture a quarter of the text apart,
-    // nearest the tool first
+    // every place of a grid half the text apart round the tool, out to
+    // kFarReaches reaches, nearest the tool first
     const double reach = LabelGeometry::nameReach(text.size());
+    const double out = kFarReaches * reach;
+    const QRectF figure = figureOf(tool);
+    const QRectF area = figure.adjusted(-out, -out, out, out).intersected(m_sceneRect);
     std::vector<std::pair<double, QPointF>> places;
-    for (const double y : nameSpread(m_sceneRect.top(), m_sceneRect.bottom() - text.height(), text.height() / 4))
-        for (const double x : nameSpread(m_sceneRect.left(), m_sceneRect.right() - text.width(), text.width() / 4)) {
+    for (const double y : nameSpread(area.top(), area.bottom() - text.height(), text.height() / 2))
+        for (const double x : nameSpread(area.left(), area.right() - text.width(), text.width() / 2)) {
             const QRectF moved(QPointF(x, y), text.size());
-            const double gap = gapToTool(tool, moved);
+            // beyond the reach of the figure's box (inside a large shape,
+            // away from its rim, a name is not looked for)
+            const double gap = boxGap(figure, moved);
             if (gap > reach - 2)
                 places.emplace_back(gap, moved.topLeft() - text.topLeft());
         }
-    std::stable_sort(places.begin(), places.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    // the nearest few: a crowded view, where the nearer places are all
+    // taken, looks no further every frame
+    const auto nearer = [](const auto &a, const auto &b) { return a.first < b.first; };
+    if (places.size() > kFarPlaces) {
+        std::nth_element(places.begin(), places.begin() + kFarPlaces, places.end(), nearer);
+        places.resize(kFarPlaces);
+    }
+    std::stable_sort(places.begin(), places.end(), nearer);
     QVector<QPointF> steps;
     steps.reserve(int(places.size()));
     for (const auto &place : places)
@@ -267,11 +336,13 @@ QVector<QPointF> NamePlaces::stepsNear(int tool, const QRectF &text)
 {
     // a little within the reach: the outline is drawn with a width
     const double reach = LabelGeometry::nameReach(text.size()) - 2;
+    const QRectF figure = figureOf(tool);
     QVector<QPointF> steps;
     for (const QVector<QPointF> &list : {gridSteps(text), huggingSteps(tool, text)})
         for (const QPointF &step : list) {
             const QRectF moved = text.translated(step);
-            if (LabelGeometry::contains(m_sceneRect, moved) && gapToTool(tool, moved) <= reach)
+            if (LabelGeometry::contains(m_sceneRect, moved) && boxGap(figure, moved) <= reach
+                && gapToTool(tool, moved) <= reach)
                 steps << step;
         }
     return steps;
@@ -362,7 +433,8 @@ bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &
     // before the values are placed: the usual steps, wherever they lead,
     // and the own outline counts for nothing; the room near the marks is
     // the values' first
-    const QVector<QPointF> near = search.beforeValues ? gridStepsInside(text) : stepsNear(tool, text);
+    StepMemo::Entry *steps = search.beforeValues ? nullptr : &entryFor(tool, text);
+    const QVector<QPointF> near = steps ? steps->near : gridStepsInside(text);
     const std::pair<int, int> nearAt = firstFreeStep(
         text, near,
         nameNeighbourhood(stepsReach(text, near), taken, pointers, m_outlines, search.beforeValues ? tool : -1),
@@ -373,8 +445,12 @@ bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &
     }
     // further off, joined to the tool by a leader, rather than under an
     // outline or a text
-    if (search.farOff) {
-        const QVector<QPointF> far = stepsFarOff(tool, text);
+    if (search.farOff && steps) {
+        if (!steps->farKnown) {
+            steps->far = stepsFarOff(tool, text);
+            steps->farKnown = true;
+        }
+        const QVector<QPointF> &far = steps->far;
         const NameNeighbourhood n = nameNeighbourhood(stepsReach(text, far), taken, pointers, m_outlines, -1);
         // one whose leader passes under no text first
         const auto leaderClear = [&](const QRectF &moved) {

@@ -299,7 +299,7 @@ ToolLabelPlacer::PlacedNames ToolLabelPlacer::placeNames(const ToolTexts &texts,
     key.add(texts.pointMarks);
     const bool kept = m_nameMemo.valid && m_nameMemo.namesKey == key;
 
-    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks);
+    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
     PlacedNames placed;
     QVector<QPointF> shifts(texts.names.size());
     for (int tool = 0; tool < texts.names.size(); ++tool) {
@@ -355,7 +355,7 @@ bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const To
     NameMemo::Off &memo = m_nameMemo.off.at(round);
     const bool kept = memo.valid && memo.key == key;
 
-    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks);
+    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
     QVector<QPointF> shifts(names.texts.size());
     bool moved = false;
     for (int n = 0; n < names.texts.size(); ++n) {
@@ -370,7 +370,8 @@ bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const To
             const QVector<QRectF> taken = takenBesides(n, names.texts, {&fixed, &values});
             const bool textClear = !LabelGeometry::overlapsAny(text, taken) && !underPointer;
             const int tool = names.tools.at(n);
-            if (textClear && !places.crossed(text) && places.near(tool, text))
+            const bool near = places.near(tool, text);
+            if (textClear && near && !places.crossed(text))
                 continue;
             places.firstFree(tool, text, taken, pointers, {false, true, !textClear}, &shift);
             shifts[n] = shift;

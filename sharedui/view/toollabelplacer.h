@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markerrecord.h"
+#include "nameplaces.h"
 #include "placementkey.h"
 #include "pointtoolrecord.h"
 #include "shapetoolrecord.h"
@@ -150,4 +151,5 @@ private:
         std::array<Off, kRounds> off; // per round
     };
     NameMemo m_nameMemo;
+    NamePlaces::StepMemo m_nameSteps;
 };
