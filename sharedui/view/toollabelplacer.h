@@ -45,20 +45,21 @@ public:
     // Every tool's labels at their usual places, then separated.
     void placeToolLabels();
     // Keeps the tools' text apart. Names first, in creation order: a name
-    // that covers a mark, a marker value or an earlier name, or that an
-    // outline runs through (its own tool's too), takes the nearest free
-    // place near its tool (NamePlaces: along the tool's edge or above it,
-    // then every way round it, then hugging the tool's figure, within
-    // LabelGeometry::nameReach() of it), or stays put when there is none.
-    // Then each temperature label takes the first free place of a fixed
-    // list beside its mark (the usual side, then the other): inside the
-    // scene and clear of every mark, marker value, meter panel, name and
-    // earlier label and of the other tools' outlines; the least covered one
-    // when none is free. Last, a name still on a text, under a value's
-    // pointer or under an outline takes the nearest free place near its
-    // tool, else further off joined to it by a leader, else one near it
-    // only outlines are in the way of. The same scene always gives the same
-    // places.
+    // that covers a mark, a marker value or an earlier name, or that another
+    // tool's outline runs through, takes the first free place of its grid
+    // steps (along its tool's edge or further up, then every way round it),
+    // or stays put when there is none. Then each temperature label takes
+    // the first free place of a fixed list beside its mark (the usual side,
+    // then the other): inside the scene and clear of every mark, marker
+    // value, meter panel, name and earlier label and of the other tools'
+    // outlines; the least covered one when none is free. Then a name on a
+    // value, under a value's pointer, under any outline (its own tool's
+    // too) or further from its tool than LabelGeometry::nameReach() takes
+    // the nearest free place near its tool, else the free place further
+    // off nearest it, joined to it by a leader, else one near it only
+    // outlines are in the way of (NamePlaces). Where names moved, the
+    // values look once more and keep the better places. The same scene
+    // always gives the same places.
     void separateToolLabels();
 
 private:
