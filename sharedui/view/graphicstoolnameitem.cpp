@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 
 GraphicsToolNameItem::GraphicsToolNameItem(QGraphicsItem *parent)
     : GraphicsTextItem(parent)
@@ -12,6 +13,23 @@ void GraphicsToolNameItem::setAlignment(int alignment)
 {
     m_alignment = alignment;
     update();
+}
+
+void GraphicsToolNameItem::setLeader(const QLineF &leader)
+{
+    if (leader == m_leader)
+        return;
+    prepareGeometryChange();
+    m_leader = leader;
+    update();
+}
+
+QRectF GraphicsToolNameItem::boundingRect() const
+{
+    const QRectF box = GraphicsTextItem::boundingRect();
+    if (m_leader.isNull())
+        return box;
+    return box.united(QRectF(m_leader.p1(), m_leader.p2()).normalized().adjusted(-3, -3, 3, 3));
 }
 
 bool GraphicsToolNameItem::isCentred() const
@@ -42,6 +60,18 @@ void GraphicsToolNameItem::drawItemText(QPainter *painter, const QRectF &rect, c
     painter->drawText(QPointF(x, baseline), text);
 }
 
-void GraphicsToolNameItem::drawItemBackground(QPainter *, const QRectF &)
+void GraphicsToolNameItem::drawItemBackground(QPainter *painter, const QRectF &)
 {
+    if (m_leader.isNull())
+        return;
+    // white on a dark outline, as the text
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(QColor(32, 33, 36), 3);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->drawLine(m_leader);
+    pen.setColor(Qt::white);
+    pen.setWidth(1);
+    painter->setPen(pen);
+    painter->drawLine(m_leader);
 }

@@ -2,9 +2,12 @@
 
 #include "graphicstextitem.h"
 
+#include <QLineF>
+
 // A tool's name, as white text with a dark outline and no box. Alignment
 // 4 or 132 (horizontal centre, centre) centres the text; anything else keeps
-// it at the left.
+// it at the left. A name set further from its tool than it plainly belongs
+// is joined to it by a leader, a line drawn as the name is (scene units).
 class SHAREDUI_EXPORT GraphicsToolNameItem : public GraphicsTextItem
 {
     Q_OBJECT
@@ -14,6 +17,10 @@ public:
     void setAlignment(int alignment);
     int alignment() const { return m_alignment; }
     bool isCentred() const;
+    void setLeader(const QLineF &leader);
+    QLineF leader() const { return m_leader; }
+
+    QRectF boundingRect() const override;
 
 protected:
     void drawItemText(QPainter *painter, const QRectF &rect, const QString &text) override;
@@ -21,4 +28,5 @@ protected:
 
 private:
     int m_alignment = 1;
+    QLineF m_leader;
 };

@@ -147,6 +147,26 @@ public:
         return std::min(1.5 * length, std::max(length, std::min(picture.width(), picture.height()) / 4));
     }
 
+    // How far a segment lies from a rectangle; 0 where it meets it.
+    static double segmentGap(const QPointF &a, const QPointF &b, const QRectF &r)
+    {
+        if (squaredGap(a, r) == 0.0 || segmentCrosses(a, b, r))
+            return 0.0;
+        const auto toSegment = [&a, &b](const QPointF &p) {
+            const QPointF d = b - a;
+            const double length = d.x() * d.x() + d.y() * d.y();
+            const double t = length > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length, 0.0, 1.0) : 0.0;
+            const QPointF off = p - (a + d * t);
+            return off.x() * off.x() + off.y() * off.y();
+        };
+        return std::sqrt(std::min({squaredGap(a, r), squaredGap(b, r), toSegment(r.topLeft()), toSegment(r.topRight()),
+                                   toSegment(r.bottomLeft()), toSegment(r.bottomRight())}));
+    }
+
+    // How far from its tool's figure a tool's name of the given size is
+    // still plainly its name: half as far again as the name is long.
+    static double nameReach(const QSizeF &name) { return 1.5 * std::max(name.width(), name.height()); }
+
     static double area(const QRectF &r) { return r.isEmpty() ? 0.0 : r.width() * r.height(); }
 
     // How long a rectangle is along a screen direction given in scene units

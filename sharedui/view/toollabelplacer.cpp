@@ -10,6 +10,7 @@
 #include "globalmarkers.h"
 #include "labelgeometry.h"
 #include "markervalueplaces.h"
+#include "nameplaces.h"
 #include "placementkey.h"
 #include "tooloutline.h"
 #include "valuelabelsearch.h"
@@ -18,7 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
+#include <initializer_list>
 #include <utility>
 
 ToolLabelPlacer::ToolLabelPlacer(const ViewFrame &frame, const ViewTransformer &transformer, ToolStore &tools,
@@ -199,96 +200,53 @@ void ToolLabelPlacer::placeToolLabels()
     separateToolLabels();
 }
 
-namespace {
-
-// The places a name tries, nearest first: in steps of the text's whole
-// height across and half its width along the screen, along its tool's edge
-// or further up, never down over its tool.
-QVector<QPointF> nameSteps(const QPointF &along, const QPointF &across)
+ToolLabelPlacer::ToolTexts ToolLabelPlacer::gatherToolTexts() const
 {
-    QVector<QPointF> steps;
-    for (int j = 1; j <= 6; ++j) {
-        steps << along * j << along * -j << across * -j;
-        for (int i = 1; i <= j; ++i)
-            steps << across * -j + along * i << across * -j - along * i;
-    }
-    std::stable_sort(steps.begin(), steps.end(), [](const QPointF &a, const QPointF &b) {
-        return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
-    });
-    return steps;
-}
-
-// The places a name tries when none of nameSteps() is free: the same steps
-// every way round it, down over its tool too, nearest first, up to three
-// steps away (a crowded view tries them every frame). A name a little off
-// its usual side is still plainly its tool's; one left on a mark or a text
-// is not read at all.
-QVector<QPointF> nameStepsAround(const QPointF &along, const QPointF &across)
-{
-    QVector<QPointF> steps;
-    for (int j = 1; j <= 3; ++j)
-        for (int i = -j; i <= j; ++i)
-            for (int k = -j; k <= j; ++k)
-                if (std::max(std::abs(i), std::abs(k)) == j)
-                    steps << along * i + across * k;
-    std::stable_sort(steps.begin(), steps.end(), [](const QPointF &a, const QPointF &b) {
-        return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
-    });
-    return steps;
-}
-
-} // namespace
-
-void ToolLabelPlacer::separateToolLabels()
-{
-    // each tool's name, value labels and outline, earliest tool first;
-    // regions after the tools
-    QVector<GraphicsToolNameItem *> names;
-    QVector<ValueLabel> values;
-    QVector<ToolOutline> edges;
-    const auto addShape = [&](ShapeToolRecord &rec) {
-        const int tool = edges.size();
-        names.append(rec.nameItem);
-        edges.append(ToolOutline::of(rec.item));
+    ToolTexts texts;
+    const auto addShape = [&texts](const ShapeToolRecord &rec) {
+        const int tool = texts.edges.size();
+        texts.names.append(rec.nameItem);
+        texts.edges.append(ToolOutline::of(rec.item));
+        texts.pointMarks.append(QRectF());
         if (rec.maxLabel && rec.maxMark)
-            values.append({rec.maxLabel, rec.maxMark->rect(), tool});
+            texts.values.append({rec.maxLabel, rec.maxMark->rect(), tool});
         if (rec.minLabel && rec.minMark)
-            values.append({rec.minLabel, rec.minMark->rect(), tool});
+            texts.values.append({rec.minLabel, rec.minMark->rect(), tool});
     };
     for (const QString &name : qAsConst(m_toolNames)) {
         if (PointToolRecord *point = findPoint(name)) {
-            values.append({point->label, point->item->rect(), edges.size()});
-            names.append(point->nameItem);
-            edges.append(ToolOutline());
+            texts.values.append({point->label, point->item->rect(), texts.edges.size()});
+            texts.names.append(point->nameItem);
+            texts.edges.append(ToolOutline());
+            texts.pointMarks.append(point->item->isVisible() ? point->item->mapRectToScene(point->item->rect())
+                                                             : QRectF());
         } else if (ShapeToolRecord *shape = findShape(name)) {
             addShape(*shape);
         }
     }
-    for (ShapeToolRecord &rec : m_regions)
+    for (const ShapeToolRecord &rec : qAsConst(m_regions))
         addShape(rec);
+    return texts;
+}
 
-    // The markers' values first keep clear of the outlines: the tools may
-    // have moved since the markers were placed.
+void ToolLabelPlacer::placeMarkerValues() const
+{
     for (const MarkerRecord &marker : m_markers)
         if (marker.text && marker.mark)
             setMarkItemPos(marker.text, marker.mark->rect());
+}
 
-    // The screen's right and down in scene units. Whatever the orientation,
-    // a name sits above its tool and slides only along the tool's edge or
-    // further up; a value label first tries its usual side of the mark,
-    // sliding up and down beside it, and only then the other side.
+ToolLabelPlacer::ScreenAxes ToolLabelPlacer::screenAxes() const
+{
     const QTransform o = getTransform();
-    const QPointF right(o.m11(), o.m21());
-    const QPointF down(o.m12(), o.m22());
+    return {QPointF(o.m11(), o.m21()), QPointF(o.m12(), o.m22())};
+}
 
-    // What no text goes over: the frame's markers and their values, the
-    // meter panels, the points and the tools' hottest and coldest spots.
+QVector<QRectF> ToolLabelPlacer::fixedTexts() const
+{
     QVector<QRectF> fixed;
-    for (const MarkerRecord &marker : m_markers) {
-        const QRectF text = LabelGeometry::textRect(marker.text);
-        if (!text.isEmpty())
-            fixed.append(text);
-    }
+    for (const MarkerRecord &marker : m_markers)
+        fixed.append(LabelGeometry::textRect(marker.text));
     const auto markRect = [](QGraphicsItem *item, const QRectF &rect) {
         return item && item->isVisible() ? item->mapRectToScene(rect) : QRectF();
     };
@@ -306,219 +264,205 @@ void ToolLabelPlacer::separateToolLabels()
                     fixed.append(markRect(mark, mark->rect()));
     fixed.erase(std::remove_if(fixed.begin(), fixed.end(), [](const QRectF &r) { return r.isEmpty(); }),
                 fixed.end());
+    return fixed;
+}
 
-    // Names next: each takes the nearest free place along its tool's edge
-    // or above it, off the marks, the names already placed and the other
-    // tools' outlines; where every place nearby is crossed by an outline,
-    // the nearest one off the marks and names; a name on a mark or a name
-    // with none of those free tries every way round it.
-    QVector<QRectF> placedNames;
-    QVector<GraphicsToolNameItem *> placedNameItems;
-    // names of one size share their steps
-    std::deque<std::pair<QSizeF, QVector<QPointF>>> stepsBySize;
-    const auto nameStepsFor = [&](const QRectF &text) -> const QVector<QPointF> & {
-        for (const auto &known : stepsBySize)
-            if (known.first.width() == text.width() && known.first.height() == text.height())
-                return known.second;
-        stepsBySize.emplace_back(text.size(), nameSteps(right * ((LabelGeometry::extent(text, right) + 2) / 2),
-                                                        down * (LabelGeometry::extent(text, down) + 2)));
-        return stepsBySize.back().second;
-    };
-    std::deque<std::pair<QSizeF, QVector<QPointF>>> aroundBySize;
-    const auto nameStepsAroundFor = [&](const QRectF &text) -> const QVector<QPointF> & {
-        for (const auto &known : aroundBySize)
-            if (known.first.width() == text.width() && known.first.height() == text.height())
-                return known.second;
-        aroundBySize.emplace_back(text.size(),
-                                  nameStepsAround(right * ((LabelGeometry::extent(text, right) + 2) / 2),
-                                                  down * (LabelGeometry::extent(text, down) + 2)));
-        return aroundBySize.back().second;
-    };
-    // Where a name's places lie: the text and every step from it.
-    const auto stepsReach = [](const QRectF &text, const QVector<QPointF> &steps) {
-        QRectF reach = text;
-        for (const QPointF &step : steps)
-            reach = LabelGeometry::united(reach, text.translated(step));
-        return reach;
-    };
+namespace {
+
+// What a name keeps clear of: the given texts but its own.
+QVector<QRectF> takenBesides(int own, const QVector<QRectF> &names, std::initializer_list<const QVector<QRectF> *> others)
+{
+    QVector<QRectF> taken;
+    for (const QVector<QRectF> *list : others)
+        taken += *list;
+    for (int n = 0; n < names.size(); ++n)
+        if (n != own)
+            taken.append(names.at(n));
+    return taken;
+}
+
+} // namespace
+
+ToolLabelPlacer::PlacedNames ToolLabelPlacer::placeNames(const ToolTexts &texts, const ScreenAxes &axes,
+                                                         const QVector<QRectF> &fixed)
+{
     // The names' places follow from their texts, the fixed texts and the
     // outlines alone: where those are exactly as last time, so are they.
-    PlacementKey namesKey;
-    namesKey.add(m_sceneRect);
-    namesKey.add(right);
-    namesKey.add(down);
-    for (GraphicsToolNameItem *item : qAsConst(names))
-        namesKey.add(LabelGeometry::textRect(item));
-    namesKey.add(fixed);
-    namesKey.add(edges);
-    const bool namesKept = m_nameMemo.valid && m_nameMemo.namesKey == namesKey;
-    QVector<QPointF> nameShifts(names.size());
-    for (int tool = 0; tool < names.size(); ++tool) {
-        GraphicsToolNameItem *item = names.at(tool);
+    PlacementKey key;
+    key.add(m_sceneRect);
+    key.add(axes.right);
+    key.add(axes.down);
+    for (GraphicsToolNameItem *item : texts.names)
+        key.add(LabelGeometry::textRect(item));
+    key.add(fixed);
+    key.add(texts.edges);
+    key.add(texts.pointMarks);
+    const bool kept = m_nameMemo.valid && m_nameMemo.namesKey == key;
+
+    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
+    PlacedNames placed;
+    QVector<QPointF> shifts(texts.names.size());
+    for (int tool = 0; tool < texts.names.size(); ++tool) {
+        GraphicsToolNameItem *item = texts.names.at(tool);
         const QRectF text = LabelGeometry::textRect(item);
         if (text.isEmpty())
             continue;
-        if (namesKept) {
-            const QPointF shift = m_nameMemo.nameShifts.at(tool);
-            if (!shift.isNull())
-                item->setRect(item->rect().translated(shift));
-            placedNames.append(text.translated(shift));
-            placedNameItems.append(item);
-            continue;
+        QPointF shift;
+        if (kept) {
+            shift = m_nameMemo.nameShifts.at(tool);
+        } else {
+            // a name on a text takes a place only outlines are in the way
+            // of rather than none; one clear of texts moves only to a place
+            // clear of everything
+            const bool textClear =
+                !LabelGeometry::overlapsAny(text, fixed) && !LabelGeometry::overlapsAny(text, placed.texts);
+            if (!textClear || places.crossedByOthers(tool, text))
+                places.firstFree(tool, text, takenBesides(-1, placed.texts, {&fixed}), {}, {true, false, !textClear},
+                                 &shift);
+            shifts[tool] = shift;
         }
-        QRectF placed = text;
-        // the first place clear of texts and outlines, else (for a name on
-        // a text) the first clear of texts, in one walk of the steps; only
-        // what lies near the steps' places can be in their way
-        const auto firstClear = [&](const QVector<QPointF> &steps, bool textClear) {
-            const QRectF reach = stepsReach(text, steps);
-            QVector<QRectF> near;
-            for (const QVector<QRectF> *list : {&qAsConst(fixed), &qAsConst(placedNames)})
-                for (const QRectF &t : *list)
-                    if (LabelGeometry::overlaps(t, reach))
-                        near.append(t);
-            QVector<int> nearEdges;
-            for (int e = 0; e < edges.size(); ++e)
-                if (e != tool && edges.at(e).kind != ToolOutline::None
-                    && LabelGeometry::overlaps(edges.at(e).reach, reach))
-                    nearEdges.append(e);
-            int clearOfAll = -1;
-            int clearOfTextsOnly = -1;
-            // places near each other are mostly blocked by the same text
-            QRectF lastBlocker;
-            for (int i = 0; i < steps.size() && clearOfAll < 0; ++i) {
-                const QRectF moved = text.translated(steps.at(i));
-                // every text here has a positive size, where overlapping is
-                // intersecting
-                if (!LabelGeometry::contains(m_sceneRect, moved) || LabelGeometry::overlaps(lastBlocker, moved))
-                    continue;
-                const auto blocker = std::find_if(near.cbegin(), near.cend(),
-                                                  [&moved](const QRectF &t) { return LabelGeometry::overlaps(t, moved); });
-                if (blocker != near.cend()) {
-                    lastBlocker = *blocker;
-                    continue;
-                }
-                const bool crossed = std::any_of(nearEdges.cbegin(), nearEdges.cend(),
-                                                 [&](int e) { return edges.at(e).crosses(moved); });
-                if (!crossed)
-                    clearOfAll = i;
-                else if (clearOfTextsOnly < 0)
-                    clearOfTextsOnly = i;
-            }
-            return clearOfAll >= 0 ? clearOfAll : textClear ? -1 : clearOfTextsOnly;
-        };
-        const bool textClear = !LabelGeometry::overlapsAny(text, fixed) && !LabelGeometry::overlapsAny(text, placedNames);
-        const bool crossed = std::any_of(edges.cbegin(), edges.cend(), [&](const ToolOutline &e) {
-            return &e != &edges.at(tool) && e.crosses(text);
-        });
-        if (!textClear || crossed) {
-            const QVector<QPointF> *steps = &nameStepsFor(text);
-            int at = firstClear(*steps, textClear);
-            if (at < 0 && !textClear) {
-                steps = &nameStepsAroundFor(text);
-                at = firstClear(*steps, textClear);
-            }
-            if (at >= 0) {
-                item->setRect(item->rect().translated(steps->at(at)));
-                placed = text.translated(steps->at(at));
-                nameShifts[tool] = steps->at(at);
-            }
-        }
-        placedNames.append(placed);
-        placedNameItems.append(item);
+        if (!shift.isNull())
+            item->setRect(item->rect().translated(shift));
+        placed.texts.append(text.translated(shift));
+        placed.items.append(item);
+        placed.tools.append(tool);
     }
-    if (!namesKept) {
+    if (!kept) {
         m_nameMemo.valid = true;
-        m_nameMemo.namesKey = std::move(namesKey);
-        m_nameMemo.nameShifts = nameShifts;
+        m_nameMemo.namesKey = std::move(key);
+        m_nameMemo.nameShifts = std::move(shifts);
     }
+    return placed;
+}
 
-    // Then the values, each at a free place near its mark; one that could
-    // only take a name's place keeps it, and the name moves off below.
-    ValueLabelSearch search(m_orientation, m_sceneRect, m_textScale, right, down, values, edges, fixed, placedNames,
-                            &m_valueMemo);
-    const QVector<QRectF> placedValues = search.placeAll();
-
-    // Last, a name a value had to take, or a value's pointer passes under,
-    // moves off it to the nearest place clear of the marks, the values, the
-    // pointers and the other names, the same steps a name takes off a mark
-    // (every way round it where none of those is free); with none free it
-    // stays.
-    const QVector<QLineF> &pointers = search.pointers();
-    const auto underPointer = [&pointers](const QRectF &text) {
-        return std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
-            return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), text);
-        });
-    };
+bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const ToolTexts &texts,
+                                         const ScreenAxes &axes, const QVector<QRectF> &fixed,
+                                         const QVector<QRectF> &values, const QVector<QLineF> &pointers)
+{
     // These moves follow from the names' places, the values', their
-    // pointers and the fixed texts alone: the same as last time, the same
-    // moves.
-    PlacementKey offKey;
-    offKey.add(m_sceneRect);
-    offKey.add(right);
-    offKey.add(down);
-    offKey.add(placedNames);
-    offKey.add(placedValues);
-    offKey.add(pointers);
-    offKey.add(fixed);
-    if (m_nameMemo.offValid && m_nameMemo.offKey == offKey) {
-        for (int n = 0; n < placedNames.size(); ++n) {
-            const QPointF shift = m_nameMemo.offShifts.at(n);
-            if (!shift.isNull())
-                placedNameItems.at(n)->setRect(placedNameItems.at(n)->rect().translated(shift));
-        }
-        return;
-    }
-    QVector<QPointF> offShifts(placedNames.size());
-    for (int n = 0; n < placedNames.size(); ++n) {
-        const QRectF text = placedNames.at(n);
-        if (!LabelGeometry::overlapsAny(text, placedValues) && !underPointer(text))
-            continue;
-        // its usual steps first, then every way round it
-        for (const QVector<QPointF> *steps : {&nameStepsFor(text), &nameStepsAroundFor(text)}) {
-            const QRectF neighbourhood = stepsReach(text, *steps);
-            QVector<QRectF> taken;
-            for (const QVector<QRectF> *list : {&qAsConst(fixed), &placedValues})
-                for (const QRectF &t : *list)
-                    if (LabelGeometry::overlaps(t, neighbourhood))
-                        taken.append(t);
-            for (int other = 0; other < placedNames.size(); ++other)
-                if (other != n && LabelGeometry::overlaps(placedNames.at(other), neighbourhood))
-                    taken.append(placedNames.at(other));
-            // the pointers that come near the places, with their clearance
-            QVector<QLineF> nearPointers;
-            const double k = LabelGeometry::kPointerClearance + 1;
-            for (const QLineF &pointer : pointers) {
-                const QRectF bounds(QPointF(std::min(pointer.x1(), pointer.x2()) - k, std::min(pointer.y1(), pointer.y2()) - k),
-                                    QPointF(std::max(pointer.x1(), pointer.x2()) + k, std::max(pointer.y1(), pointer.y2()) + k));
-                if (LabelGeometry::overlaps(bounds, neighbourhood))
-                    nearPointers.append(pointer);
-            }
-            QRectF lastBlocker;
-            const auto free = std::find_if(steps->cbegin(), steps->cend(), [&](const QPointF &step) {
-                const QRectF moved = text.translated(step);
-                if (!LabelGeometry::contains(m_sceneRect, moved) || LabelGeometry::overlaps(lastBlocker, moved))
-                    return false;
-                const auto blocker = std::find_if(taken.cbegin(), taken.cend(),
-                                                  [&moved](const QRectF &t) { return LabelGeometry::overlaps(t, moved); });
-                if (blocker != taken.cend()) {
-                    lastBlocker = *blocker;
-                    return false;
-                }
-                return std::none_of(nearPointers.cbegin(), nearPointers.cend(), [&moved](const QLineF &pointer) {
-                    return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), moved);
-                });
+    // pointers, the fixed texts and the outlines alone: the same as last
+    // time, the same moves.
+    PlacementKey key;
+    key.add(m_sceneRect);
+    key.add(axes.right);
+    key.add(axes.down);
+    key.add(names.texts);
+    key.add(values);
+    key.add(pointers);
+    key.add(fixed);
+    key.add(texts.edges);
+    key.add(texts.pointMarks);
+    NameMemo::Off &memo = m_nameMemo.off.at(round);
+    const bool kept = memo.valid && memo.key == key;
+
+    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
+    QVector<QPointF> shifts(names.texts.size());
+    bool moved = false;
+    for (int n = 0; n < names.texts.size(); ++n) {
+        const QRectF text = names.texts.at(n);
+        QPointF shift;
+        if (kept) {
+            shift = memo.shifts.at(n);
+        } else {
+            const bool underPointer = std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
+                return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), text);
             });
-            if (free != steps->cend()) {
-                GraphicsToolNameItem *item = placedNameItems.at(n);
-                item->setRect(item->rect().translated(*free));
-                placedNames[n] = text.translated(*free);
-                offShifts[n] = *free;
-                break;
-            }
+            const QVector<QRectF> taken = takenBesides(n, names.texts, {&fixed, &values});
+            const bool textClear = !LabelGeometry::overlapsAny(text, taken) && !underPointer;
+            const int tool = names.tools.at(n);
+            const bool near = places.near(tool, text);
+            if (textClear && near && !places.crossed(text))
+                continue;
+            places.firstFree(tool, text, taken, pointers, {false, true, !textClear}, &shift);
+            shifts[n] = shift;
         }
+        if (shift.isNull())
+            continue;
+        names.items.at(n)->setRect(names.items.at(n)->rect().translated(shift));
+        names.texts[n] = text.translated(shift);
+        moved = true;
     }
-    m_nameMemo.offValid = true;
-    m_nameMemo.offKey = std::move(offKey);
-    m_nameMemo.offShifts = std::move(offShifts);
+    if (!kept) {
+        memo.valid = true;
+        memo.key = std::move(key);
+        memo.shifts = std::move(shifts);
+    }
+    return moved;
+}
+
+int ToolLabelPlacer::valueFaults(const ToolTexts &texts, const QVector<QRectF> &names) const
+{
+    struct Shown
+    {
+        QRectF text;
+        QLineF pointer;
+        int tool;
+    };
+    QVector<Shown> shown;
+    for (const ValueLabel &value : texts.values) {
+        const QRectF text = LabelGeometry::textRect(value.label);
+        if (text.isEmpty())
+            continue;
+        const QLineF line = value.label->pointerLine();
+        shown.append({text, QLineF(value.label->mapToScene(line.p1()), value.label->mapToScene(line.p2())), value.tool});
+    }
+    int faults = 0;
+    for (const Shown &value : shown) {
+        bool fault = LabelGeometry::overlapsAny(value.text, names)
+                     || LabelGeometry::pointerMeetsAny(value.pointer.p1(), value.pointer.p2(), names);
+        for (const Shown &other : shown)
+            fault = fault
+                    || (other.tool != value.tool
+                        && LabelGeometry::pointerMeets(value.pointer.p1(), value.pointer.p2(), other.text));
+        faults += fault ? 1 : 0;
+    }
+    return faults;
+}
+
+void ToolLabelPlacer::joinFarNames(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const
+{
+    const NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks);
+    QVector<QLineF> leaders(texts.names.size());
+    for (int n = 0; n < names.texts.size(); ++n)
+        leaders[names.tools.at(n)] = places.leader(names.tools.at(n), names.texts.at(n));
+    for (int tool = 0; tool < texts.names.size(); ++tool)
+        if (GraphicsToolNameItem *item = texts.names.at(tool))
+            item->setLeader(leaders.at(tool));
+}
+
+void ToolLabelPlacer::separateToolLabels()
+{
+    const ToolTexts texts = gatherToolTexts();
+    // The markers' values first keep clear of the outlines: the tools may
+    // have moved since the markers were placed.
+    placeMarkerValues();
+    // Whatever the orientation, a name sits above its tool; a value label
+    // first tries its usual side of the mark, sliding up and down beside
+    // it, and only then the other side.
+    const ScreenAxes axes = screenAxes();
+    const QVector<QRectF> fixed = fixedTexts();
+    PlacedNames names = placeNames(texts, axes, fixed);
+    // Then the values, each at a free place near its mark; one that could
+    // only take a name's place keeps it, and the name moves off it.
+    const QVector<QRectF> firstNames = names.texts;
+    ValueLabelSearch first(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values, texts.edges,
+                           fixed, firstNames, &m_valueMemos.at(0));
+    const QVector<QRectF> firstValues = first.placeAll();
+    if (moveNamesOffValues(0, names, texts, axes, fixed, firstValues, first.pointers())) {
+        // Where names moved, the values may have better places now: they
+        // look once more and take those where that leaves none of them on a
+        // name or with a pointer under another text, or fewer than before,
+        // and the names move off them again; else they go back to the first
+        // places, which the names are clear of.
+        const int before = valueFaults(texts, names.texts);
+        ValueLabelSearch again(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values,
+                               texts.edges, fixed, names.texts, &m_valueMemos.at(1));
+        const QVector<QRectF> values = again.placeAll();
+        const int after = valueFaults(texts, names.texts);
+        if (after == 0 || after < before)
+            moveNamesOffValues(1, names, texts, axes, fixed, values, again.pointers());
+        else
+            first.placeAll();
+    }
+    joinFarNames(names, texts, axes);
 }

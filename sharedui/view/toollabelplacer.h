@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markerrecord.h"
+#include "nameplaces.h"
 #include "placementkey.h"
 #include "pointtoolrecord.h"
 #include "shapetoolrecord.h"
@@ -8,6 +9,7 @@
 #include "valuelabelsearch.h"
 #include "viewtransformer.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
@@ -43,17 +45,71 @@ public:
     // Every tool's labels at their usual places, then separated.
     void placeToolLabels();
     // Keeps the tools' text apart. Names first, in creation order: a name
-    // that covers a mark, a marker value or an earlier name takes the
-    // nearest free place inside the scene on the side of its tool the
-    // orientation gives it, or stays put when there is none. Then each
-    // temperature label takes the first free place of a fixed list beside
-    // its mark (the usual side, then the other): inside the scene and clear
-    // of every mark, marker value, meter panel, name and earlier label and
-    // of the other tools' outlines; the least covered one when none is free.
-    // The same scene always gives the same places.
+    // that covers a mark, a marker value or an earlier name, or that another
+    // tool's outline runs through, takes the first free place of its grid
+    // steps (along its tool's edge or further up, then every way round it),
+    // or stays put when there is none. Then each temperature label takes
+    // the first free place of a fixed list beside its mark (the usual side,
+    // then the other): inside the scene and clear of every mark, marker
+    // value, meter panel, name and earlier label and of the other tools'
+    // outlines; the least covered one when none is free. Then a name on a
+    // value, under a value's pointer, under any outline (its own tool's
+    // too) or further from its tool than LabelGeometry::nameReach() takes
+    // the nearest free place near its tool, else the free place further
+    // off nearest it, joined to it by a leader, else one near it only
+    // outlines are in the way of (NamePlaces). Where names moved, the
+    // values look once more and keep the better places. The same scene
+    // always gives the same places.
     void separateToolLabels();
 
 private:
+    // Each tool's name, value labels and outline, earliest tool first,
+    // regions after the tools; per tool the figure its name stays near (a
+    // point's mark, a shape's outline).
+    struct ToolTexts
+    {
+        QVector<GraphicsToolNameItem *> names;
+        QVector<ValueLabel> values;
+        QVector<ToolOutline> edges;
+        QVector<QRectF> pointMarks; // per tool: a point's mark, else empty
+    };
+    // The names where they are, with their tools.
+    struct PlacedNames
+    {
+        QVector<QRectF> texts;
+        QVector<GraphicsToolNameItem *> items;
+        QVector<int> tools;
+    };
+    // The screen's right and down in scene units.
+    struct ScreenAxes
+    {
+        QPointF right;
+        QPointF down;
+    };
+
+    ToolTexts gatherToolTexts() const;
+    // Moves each marker's value clear of the outlines as they are now.
+    void placeMarkerValues() const;
+    ScreenAxes screenAxes() const;
+    // What no text goes over: the frame's markers and their values, the
+    // meter panels, the points and the tools' hottest and coldest spots.
+    QVector<QRectF> fixedTexts() const;
+    // Moves each name a text or an outline is in the way of; as the last
+    // frame when all it reads is as then.
+    PlacedNames placeNames(const ToolTexts &texts, const ScreenAxes &axes, const QVector<QRectF> &fixed);
+    // Moves each name a value, a value's pointer or an outline is in the
+    // way of; as the last frame's same round when all it reads is as then.
+    // Whether a name moved.
+    bool moveNamesOffValues(int round, PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes,
+                            const QVector<QRectF> &fixed, const QVector<QRectF> &values,
+                            const QVector<QLineF> &pointers);
+    // How many shown values cover a name or have their pointer pass under
+    // a name or another tool's value.
+    int valueFaults(const ToolTexts &texts, const QVector<QRectF> &names) const;
+    // Joins each name further from its tool than a name plainly belongs to
+    // it by a leader; clears the others' leaders.
+    void joinFarNames(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const;
+
     bool isQuarterTurned() const { return m_transformer.isQuarterTurned(); }
     QTransform getTransform() const { return m_transformer.orientation(); }
     PointToolRecord *findPoint(const QString &toolName) const { return m_tools.findPoint(toolName); }
@@ -75,7 +131,10 @@ private:
     const QStringList &m_toolNames;
     const QVector<GraphicsMitDataItem *> &m_mitItems;
     const std::array<MarkerRecord, 3> &m_markers;
-    ValueLabelSearch::Memo m_valueMemo;
+    // The values are searched again once where names moved off them: a
+    // round's memo each.
+    static constexpr int kRounds = 2;
+    std::array<ValueLabelSearch::Memo, kRounds> m_valueMemos;
     // The names' last places and moves off the values, with their exact
     // input: a frame whose tools and texts are as before places them as
     // before without walking their steps again.
@@ -84,9 +143,14 @@ private:
         bool valid = false;
         PlacementKey namesKey;
         QVector<QPointF> nameShifts; // per name, from its usual place
-        bool offValid = false;
-        PlacementKey offKey;
-        QVector<QPointF> offShifts; // per placed name, off the values
+        struct Off
+        {
+            bool valid = false;
+            PlacementKey key;
+            QVector<QPointF> shifts; // per placed name, off the values
+        };
+        std::array<Off, kRounds> off; // per round
     };
     NameMemo m_nameMemo;
+    NamePlaces::StepMemo m_nameSteps;
 };

@@ -39,7 +39,8 @@ struct Shown
     QString what;
     QRectF rect;  // scene units
     QPointF tip = {};     // a value's: the spot its pointer marks
-    QLineF pointer = {};  // a value's: from its box to that spot
+    QLineF pointer = {};  // a value's: from its box to that spot; a name's
+                          // leader to its tool, where it has one
 };
 
 struct SceneTexts
@@ -85,7 +86,8 @@ inline SceneTexts collect(QGraphicsScene *scene)
                                             label->mapToScene(label->pointerLine().p2()))});
         } else if (auto *name = qobject_cast<GraphicsToolNameItem *>(object)) {
             if (!name->text().isEmpty())
-                shown.names.append({tool, name->text(), name->mapRectToScene(name->rect())});
+                shown.names.append({tool, name->text(), name->mapRectToScene(name->rect()), QPointF(),
+                                    QLineF(name->mapToScene(name->leader().p1()), name->mapToScene(name->leader().p2()))});
         } else if (auto *value = qobject_cast<GraphicsMarkTextItem *>(object)) {
             if (!value->text().isEmpty()) {
                 shown.marks.append({QString(), QStringLiteral("marker value %1").arg(value->text()),
@@ -321,6 +323,59 @@ inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
             if (value.rect.intersects(shown.values.at(j).rect))
                 found << what + QStringLiteral(" covers ") + shown.values.at(j).tool + QStringLiteral("'s value ")
                         + shown.values.at(j).what;
+    }
+    return found;
+}
+
+// How far a name may lie from its own tool and still plainly be its name:
+// half as far again as the name is long.
+inline double nameReachOf(const QRectF &name)
+{
+    return 1.5 * std::max(name.width(), name.height());
+}
+
+// One line per name an outline runs through (its own tool's too: a name on
+// its own edge cannot be read either) and per name further than
+// nameReachOf() from its own tool's outline or mark without a leader from
+// its edge to that outline or mark, and per text a leader passes under.
+inline QStringList nameFaults(const SceneTexts &shown)
+{
+    QStringList found;
+    for (const Shown &name : shown.names) {
+        bool hasFigure = false;
+        bool near = false;
+        bool joined = false;
+        const double reach = nameReachOf(name.rect);
+        const QRectF around = name.rect.adjusted(-reach, -reach, reach, reach);
+        const QRectF leaderEnd(name.pointer.p2() - QPointF(3, 3), QSizeF(6, 6));
+        const bool leaderFromName =
+            !name.pointer.isNull() && name.rect.adjusted(-1, -1, 1, 1).contains(name.pointer.p1());
+        for (const auto &edge : shown.edges) {
+            if (edge.second.intersects(name.rect))
+                found << QStringLiteral("the name ") + name.what + QStringLiteral(" is crossed by the outline of ")
+                        + edge.first;
+            if (edge.first == name.tool) {
+                hasFigure = true;
+                near = near || edge.second.intersects(around);
+                joined = joined || (leaderFromName && edge.second.intersects(leaderEnd));
+            }
+        }
+        for (const Shown &mark : shown.marks)
+            if (mark.tool == name.tool && mark.what == name.tool + QStringLiteral("'s mark")) {
+                hasFigure = true;
+                near = near || mark.rect.intersects(around);
+                joined = joined || (leaderFromName && mark.rect.intersects(leaderEnd));
+            }
+        if (!name.pointer.isNull()) {
+            for (const QVector<Shown> *texts : {&shown.values, &shown.names, &shown.markerValues})
+                for (const Shown &text : *texts)
+                    if (&text != &name && passesOver(name.pointer, text.rect))
+                        found << QStringLiteral("the leader of the name %1 passes under %2").arg(name.what, text.what);
+        }
+        if (hasFigure && !near && !joined)
+            found << QStringLiteral("the name %1 lies further than %2 units from its tool, with no leader to it")
+                         .arg(name.what)
+                         .arg(reach);
     }
     return found;
 }
