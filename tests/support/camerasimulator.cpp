@@ -142,7 +142,9 @@ void CameraSimulator::commandWritten(const QByteArray &command)
 
     if (frame > 0) {
         answer(framePacket(frame));
-    } else if (command == "Kiv_cmdsys:init") {
+        return;
+    }
+    if (command == "Kiv_cmdsys:init") {
         answer(UsbPacketBuilder::initPacket(record));
     } else if (command == "Kiv_cmdsys:PhotoCap") {
         answer(UsbPacketBuilder::photoPacket(photo));
@@ -162,4 +164,5 @@ void CameraSimulator::commandWritten(const QByteArray &command)
         }
         answer(UsbPacketBuilder::ackPacket(name, ackOk ? "ok" : "no"));
     }
+    waitUntilReadableTaken();
 }

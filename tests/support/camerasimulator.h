@@ -17,6 +17,11 @@
 // frames), split its answers into small reads, put junk before every answer,
 // or drop off the bus.
 //
+// The answer to any command but a frame request, when it has no delay, is
+// read by the link before the command's write returns: the camera answers in
+// the same turn it is asked, so the limits the program gives a reply hold on
+// any machine. Frames stream as the link reads them.
+//
 // Frame k (counted from 1) has the picture rgbPicture(w, h, k) (I420: Y k,
 // U 128, V 128), the summary max 30 + k, min 10 + k, centre 20 + k, and the
 // temperatures UsbPacketBuilder::temperatures(pixels, k).
