@@ -667,7 +667,9 @@ private slots:
         bool asked = false;
         bool canConnectDuringAttempt = true;
         QVector<int> listAfterRefresh;
-        // The first frame arrives while the handshake still waits.
+        // The first frame arrives while the handshake still waits: it is
+        // there before the handshake's last pause begins.
+        m_sim->setFramesInTurn(1);
         connect(page.usbControl(), &UsbControl::sendImgToShow, this, [&] {
             if (asked)
                 return;

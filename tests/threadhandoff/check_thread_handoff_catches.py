@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The thread-handoff check catches a raw pointer on each way across a thread.
 
-A copy of the program's folders gets one file at a time: a connect by name
+A copy of the program's folders gets a file for each of these: a connect by name
 (SIGNAL()/SLOT()) whose signal carries a float pointer, an invokeMethod by
 name with a Q_ARG(const float*, ...), and a single-shot timer's lambda that
 captures a raw pointer into a frame. The check must fail on each and name the
@@ -11,13 +11,15 @@ connection, must pass, as must the copy as it is.
 Usage: check_thread_handoff_catches.py <source root>
 """
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
+
+ROOT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else \
+    os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
+import sourcecheck  # noqa: E402
 
 FOLDERS = ["sharedui", "plugins", "thermview"]
-FIXTURE = os.path.join("thermview", "live", "handofffixture.cpp")
+FIXTURE = os.path.join("thermview", "live", "handofffixture{}.cpp")
 
 HEADER = """#include "rtanalysisthread.h"
 #include "usb/usbcontrol.h"
@@ -71,41 +73,11 @@ CASES = [
 ]
 
 
-def check(tree):
-    script = os.path.join(ROOT, "scripts", "check_thread_handoff.py")
-    run = subprocess.run([sys.executable, script, tree], capture_output=True, text=True)
-    return run.returncode, run.stdout + run.stderr
-
-
 def main():
-    failures = []
-    with tempfile.TemporaryDirectory() as tmp:
-        for folder in FOLDERS:
-            shutil.copytree(os.path.join(ROOT, folder), os.path.join(tmp, folder))
-        code, out = check(tmp)
-        if code != 0:
-            failures.append("the copy as it is fails:\n" + out)
-        fixture = os.path.join(tmp, FIXTURE)
-        for name, bad, good in CASES:
-            with open(fixture, "w", encoding="utf-8") as f:
-                f.write(HEADER + bad)
-            code, out = check(tmp)
-            if code == 0 or "handofffixture.cpp:" not in out:
-                failures.append(f"{name}: not caught:\n{out}")
-            with open(fixture, "w", encoding="utf-8") as f:
-                f.write(HEADER + good)
-            code, out = check(tmp)
-            if code != 0:
-                failures.append(f"{name}: the shared or direct form fails:\n{out}")
-    for failure in failures:
-        print(failure)
-    if failures:
-        return 1
-    print(f"the check catches all {len(CASES)} ways and passes their safe forms")
-    return 0
+    failures = sourcecheck.catches(ROOT, os.path.join("scripts", "check_thread_handoff.py"), FIXTURE,
+                                   [(name, HEADER + bad, HEADER + good) for name, bad, good in CASES], FOLDERS)
+    return sourcecheck.report(failures, passed=f"the check catches all {len(CASES)} ways and passes their safe forms")
 
 
 if __name__ == "__main__":
-    ROOT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else \
-        os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     sys.exit(main())
