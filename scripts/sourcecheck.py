@@ -131,8 +131,8 @@ def report(found, summary=None, passed=None, stream=None):
 
 
 def catches(root, check, fixture, cases, folders=PROGRAM_FOLDERS):
-    """A check's own test: what goes wrong when the check script (a path
-    below root) misses a case or blames a clean tree, as a list of texts.
+    """A check's own test, as an exit code: it reports each case the check
+    script (a path below root) misses, and a clean tree it blames.
 
     Three runs over a copy of the program's folders: as it is, it must pass;
     with each case's failing code in a file of its own (fixture, a path in
@@ -168,4 +168,4 @@ def catches(root, check, fixture, cases, folders=PROGRAM_FOLDERS):
                     failures.append(f"{case[0]}: its safe form fails:\n{out}")
             if not must_fail and code != 0:
                 failures.append(f"the safe forms fail:\n{out}")
-    return failures
+    return report(failures, passed=f"{check} catches all {len(cases)} cases and passes their safe forms")

@@ -58,11 +58,6 @@ CASES = [
 ]
 
 
-def main():
-    failures = sourcecheck.catches(ROOT, os.path.join("scripts", "check_answer_waits.py"), FIXTURE,
-                                   [(name, HEADER + bad, HEADER + good) for name, bad, good in CASES], FOLDERS)
-    return sourcecheck.report(failures, passed=f"the check catches all {len(CASES)} kinds and passes their safe forms")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(sourcecheck.catches(ROOT, os.path.join("scripts", "check_answer_waits.py"), FIXTURE,
+                                 [(name, HEADER + bad, HEADER + good) for name, bad, good in CASES], FOLDERS))

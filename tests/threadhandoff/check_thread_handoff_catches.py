@@ -73,11 +73,6 @@ CASES = [
 ]
 
 
-def main():
-    failures = sourcecheck.catches(ROOT, os.path.join("scripts", "check_thread_handoff.py"), FIXTURE,
-                                   [(name, HEADER + bad, HEADER + good) for name, bad, good in CASES], FOLDERS)
-    return sourcecheck.report(failures, passed=f"the check catches all {len(CASES)} ways and passes their safe forms")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(sourcecheck.catches(ROOT, os.path.join("scripts", "check_thread_handoff.py"), FIXTURE,
+                                 [(name, HEADER + bad, HEADER + good) for name, bad, good in CASES], FOLDERS))
