@@ -11,7 +11,8 @@ program's code to that:
   - no loop polls for an answer with the scaled WaitingBox::sleep (a loop
     whose header is followed by a sleep, or holds one on the same line),
     and no sleep is followed at once by a look at a camera's reply
-    (RtCommandReply::accepted, an init record arrived, a photo ready);
+    (RtCommandReply::accepted, an init record arrived, a photo ready) or at
+    the state a device's answer sets (a video camera there, its error);
     a loop that only paces work of its own says so in a comment with the
     marker "pause:" on the loop's line or the line above.
 
@@ -27,7 +28,7 @@ import sourcecheck  # noqa: E402
 MARKER = "pause:"
 LOOP = re.compile(r"^\s*(?:for|while)\s*\(")
 SLEEP = re.compile(r"\bE?WaitingBox::sleep\s*\(")
-REPLY_LOOK = re.compile(r"accepted\s*\(|[Aa]rrived\s*\(|m_\w*[Rr]eady\b")
+REPLY_LOOK = re.compile(r"accepted\s*\(|[Aa]rrived\s*\(|m_\w*[Rr]eady\b|hasCamera\s*\(|errorString\s*\(")
 SCALED_DEADLINE = re.compile(r"QDeadlineTimer[^;]*KitClock::scaled|waitForAnswer\s*\([^;]*KitClock::scaled")
 
 

@@ -16,11 +16,16 @@ Three rules, over the program's code (sharedui, plugins, thermview):
 2. A connection from a signal with such a parameter to a member of a worker
    class says Qt::DirectConnection (the receiver then runs on the sender's
    thread, during the emission); without it Qt would queue the pointer
-   into the worker's thread.
+   into the worker's thread. The calls that name their members in text,
+   whose receiver this check cannot type, say it whenever a pointer or a
+   non-const reference is among the parameters they name: a connect with
+   SIGNAL()/SLOT(), and a QMetaObject::invokeMethod by name with such a
+   Q_ARG or Q_RETURN_ARG.
 
 3. No lambda that runs on another thread, or later on this one through a
    queued call (QMetaObject::invokeMethod queued, a queued connect,
-   QtConcurrent::run, a thread pool's start), captures a raw data pointer
+   QtConcurrent::run, a thread pool's start, a single-shot timer's
+   QTimer::singleShot or KitClock::singleShot), captures a raw data pointer
    (a variable declared as float *, uchar *..., or an init capture of
    .data(), .constData(), .get(), .bits(), .scanLine()) or captures by
    reference. A lambda whose caller provably waits for it says so in a
@@ -60,9 +65,7 @@ MOVED_ELSEWHERE = {
 
 # Signals, slots and Q_INVOKABLEs of worker classes that must keep a
 # pointer or reference parameter, each with its reason ("Class::member").
-# Empty: the live worker's entry for the link's buffers
-# (RtAnalysisThread::setRedackTemperOutData) is a plain method, reached
-# through a direct connection only (rule 2).
+# Empty: the live worker takes the link's frames as shared frames.
 ALLOWED = {
 }
 
@@ -137,7 +140,41 @@ def call_end(code, open_paren):
 
 
 QUEUED_CALLS = re.compile(r"QMetaObject::invokeMethod\s*\(|\bconnect\s*\(|QtConcurrent::run\s*\(|"
-                          r"QThreadPool::globalInstance\(\)\s*->\s*start\s*\(|\b\w*[pP]ool\w*\s*(?:\.|->)\s*start\s*\(")
+                          r"QThreadPool::globalInstance\(\)\s*->\s*start\s*\(|\b\w*[pP]ool\w*\s*(?:\.|->)\s*start\s*\(|"
+                          r"\b(?:QTimer|KitClock)::singleShot\s*\(")
+# Members named in text: SIGNAL(name(params)), SLOT(name(params)); the
+# parameter list of each.
+NAMED_MEMBER = re.compile(r"\b(?:SIGNAL|SLOT)\s*\(\s*\w+\s*\(([^()]*)\)\s*\)")
+# Q_ARG(type, value) and Q_RETURN_ARG(type, value): the type.
+NAMED_ARGUMENT = re.compile(r"\bQ_(?:RETURN_)?ARG\s*\(\s*([^,()]+(?:<[^()]*>)?)\s*,")
+
+
+def named_offences(rel, text):
+    """Connects and invokeMethods by name that pass a pointer or a non-const
+    reference without a direct connection."""
+    found = []
+    code = code_of(text)
+    raw_lines = text.split("\n")
+    for m in re.finditer(r"\bconnect\s*\(|QMetaObject::invokeMethod\s*\(", code):
+        open_paren = m.end() - 1
+        call = code[open_paren:call_end(code, open_paren)]
+        if "DirectConnection" in call:
+            continue
+        if m.group(0).startswith("connect"):
+            params = [p for member in NAMED_MEMBER.findall(call) for p in member.split(",")]
+            what = "a connect by name"
+        else:
+            params = NAMED_ARGUMENT.findall(call)
+            what = "an invokeMethod by name"
+        bad = next((p.strip() for p in params if bad_parameter(p)), None)
+        if bad is None:
+            continue
+        line_no = code.count("\n", 0, open_paren) + 1
+        if sourcecheck.marked(raw_lines, line_no - 1, MARKER):
+            continue
+        found.append(f"{rel}:{line_no}: {what} passes '{bad}' without Qt::DirectConnection; Qt queues it to "
+                     f"the receiver's thread: {raw_lines[line_no - 1].strip()}")
+    return found
 
 
 def lambda_offences(rel, text):
@@ -150,7 +187,7 @@ def lambda_offences(rel, text):
         end = call_end(code, open_paren)
         call = code[open_paren:end]
         name = m.group(0)
-        if "invokeMethod" in name or name.startswith("connect"):
+        if ("invokeMethod" in name or name.startswith("connect")) and "singleShot" not in name:
             if "QueuedConnection" not in call or "BlockingQueuedConnection" in call:
                 continue
         lam = capture_lists(call, 0)
@@ -257,6 +294,7 @@ def offences(root):
                 line_no = code.count("\n", 0, m.start()) + 1
                 found.append(f"{rel}:{line_no}: {sig_cls}::{sig} carries a pointer to {slot_cls}::{slot} of a "
                              f"worker-thread class without Qt::DirectConnection")
+        found.extend(named_offences(rel, text))
         found.extend(lambda_offences(rel, text))
     return found
 

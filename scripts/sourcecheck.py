@@ -127,3 +127,45 @@ def report(found, summary=None, passed=None, stream=None):
     if passed:
         print(passed)
     return 0
+
+
+
+def catches(root, check, fixture, cases, folders=PROGRAM_FOLDERS):
+    """A check's own test, as an exit code: it reports each case the check
+    script (a path below root) misses, and a clean tree it blames.
+
+    Three runs over a copy of the program's folders: as it is, it must pass;
+    with each case's failing code in a file of its own (fixture, a path in
+    the copy with "{}" for the case's number), it must name every such file;
+    with each case's passing code there instead, it must pass.
+    cases: (name, failing code, passing code)."""
+    import shutil
+    import subprocess
+    import tempfile
+
+    def run(tree):
+        done = subprocess.run([sys.executable, os.path.join(root, check), tree], capture_output=True, text=True)
+        return done.returncode, done.stdout + done.stderr
+
+    failures = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for folder in folders:
+            if os.path.isdir(os.path.join(root, folder)):
+                shutil.copytree(os.path.join(root, folder), os.path.join(tmp, folder))
+        code, out = run(tmp)
+        if code != 0:
+            failures.append("the copy as it is fails:\n" + out)
+        for column, must_fail in ((1, True), (2, False)):
+            for n, case in enumerate(cases):
+                with open(os.path.join(tmp, fixture.format(n)), "w", encoding="utf-8") as f:
+                    f.write(case[column])
+            code, out = run(tmp)
+            for n, case in enumerate(cases):
+                named = os.path.basename(fixture.format(n)) + ":" in out
+                if must_fail and not named:
+                    failures.append(f"{case[0]}: not caught:\n{out}")
+                elif not must_fail and named:
+                    failures.append(f"{case[0]}: its safe form fails:\n{out}")
+            if not must_fail and code != 0:
+                failures.append(f"the safe forms fail:\n{out}")
+    return report(failures, passed=f"{check} catches all {len(cases)} cases and passes their safe forms")

@@ -10,6 +10,7 @@
 
 #include "live/rtanalysisthread.h"
 #include "live/rttoollist.h"
+#include "live/usb/usbcontrol.h"
 #include "live/usb/usbpacketparser.h"
 #include "live/usb/usbringbuffer.h"
 
@@ -72,11 +73,12 @@ struct ToPipeline : UsbPacketParser::Handler
 {
     GraphicsView *view = nullptr;
     RtAnalysisThread *worker = nullptr;
+    QSize size;
     void imagePacket(UsbImageFrame &frame) override
     {
         view->setBgImg(frame.picture);
         if (frame.temperatures)
-            worker->setRedackTemperOutData(frame.temperatures->data());
+            worker->postFrame(UsbControl::sharedFrame(frame.temperatures), size);
     }
     void photoPacket(UsbPhotoData &) override {}
     void photoFailed() override {}
@@ -121,7 +123,6 @@ void BM_LivePathPerFrame(benchmark::State &state)
     FrameHandoff handoff;
     QThread thread;
     RtAnalysisThread worker;
-    worker.setFrameSize(ir.width(), ir.height());
     worker.moveToThread(&thread);
     thread.start();
     QListWidget tools;
@@ -143,6 +144,7 @@ void BM_LivePathPerFrame(benchmark::State &state)
     ToPipeline handler;
     handler.view = &view;
     handler.worker = &worker;
+    handler.size = ir;
 
     // One frame first, then three rectangles and a point over it.
     ring.append(reinterpret_cast<const uchar *>(packet.constData()), quint32(packet.size()));

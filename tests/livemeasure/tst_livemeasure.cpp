@@ -174,16 +174,20 @@ private slots:
 
     // --- worker ---------------------------------------------------------------
 
-    void workerComputesOnItsOwnThreadFromItsCopy()
+    void workerComputesOnItsOwnThreadFromTheSharedFrame()
     {
         QThread thread;
         RtAnalysisThread worker;
         ThreadStopper stopper{thread};
         worker.moveToThread(&thread);
         thread.start();
-        worker.setFrameSize(4, 3);
 
-        QVector<float> frame = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        std::shared_ptr<float[]> values(new float[12]);
+        for (int i = 0; i < 12; ++i)
+            values[i] = float(i + 1);
+        TemperatureFrame frame = values;
+        const float *posted = frame.get();
+        values.reset();
         TemperatureFrame seen;
         QSize seenSize;
         connect(&worker, &RtAnalysisThread::updateTempFrame, this, [&](TemperatureFrame data, QSize size) {
@@ -199,11 +203,12 @@ private slots:
         connect(&worker, &RtAnalysisThread::allTempsReady, this,
                 [&](QVector<SendTempToolResult> r) { results << r; });
 
-        worker.setRedackTemperOutData(frame.data());
-        frame.fill(-50.0f); // the link may reuse its buffer; the worker must not care
+        worker.postFrame(std::move(frame), QSize(4, 3));
+        // The link lets go of its frame at once; the worker keeps it alive.
+        QVERIFY(!frame);
         flushWorker(&worker);
         QVERIFY(seen != nullptr);
-        QVERIFY(seen.get() != frame.data());
+        QCOMPARE(seen.get(), posted); // shared, not copied
         QCOMPARE(seenSize, QSize(4, 3));
         QCOMPARE(seen[5], 6.0f);
 
@@ -231,7 +236,6 @@ private slots:
         ThreadStopper stopper{thread};
         worker.moveToThread(&thread);
         thread.start();
-        worker.setFrameSize(4, 3);
         int all = 0;
         connect(&worker, &RtAnalysisThread::allTempsReady, this, [&] { ++all; });
         QList<QVariantList> one;
@@ -249,8 +253,9 @@ private slots:
         QCOMPARE(all, 0);
         QCOMPARE(one.size(), 0);
 
-        QVector<float> frame(12, 20.0f);
-        worker.setRedackTemperOutData(frame.data());
+        std::shared_ptr<float[]> frame(new float[12]);
+        std::fill(frame.get(), frame.get() + 12, 20.0f);
+        worker.postFrame(frame, QSize(4, 3));
         // A point outside the frame covers no pixel: the presets come back.
         QMetaObject::invokeMethod(&worker, "temperatureCalculate", Q_ARG(int, 0), Q_ARG(int, 7),
                                   Q_ARG(QPolygonF, QPolygonF({QPointF(40, 40)})));
@@ -534,7 +539,8 @@ private slots:
         page->deviceControls()->applyDeviceState(KivVorlen);
         QCOMPARE(double(RtState::measureParam().PS_targetDistance), 1.5);
         QCOMPARE(child<QDoubleSpinBox>(*page, "targetDisV")->value(), 1.5);
-        QCOMPARE(page->analysisThread()->frameWidth(), RtState::devInfo().irWidth);
+        // the model's infrared size, which the link's frames also carry
+        QCOMPARE(QSize(RtState::devInfo().irWidth, RtState::devInfo().irHeight), CU::getKivIRSize(KivVorlen));
     }
 
     void measurementExchange_data()

@@ -71,6 +71,10 @@ struct FakeCameraState
 {
     QVector<UvcCameraInfo> cameras;
     QString errorOnStart;
+    // The error shows from this look at it on (counted from the start), as
+    // a camera reports a failed start a while after it.
+    int errorFromLook = 1;
+    mutable int looks = 0;
     QAbstractVideoSurface *surface = nullptr;
     UvcCameraInfo started;
     bool running = false;
@@ -90,6 +94,7 @@ public:
         m_state->started = info;
         m_state->surface = surface;
         m_state->running = true;
+        m_state->looks = 0;
     }
     void stopCamera() override
     {
@@ -100,7 +105,12 @@ public:
         m_state->surface = nullptr;
     }
     bool hasCamera() const override { return m_state->running; }
-    QString errorString() const override { return m_state->running ? m_state->errorOnStart : QString(); }
+    QString errorString() const override
+    {
+        if (!m_state->running)
+            return QString();
+        return ++m_state->looks >= m_state->errorFromLook ? m_state->errorOnStart : QString();
+    }
 
 private:
     std::shared_ptr<FakeCameraState> m_state;
@@ -657,7 +667,9 @@ private slots:
         bool asked = false;
         bool canConnectDuringAttempt = true;
         QVector<int> listAfterRefresh;
-        // The first frame arrives while the handshake still waits.
+        // The first frame arrives while the handshake still waits: it is
+        // there before the handshake's last pause begins.
+        m_sim->setFramesInTurn(1);
         connect(page.usbControl(), &UsbControl::sendImgToShow, this, [&] {
             if (asked)
                 return;
@@ -716,10 +728,20 @@ private slots:
         QCOMPARE(page.connection()->isConnected(), false);
     }
 
+    void videoClassCameraWithAnError_data()
+    {
+        QTest::addColumn<int>("errorFromLook");
+        QTest::newRow("at once") << 1;
+        // The page's clock is short; the camera's answer still gets its time.
+        QTest::newRow("on the second look") << 2;
+    }
+
     void videoClassCameraWithAnError()
     {
+        QFETCH(int, errorFromLook);
         m_cameras->cameras = {familyCamera(QStringLiteral("/dev/video0"), 1)};
         m_cameras->errorOnStart = QStringLiteral("device busy");
+        m_cameras->errorFromLook = errorFromLook;
         useSimulator(m_sim, {});
         RtAnalysis page;
         page.connection()->refresh(true);

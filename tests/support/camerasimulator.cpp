@@ -55,6 +55,12 @@ void CameraSimulator::setFrameLimit(int frames)
     m_frameLimit = frames;
 }
 
+void CameraSimulator::setFramesInTurn(int frames)
+{
+    std::lock_guard<std::mutex> lock(m_configMutex);
+    m_framesInTurn = frames;
+}
+
 void CameraSimulator::setJunkPrefix(const QByteArray &junk)
 {
     std::lock_guard<std::mutex> lock(m_configMutex);
@@ -123,6 +129,7 @@ void CameraSimulator::commandWritten(const QByteArray &command)
     UsbPacketBuilder::Photo photo;
     bool ackOk;
     int frame = 0;
+    bool frameInTurn = false;
     {
         std::lock_guard<std::mutex> lock(m_configMutex);
         m_commands.append(command);
@@ -134,6 +141,10 @@ void CameraSimulator::commandWritten(const QByteArray &command)
                 return;
             }
             frame = ++m_framesSent;
+            frameInTurn = m_framesInTurn > 0;
+            if (frameInTurn) {
+                --m_framesInTurn;
+            }
         }
         record = m_initRecord;
         photo = m_photo;
@@ -142,7 +153,12 @@ void CameraSimulator::commandWritten(const QByteArray &command)
 
     if (frame > 0) {
         answer(framePacket(frame));
-    } else if (command == "Kiv_cmdsys:init") {
+        if (frameInTurn) {
+            waitUntilReadableTaken();
+        }
+        return;
+    }
+    if (command == "Kiv_cmdsys:init") {
         answer(UsbPacketBuilder::initPacket(record));
     } else if (command == "Kiv_cmdsys:PhotoCap") {
         answer(UsbPacketBuilder::photoPacket(photo));
@@ -162,4 +178,5 @@ void CameraSimulator::commandWritten(const QByteArray &command)
         }
         answer(UsbPacketBuilder::ackPacket(name, ackOk ? "ok" : "no"));
     }
+    waitUntilReadableTaken();
 }

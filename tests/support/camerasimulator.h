@@ -17,6 +17,12 @@
 // frames), split its answers into small reads, put junk before every answer,
 // or drop off the bus.
 //
+// The answer to any command but a frame request, when it has no delay, is
+// read by the link before the command's write returns: the camera answers in
+// the same turn it is asked, so the limits the program gives a reply hold on
+// any machine. Frames stream as the link reads them, but for the first ones
+// a test asks to be answered in the same turn (setFramesInTurn).
+//
 // Frame k (counted from 1) has the picture rgbPicture(w, h, k) (I420: Y k,
 // U 128, V 128), the summary max 30 + k, min 10 + k, centre 20 + k, and the
 // temperatures UsbPacketBuilder::temperatures(pixels, k).
@@ -38,6 +44,9 @@ public:
     void setSilent(bool silent);
     // Answers this many frame requests, then stays silent (-1: no limit).
     void setFrameLimit(int frames);
+    // The next this many frame requests are answered in the same turn, as
+    // other commands are.
+    void setFramesInTurn(int frames);
     // Bytes put before every answer.
     void setJunkPrefix(const QByteArray &junk);
     // Largest chunk one read returns (0: whole answers).
@@ -76,6 +85,7 @@ private:
     int m_delayMs = 0;
     bool m_silent = false;
     int m_frameLimit = -1;
+    int m_framesInTurn = 0;
     QByteArray m_junk;
     int m_framesSent = 0;
     QList<QByteArray> m_commands;

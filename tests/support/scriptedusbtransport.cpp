@@ -67,9 +67,13 @@ void ScriptedUsbTransport::setWriteResult(int result)
 
 void ScriptedUsbTransport::setTimeoutScale(double scale)
 {
+    if (!(scale >= 1.0)) {
+        qFatal("ScriptedUsbTransport: a read timeout scaled by %g would be shorter than the program's", scale);
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_timeoutScale = scale;
 }
+
 
 void ScriptedUsbTransport::clearQueue()
 {
@@ -178,6 +182,11 @@ int ScriptedUsbTransport::bulkRead(quint8 endpoint, uchar *data, int length, int
     *transferred = 0;
     std::unique_lock<std::mutex> lock(m_mutex);
     ++m_reads;
+    // The reader asks again only after it has handed on what it read.
+    if (m_itemsHandedOn != m_itemsTaken) {
+        m_itemsHandedOn = m_itemsTaken;
+        m_changed.notify_all();
+    }
     const qint64 deadline = nowMs() + qint64(timeoutMs * m_timeoutScale);
     for (;;) {
         if (!m_open) {
@@ -193,6 +202,7 @@ int ScriptedUsbTransport::bulkRead(quint8 endpoint, uchar *data, int length, int
             if (item.isResult) {
                 const int result = item.result;
                 m_queue.pop_front();
+                ++m_itemsTaken;
                 return result;
             }
             int n = std::min(length, item.bytes.size());
@@ -203,6 +213,7 @@ int ScriptedUsbTransport::bulkRead(quint8 endpoint, uchar *data, int length, int
             *transferred = n;
             if (n == item.bytes.size()) {
                 m_queue.pop_front();
+                ++m_itemsTaken;
             } else {
                 item.bytes.remove(0, n);
             }
@@ -240,6 +251,19 @@ int ScriptedUsbTransport::bulkWrite(quint8 endpoint, const uchar *data, int leng
     }
     commandWritten(command);
     return Success;
+}
+
+void ScriptedUsbTransport::waitUntilReadableTaken()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // The chunks readable now are the front of the queue.
+    const qint64 now = nowMs();
+    const auto ready = std::find_if(m_queue.cbegin(), m_queue.cend(),
+                                    [now](const Item &item) { return item.readyAtMs > now; });
+    const quint64 target = m_itemsTaken + quint64(ready - m_queue.cbegin());
+    // A guard against a reader that has stopped, not a limit anyone relies
+    // on: a running reader comes back at once.
+    m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_itemsHandedOn >= target || !m_open; });
 }
 
 void ScriptedUsbTransport::interruptRead()

@@ -35,7 +35,9 @@ public:
     void setMaxReadSize(int bytes);
     // Result of every later write: Success (the default) moves all bytes.
     void setWriteResult(int result);
-    // A read timeout of t ms waits t * scale ms (1 by default).
+    // A read timeout of t ms waits t * scale ms (1 by default). Never below
+    // 1: a test may give a busy machine more time before a silent read, but
+    // never shortens the time the program gives the device to answer.
     void setTimeoutScale(double scale);
     // Drops everything queued and not yet read.
     void clearQueue();
@@ -71,6 +73,13 @@ protected:
     // Monotonic milliseconds of this process.
     static qint64 nowMs();
 
+    // Returns once the reader has read every chunk readable now and come back
+    // for more (so it has handed them on): called from commandWritten, the
+    // answer is there before the program starts to wait for it, however
+    // slowly a crowded machine runs the reader. Chunks queued with a delay
+    // are not waited for.
+    void waitUntilReadableTaken();
+
 private:
     struct Item
     {
@@ -90,6 +99,8 @@ private:
     int m_maxReadSize = 0;
     int m_writeResult = Success;
     double m_timeoutScale = 1.0;
+    quint64 m_itemsTaken = 0;     // items read whole (or results returned)
+    quint64 m_itemsHandedOn = 0;  // of those, the ones the reader came back after
     QList<QByteArray> m_writes;
     int m_writeAttempts = 0;
     int m_reads = 0;

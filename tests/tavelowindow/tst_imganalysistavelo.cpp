@@ -192,6 +192,9 @@ private:
 void TstImgAnalysisTavelo::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // The 3-D request's frame pointer stays on the GUI thread; only the
+    // test's signal spy needs its type by name.
+    qRegisterMetaType<float *>("float*");
     QVERIFY(m_home.isValid());
     QVERIFY(m_files.isValid());
     // the documents folder (alignment files) lives in the test's own home
@@ -1184,7 +1187,7 @@ void TstImgAnalysisTavelo::threeDAndVisibleRequests()
     QCOMPARE(threeD.count(), 1);
     const QList<QVariant> args = threeD.first();
     QCOMPARE(args.at(0).toString(), window->objectName());
-    // float* is registered by name only, so it is read from the variant's storage
+    // float* is registered by name only (above), so it is read from the variant's storage
     QCOMPARE(args.at(1).userType(), QMetaType::type("float*"));
     const float *frame = *static_cast<float *const *>(args.at(1).constData());
     QVERIFY(frame);

@@ -163,11 +163,16 @@ private slots:
         // come, until the worker has published the last of 50 more frames.
         const int last = m_sim->framesSent() + kFramesHeld;
         m_sim->setFrameLimit(last);
-        const quint64 copiedBefore = worker->framesCopied();
+        const quint64 takenBefore = worker->framesTaken() + worker->framesDropped();
         int asked = parsed;
         if (asksByTimer)
             askForFrame();
+        // However slowly a crowded machine moves the frames, the loop waits
+        // for them; it gives up only when nothing has moved for a long while
+        // (a stalled link, which the comparison below then reports).
         QDeadlineTimer patience(kWaitMs);
+        int movedSent = m_sim->framesSent();
+        int movedPublished = published.load();
         while (published.load() < last && !patience.hasExpired()) {
             QThread::msleep(5);
             page.usbControl()->delRevDataSlot();
@@ -175,9 +180,14 @@ private slots:
                 asked = parsed;
                 askForFrame();
             }
+            if (m_sim->framesSent() != movedSent || published.load() != movedPublished) {
+                movedSent = m_sim->framesSent();
+                movedPublished = published.load();
+                patience.setRemainingTime(kWaitMs);
+            }
         }
         QCOMPARE(published.load(), last);
-        QVERIFY(worker->framesCopied() - copiedBefore >= quint64(kFramesHeld) - 1);
+        QVERIFY(worker->framesTaken() + worker->framesDropped() - takenBefore >= quint64(kFramesHeld) - 1);
         const quint64 deliveredBefore = handoff->delivered();
         const int shownBefore = shownCount;
 

@@ -33,9 +33,9 @@ int countOf(const QList<QByteArray> &writes, const QByteArray &command)
 
 const QByteArray kFrameRequest("Kiv_cmdsys:vFrame");
 
-QVector<float> floatsAt(const float *data, int count)
+QVector<float> floatsAt(const TemperatureFrame &frame, int count)
 {
-    return QVector<float>(data, data + count);
+    return QVector<float>(frame.get(), frame.get() + count);
 }
 
 QByteArray pictureBytes(const QImage &image)
@@ -51,8 +51,9 @@ QByteArray pictureBytes(const QImage &image)
 
 // The link over the camera simulator: open and close, the frame cadence, the
 // photo flow, replies, retry and loss of the device. The reader thread is
-// real, so results are awaited with signal spies; read timeouts are scaled by
-// the simulator and the link's fixed waits by the kit's clock.
+// real, so results are awaited with signal spies. A silent read lasts the
+// program's whole read timeout (the simulator may lengthen it, never shorten
+// it); the link's pauses run on the kit's clock.
 class TestUsbControl : public QObject
 {
     Q_OBJECT
@@ -179,9 +180,13 @@ private slots:
         UsbControl control;
         QStringList order;
         QList<QImage> pictures;
-        QList<float *> buffers;
-        connect(&control, &UsbControl::sendTempData, this,
-                [&](float *t) { order << "temps"; buffers << t; });
+        QList<TemperatureFrame> buffers;
+        QList<QSize> sizes;
+        connect(&control, &UsbControl::sendTempData, this, [&](TemperatureFrame t, QSize size) {
+            order << "temps";
+            buffers << t;
+            sizes << size;
+        });
         connect(&control, &UsbControl::sendMinMaxCenterTemperature, this,
                 [&](float, float, float) { order << "summary"; });
         connect(&control, &UsbControl::sendImgToShow, this, [&](const QImage &img) {
@@ -201,13 +206,15 @@ private slots:
         for (int k = 1; k <= 4; ++k) {
             QCOMPARE(pictures[k - 1].size(), QSize(640, 480));
             QCOMPARE(pictureBytes(pictures[k - 1]), m_sim->framePicture(k));
+            QCOMPARE(sizes[k - 1], QSize(320, 240));
             QCOMPARE(floatsAt(buffers[k - 1], 320 * 240), m_sim->frameTemperatures(k));
             const QList<QVariant> args = summary.at(k - 1);
             QCOMPARE(args.at(0).toFloat(), CameraSimulator::frameMin(k));
             QCOMPARE(args.at(1).toFloat(), CameraSimulator::frameMax(k));
             QCOMPARE(args.at(2).toFloat(), CameraSimulator::frameCenter(k));
         }
-        // Every frame had a buffer of its own, and earlier ones stay intact.
+        // Every frame had a buffer of its own, and earlier ones stay intact
+        // (compared above) as long as a receiver holds them.
         QVERIFY(buffers[0] != buffers[1]);
         QCOMPARE(control.temperatureBuffer(), buffers[3]);
         control.closeDevice();
@@ -221,7 +228,7 @@ private slots:
         QSignalSpy images(&control, &UsbControl::sendImgToShow);
         QList<QVector<float>> temps;
         connect(&control, &UsbControl::sendTempData, this,
-                [&](float *t) { temps << floatsAt(t, 320 * 240); });
+                [&](TemperatureFrame t) { temps << floatsAt(t, 320 * 240); });
         m_sim->setSplitSize(333333);
         m_sim->setJunkPrefix(QByteArray("\x00\xffjunk}\n", 8));
         m_sim->setFrameLimit(14);
@@ -306,8 +313,8 @@ private slots:
 
         QSignalSpy images(&control, &UsbControl::sendImgToShow);
         QSignalSpy ready(&control, &UsbControl::photoDataReady);
-        QList<float *> temps;
-        connect(&control, &UsbControl::sendTempData, this, [&](float *t) { temps << t; });
+        QList<TemperatureFrame> temps;
+        connect(&control, &UsbControl::sendTempData, this, [&](TemperatureFrame t) { temps << t; });
         QVERIFY(control.openDevice(3, 0));
         QVERIFY(control.startFrames());
         QVERIFY(images.wait(kWaitMs));
@@ -404,7 +411,8 @@ private slots:
     void silentReadInRetryModeAsksOnceThenGivesUp()
     {
         UsbControl control;
-        m_sim->setTimeoutScale(0.5); // room for the retry request on a busy machine
+        // the program's own read timeout; the pause before the retry is short
+        m_sim->setTimeoutScale(1.0);
         KitClock::ScopedTimeScale clock(0.15);
         QSignalSpy lost(&control, &UsbControl::disRtConnect);
         m_sim->setSilent(true);
@@ -423,7 +431,7 @@ private slots:
     void silentReadsWithoutRetryModeAreIgnored()
     {
         UsbControl control;
-        m_sim->setTimeoutScale(0.05);
+        m_sim->setTimeoutScale(1.0); // the program's own read timeout
         QSignalSpy lost(&control, &UsbControl::disRtConnect);
         m_sim->setSilent(true);
         QVERIFY(control.openDevice(3, 0));
@@ -437,7 +445,8 @@ private slots:
     void retryEmptiesTheRingAndAsksAgain()
     {
         UsbControl control;
-        m_sim->setTimeoutScale(0.15);
+        // the program's own read timeout; the pause before the retry is short
+        m_sim->setTimeoutScale(1.0);
         KitClock::ScopedTimeScale clock(0.15);
         QSignalSpy images(&control, &UsbControl::sendImgToShow);
         QVERIFY(control.openDevice(3, 0));

@@ -417,13 +417,13 @@ void TestUsbPacketParser::exactPlainFrameLengthCarriesNoTemperatures()
     QVERIFY(append(ring, plain + full));
     QCOMPARE(parser.parse(ring, recorder), 2);
     QCOMPARE(recorder.frames.size(), 2);
-    QVERIFY(recorder.frames[0].temperatures.isNull());
+    QVERIFY(!recorder.frames[0].temperatures);
     QCOMPARE(pictureBytes(recorder.frames[0].picture), picture);
     QCOMPARE(recorder.frames[0].picture.format(), QImage::Format_RGB888);
     QCOMPARE(recorder.frames[0].maxTemp, 50.5f);
     QCOMPARE(recorder.frames[0].minTemp, -3.25f);
     QCOMPARE(recorder.frames[0].centerTemp, 20.0f);
-    QVERIFY(!recorder.frames[1].temperatures.isNull());
+    QVERIFY(recorder.frames[1].temperatures);
     QCOMPARE(*recorder.frames[1].temperatures, temps);
     // Every frame is a picture of its own.
     QVERIFY(recorder.frames[0].picture.constBits() != recorder.frames[1].picture.constBits());
@@ -591,7 +591,7 @@ void TestUsbPacketParser::i420PictureIsConverted()
         QCOMPARE(frame.picture.pixelColor(0, 0), rgb);
         QCOMPARE(frame.picture.pixelColor(5, 3), rgb);
     }
-    QVERIFY(recorder.frames[0].temperatures.isNull());
+    QVERIFY(!recorder.frames[0].temperatures);
     QCOMPARE(recorder.frames[1].temperatures->size(), 12);
 }
 

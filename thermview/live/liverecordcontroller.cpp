@@ -169,11 +169,11 @@ bool LiveRecordController::gatherPhoto(int devType, LivePhotoInput *in, QRect *s
     int visibleLength = 0;
     m_p.usb->photoVisibleJpeg(visibleLength, in->visibleJpeg);
     in->visibleLength = visibleLength;
-    const float *temps = m_p.usb->temperatureBuffer();
+    const TemperatureFrame temps = m_p.usb->temperatureBuffer();
     const QVector<quint16> raw = m_p.usb->photoRawBuffer();
     if (!temps || raw.size() < n)
         return false;
-    in->temperatures = QVector<float>(temps, temps + n);
+    in->temperatures = QVector<float>(temps.get(), temps.get() + n);
     in->raw = raw.mid(0, n);
     // The link pads short blocks to the frame; what counts is what the
     // camera really sent.

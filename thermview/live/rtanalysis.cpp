@@ -201,10 +201,8 @@ void RtAnalysis::setUpMeasurement()
     connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_workerThread->start();
 
-    // The worker copies each frame while the link still guarantees it (on
-    // this thread, during the emission).
-    connect(m_usb, &UsbControl::sendTempData, m_worker, &RtAnalysisThread::setRedackTemperOutData,
-            Qt::DirectConnection);
+    // The link's frames are shared; the worker takes the newest on its thread.
+    connect(m_usb, &UsbControl::sendTempData, m_worker, &RtAnalysisThread::postFrame, Qt::DirectConnection);
     // Its shared frames reach the view newest first: a view that falls
     // behind shows the newest frame and the others are dropped. The handoff
     // is posted to on the worker's thread, which stops before the handoff

@@ -1,77 +1,43 @@
 #include "rtanalysisthread.h"
 
+#include "framehandoff.h"
 #include "temptoolcountutil.h"
-
-#include <QMetaObject>
-#include <QMutexLocker>
-#include <QThread>
-
-#include <cstring>
 
 RtAnalysisThread::RtAnalysisThread(QObject *parent)
     : QObject(parent)
+    , m_incoming(new FrameHandoff(this))
 {
     qRegisterMetaType<QVector<STempDataStruct>>("QVector<STempDataStruct>");
     qRegisterMetaType<QVector<SendTempToolInfo>>("QVector<SendTempToolInfo>");
     qRegisterMetaType<QVector<SendTempToolResult>>("QVector<SendTempToolResult>");
     qRegisterMetaType<TemperatureFrame>("TemperatureFrame");
+    // Both live on the worker's thread: the handoff delivers there.
+    connect(m_incoming, &FrameHandoff::frameReady, this, &RtAnalysisThread::takeFrame, Qt::DirectConnection);
 }
 
 RtAnalysisThread::~RtAnalysisThread() = default;
 
-void RtAnalysisThread::setFrameSize(int width, int height)
+void RtAnalysisThread::postFrame(TemperatureFrame frame, QSize size)
 {
-    if (width <= 0 || height <= 0)
+    if (size.isEmpty())
         return;
-    m_width.store(width);
-    m_height.store(height);
+    m_incoming->post(std::move(frame), size);
 }
 
-void RtAnalysisThread::setRedackTemperOutData(const float *newRedackTemperOutData)
+quint64 RtAnalysisThread::framesTaken() const
 {
-    if (!newRedackTemperOutData)
-        return;
-    const QSize size(m_width.load(), m_height.load());
-    const int count = size.width() * size.height();
-    std::shared_ptr<float[]> copy(new float[size_t(count)]);
-    std::memcpy(copy.get(), newRedackTemperOutData, size_t(count) * sizeof(float));
-    m_copied.fetch_add(1);
-
-    bool schedule = false;
-    TemperatureFrame replaced;
-    {
-        QMutexLocker lock(&m_incomingMutex);
-        replaced = std::move(m_incoming);
-        m_incoming = std::move(copy);
-        m_incomingSize = size;
-        schedule = !m_takeScheduled;
-        m_takeScheduled = true;
-    }
-    if (!schedule)
-        return;
-    if (QThread::currentThread() == thread())
-        takeNewest();
-    else
-        // carries no frame: takeNewest takes whatever is newest when it runs
-        QMetaObject::invokeMethod(this, [this] { takeNewest(); }, Qt::QueuedConnection);
+    return m_incoming->delivered();
 }
 
-void RtAnalysisThread::takeNewest()
+quint64 RtAnalysisThread::framesDropped() const
 {
-    TemperatureFrame frame;
-    QSize size;
-    {
-        QMutexLocker lock(&m_incomingMutex);
-        m_takeScheduled = false;
-        frame = std::move(m_incoming);
-        m_incoming.reset();
-        size = m_incomingSize;
-    }
-    if (!frame)
-        return;
+    return m_incoming->dropped();
+}
+
+void RtAnalysisThread::takeFrame(TemperatureFrame frame, QSize size)
+{
     m_current = frame;
     m_currentSize = size;
-    m_taken.fetch_add(1);
     emit updateTempFrame(std::move(frame), size);
 }
 

@@ -3,26 +3,24 @@
 #include "temperatureframe.h"
 #include "temptoolrecords.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QPoint>
 #include <QPolygonF>
 #include <QSize>
 #include <QVector>
 
-#include <atomic>
+class FrameHandoff;
 
 // The live temperature worker: holds the latest frame's temperatures and
 // computes the statistics of the view's tools on them (TempToolCountUtil).
 //
 // Threading: the page moves the worker to a thread of its own and reaches it
-// only through queued signals, except setRedackTemperOutData and
-// setFrameSize, which may be called from any thread. setRedackTemperOutData
-// copies the frame at once (on the caller's thread, while the link still
-// guarantees the buffer) into a shared frame that is never written again.
-// Frames waiting for the worker's thread are not queued: a newer copy
-// replaces one the worker has not taken yet, so a worker that falls behind
-// takes the newest frame and drops the others.
+// only through queued signals, except postFrame, which may be called from
+// any thread. The link's frames are shared and never written, so the worker
+// keeps them without a copy. They reach the worker's thread through a
+// FrameHandoff, newest first: a newer frame replaces one the worker has not
+// taken yet, so a worker that falls behind takes the newest frame and drops
+// the others.
 //
 // updateTempFrame publishes each frame taken as a shared TemperatureFrame
 // with its columns and rows; a receiver holds it as long as it reads it.
@@ -35,22 +33,18 @@ public:
     explicit RtAnalysisThread(QObject *parent = nullptr);
     ~RtAnalysisThread() override;
 
-    // Infrared size of the connected model; any thread. Later frames are
-    // copied and measured with it.
-    void setFrameSize(int width, int height);
-    int frameWidth() const { return m_width.load(); }
-    int frameHeight() const { return m_height.load(); }
     // Worker thread: whether a frame with temperatures has arrived.
     bool hasFrame() const { return bool(m_current); }
 
-    // Any thread: copies width x height Celsius floats from the frame and
-    // makes the copy current on the worker's thread. Null is ignored. The
-    // pointer is read during the call only.
-    void setRedackTemperOutData(const float *newRedackTemperOutData);
+    // Any thread: frame (size columns and rows, never written again) becomes
+    // the current frame on the worker's thread. A null frame or an empty
+    // size is ignored.
+    void postFrame(TemperatureFrame frame, QSize size);
 
-    // Frames copied and frames the worker's thread took; for diagnostics.
-    quint64 framesCopied() const { return m_copied.load(); }
-    quint64 framesTaken() const { return m_taken.load(); }
+    // Frames posted and taken by the worker's thread, and frames replaced
+    // before it took them; for diagnostics.
+    quint64 framesTaken() const;
+    quint64 framesDropped() const;
 
 public slots:
     void temperatureCalculate(int toolType, int toolIndex, QPolygonF polygon);
@@ -64,18 +58,10 @@ signals:
     void allTempsReady(QVector<SendTempToolResult> allToolInfoResults);
 
 private:
-    // Worker thread: the newest copy waiting becomes current.
-    void takeNewest();
+    // Worker thread: the newest frame posted becomes current.
+    void takeFrame(TemperatureFrame frame, QSize size);
 
-    std::atomic<int> m_width{320};
-    std::atomic<int> m_height{240};
-    std::atomic<quint64> m_copied{0};
-    std::atomic<quint64> m_taken{0};
-
-    QMutex m_incomingMutex;         // guards the two below
-    TemperatureFrame m_incoming;    // copied, not yet taken
-    QSize m_incomingSize;
-    bool m_takeScheduled = false;   // a takeNewest is queued
+    FrameHandoff *m_incoming;   // a child: it moves to the worker's thread with it
 
     // Worker thread only.
     TemperatureFrame m_current;

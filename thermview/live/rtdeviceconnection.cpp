@@ -267,8 +267,12 @@ bool RtDeviceConnection::openUvcCamera(const UvcCameraInfo &info, KivDevType typ
     if (m_surface)
         module->setRotation(m_surface, KivCatalogue::liveFacts(type).rotatedVideo);
     m_parts.cameras->startCamera(info, m_surface ? module->viewfinder(m_surface) : nullptr);
-    WaitingBox::sleep(1000);
-    return m_parts.cameras->hasCamera() && m_parts.cameras->errorString().isEmpty();
+    // The camera says no within a second or runs: wait for that answer its
+    // whole limit, on the answer clock.
+    UvcCameraBackend *cameras = m_parts.cameras;
+    WaitingBox::waitForAnswer([cameras] { return !cameras->hasCamera() || !cameras->errorString().isEmpty(); },
+                              UvcStartAnswerMs);
+    return cameras->hasCamera() && cameras->errorString().isEmpty();
 }
 
 void RtDeviceConnection::setEnvironmentInputsVisible(bool visible)

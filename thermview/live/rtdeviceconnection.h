@@ -40,6 +40,10 @@ class RtDeviceConnection : public QObject
     Q_OBJECT
 
 public:
+    // How long a video-class camera has to report an error after its start;
+    // one that has not by then runs.
+    static constexpr int UvcStartAnswerMs = 1000;
+
     // What the connection reaches of its page; everything outlives it.
     struct Parts
     {
@@ -84,7 +88,7 @@ private:
     void scanUvcCameras();
     void buildDeviceButtons();
     // Replaces a running video-class camera by the one of info; true when it
-    // runs without error a second after its start.
+    // runs without error UvcStartAnswerMs after its start.
     bool openUvcCamera(const UvcCameraInfo &info, KivDevType type);
     void setEnvironmentInputsVisible(bool visible);
 

@@ -207,7 +207,6 @@ void RtDeviceControls::applyDeviceState(KivDevType type)
 
     const QSize ir = CU::getKivIRSize(type);
     RtState::setDevInfo(type, ir.width(), ir.height());
-    m_parts.worker->setFrameSize(ir.width(), ir.height());
     if (live.keepsZoom) {
         RtState::ImageModeState &image = RtState::imageModeState();
         if (image.imgScale == 0.0f)

@@ -28,7 +28,6 @@ std::shared_ptr<float[]> newFrame(int n)
 void registerMetaTypes()
 {
     static const bool done = [] {
-        qRegisterMetaType<float *>("float*");
         qRegisterMetaType<TemperatureFrame>("TemperatureFrame");
         qRegisterMetaType<qint8>("qint8");
         qRegisterMetaType<STempDataStruct>("STempDataStruct");

@@ -38,8 +38,7 @@ UsbControl::UsbControl(QObject *parent)
     , m_picture(640, 480, QImage::Format_RGB888)
     , m_ring(new UsbRingBuffer(UsbRingBuffer::DefaultCapacity))
 {
-    // sendTempData crosses to the live worker's thread queued.
-    qRegisterMetaType<float *>("float*");
+    qRegisterMetaType<TemperatureFrame>("TemperatureFrame");
 }
 
 UsbControl::~UsbControl()
@@ -84,6 +83,7 @@ bool UsbControl::openDevice(int type, int index)
     }
     m_picture = QImage(display, QImage::Format_RGB888);
     m_pixelCount = qint32(pixels);
+    m_irSize = ir;
     m_plainFrameLength = (qint64(display.width()) * display.height() + 9) * 3;
 
     UsbPacketParser::FrameGeometry geometry;
@@ -273,11 +273,6 @@ bool UsbControl::writeCommand(const QByteArray &command)
     return result == UsbTransport::Success && transferred > 0;
 }
 
-float *UsbControl::temperatureBuffer() const
-{
-    return m_recentTemps.isEmpty() ? nullptr : m_recentTemps.last()->data();
-}
-
 void UsbControl::photoVisibleJpeg(int &length, QByteArray &bytes) const
 {
     length = m_visibleJpegLength;
@@ -326,20 +321,22 @@ void UsbControl::delRevDataSlot()
     m_parsing = false;
 }
 
-void UsbControl::keepTemperatures(const TempBuffer &buffer)
+TemperatureFrame UsbControl::sharedFrame(const TempBuffer &buffer)
 {
-    m_recentTemps.append(buffer);
-    while (m_recentTemps.size() > RetainedTempBuffers) {
-        m_recentTemps.removeFirst();
-    }
+    return buffer ? TemperatureFrame(buffer, buffer->constData()) : TemperatureFrame();
+}
+
+void UsbControl::shareTemperatures(const TempBuffer &buffer)
+{
+    m_latestTemps = sharedFrame(buffer);
+    emit sendTempData(m_latestTemps, m_irSize);
 }
 
 void UsbControl::imagePacket(UsbImageFrame &frame)
 {
     m_picture = frame.picture;
     if (frame.temperatures) {
-        keepTemperatures(frame.temperatures);
-        emit sendTempData(frame.temperatures->data());
+        shareTemperatures(frame.temperatures);
     }
     emit sendMinMaxCenterTemperature(frame.minTemp, frame.maxTemp, frame.centerTemp);
     emit sendImgToShow(m_picture);
@@ -373,8 +370,7 @@ void UsbControl::photoPacket(UsbPhotoData &photo)
     emit sendImgToShow(reader.read());
 
     qCDebug(KivLog::usb) << "tempDataLen" << photo.tempDataLength;
-    keepTemperatures(photo.temperatures);
-    emit sendTempData(photo.temperatures->data());
+    shareTemperatures(photo.temperatures);
 
     m_visibleJpeg = photo.visibleJpeg;
     m_visibleJpegLength = photo.visibleJpegLength;

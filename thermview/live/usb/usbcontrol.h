@@ -4,10 +4,13 @@
 #include "usbpacket.h"
 #include "usbpacketparser.h"
 
+#include "temperatureframe.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QVector>
 
 #include <memory>
@@ -24,11 +27,9 @@ class UsbThread;
 // atomic flags with it.
 //
 // Temperature hand-over: every image packet with temperatures and every photo
-// packet fills a buffer of its own, and sendTempData hands out its data
-// pointer. A buffer is never written again; it stays allocated while any of
-// the RetainedTempBuffers most recent buffers, so a borrower that keeps only
-// the pointer may read it until that many later buffers have been emitted or
-// this object is destroyed.
+// packet fills a buffer of its own that is never written again, and
+// sendTempData shares it as a TemperatureFrame with the infrared columns and
+// rows; a receiver on any thread keeps the frame alive as long as it holds it.
 class UsbControl : public QObject, private UsbPacketParser::Handler
 {
     Q_OBJECT
@@ -36,7 +37,6 @@ class UsbControl : public QObject, private UsbPacketParser::Handler
 public:
     static constexpr quint8 OutEndpoint = 0x01;
     static constexpr int WriteTimeoutMs = 20;
-    static constexpr int RetainedTempBuffers = 16;
 
     explicit UsbControl(QObject *parent = nullptr);
     // Closes a running link.
@@ -46,6 +46,10 @@ public:
     // enumeration order; matched on both identifiers against the bulk rows of
     // the identification table. Empty when the bus cannot be listed.
     static QVector<int> scanBulkDevices();
+
+    // A parser's buffer as a shared frame: the frame holds the buffer, which
+    // nothing writes any more.
+    static TemperatureFrame sharedFrame(const TempBuffer &buffer);
 
     // Opens the index-th (from 0) attached camera of that type, claims its
     // interface and starts the reader. A link still open is closed first. On
@@ -77,7 +81,7 @@ public:
     // Photo getters, valid after photoDataReady(true).
     // The latest temperatures (photo or frame), one float per infrared pixel
     // at least; null before the first.
-    float *temperatureBuffer() const;
+    TemperatureFrame temperatureBuffer() const { return m_latestTemps; }
     void photoVisibleJpeg(int &length, QByteArray &bytes) const;
     // One raw value per infrared pixel (at least).
     QVector<quint16> photoRawBuffer() const;
@@ -115,7 +119,9 @@ public slots:
 signals:
     void sendImgToShow(QImage img);
     void sendMinMaxCenterTemperature(float min, float max, float center);
-    void sendTempData(float *temperatureData);
+    // A new frame's (or photo's) temperatures, shared; size is the infrared
+    // columns and rows.
+    void sendTempData(TemperatureFrame frame, QSize size);
     void disRtConnect();
     void photoDataReady(bool success);
 
@@ -129,7 +135,7 @@ private:
 
     bool writeCommand(const QByteArray &command);
     void requestNextFrame();
-    void keepTemperatures(const TempBuffer &buffer);
+    void shareTemperatures(const TempBuffer &buffer);
     void clearLinkState();
 
     UsbThread *m_reader = nullptr;
@@ -147,7 +153,8 @@ private:
 
     std::unique_ptr<UsbRingBuffer> m_ring;
     UsbPacketParser m_parser;
-    QVector<TempBuffer> m_recentTemps; // newest last
+    TemperatureFrame m_latestTemps;
+    QSize m_irSize;
     QVector<quint16> m_raw;
     int m_photoTempCount = 0;
     int m_photoRawCount = 0;

@@ -2,13 +2,14 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QSharedPointer>
 #include <QVector>
+
+#include <memory>
 
 // One frame's (or one photo's) temperatures: Celsius floats, one per infrared
 // pixel, row by row. Every packet gets a buffer of its own that is never
-// written again once handed out, so readers on other threads may keep it.
-using TempBuffer = QSharedPointer<QVector<float>>;
+// written again once handed out; the link shares it on as a TemperatureFrame.
+using TempBuffer = std::shared_ptr<QVector<float>>;
 
 // What a "Kiv_img" packet carries.
 struct UsbImageFrame

@@ -106,7 +106,7 @@ void littleEndianFloatsInPlace(float *values, int count)
 
 TempBuffer newTempBuffer(int size)
 {
-    return TempBuffer::create(std::max(0, size));
+    return std::make_shared<QVector<float>>(std::max(0, size));
 }
 
 } // namespace
