@@ -80,6 +80,7 @@ int ProgramMain::run(int &argc, char **argv, const std::function<void(KivDudavez
         sessionEnd.watch(&window, [] { QCoreApplication::quit(); }, [&window] { window.finishWorkNow(); });
         window.show();
         if (started)
+            // thread-handoff: the GUI thread's own turn, cancelled with the window, which outlives the loop
             QTimer::singleShot(0, &window, [&window, &started] { started(window); });
         exitCode = app.exec();
         // The window goes here, while every library is whole: its pages
