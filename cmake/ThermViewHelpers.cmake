@@ -24,11 +24,11 @@ endfunction()
 # A Qt Test executable run by CTest on the offscreen platform. Its working
 # folder is a fresh temporary folder under the build tree, and the application
 # folder is given in THERMVIEW_APP_DIR for tests that need shipped data.
-# The time limit catches a hang, not a slow machine: the default is some
-# thirty times what the slowest program without a TIMEOUT of its own takes
-# alone on a quiet core (about 20 s), so that the suite passes beside a load
-# of several workers per core; a program that takes longer names its own,
-# which counts twice. Qt Test's
+# The time limit catches a hang, not a slow machine: the default is more
+# than twenty-five times the longest that a program without a TIMEOUT of its
+# own took in the whole suite at a load of about six per core (22 s), so that
+# the suite passes beside a load of several workers per core; a program that
+# takes longer names its own, which counts twice. Qt Test's
 # watchdog of one test function (QTEST_FUNCTION_TIMEOUT) is set to the same
 # limit, so the two never disagree about what is a hang.
 # SHARDS n: n CTest entries <name>_shard<K>of<n>, each running the program
