@@ -16,9 +16,9 @@ if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 if [ ! -f build-asan/CMakeCache.txt ]; then
   cmake -S . -B build-asan "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DTHERMVIEW_SANITIZE=ON \
     -DTHERMVIEW_BUILD_BENCH=OFF
-else
-  cmake -S . -B build-asan >/dev/null
 fi
+# A configured folder is configured again by the build tool itself when a
+# CMake file changed.
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --build build-asan --parallel "$jobs" --target sanitize_tests
 cd build-asan
