@@ -26,7 +26,7 @@ endfunction()
 # folder is given in THERMVIEW_APP_DIR for tests that need shipped data.
 # The time limit catches a hang, not a slow machine: the default is more
 # than twenty-five times the longest that a program without a TIMEOUT of its
-# own took in the whole suite at a load of about six per core (22 s), so that
+# own took in the whole suite at a load of four to six per core (22 s), so that
 # the suite passes beside a load of several workers per core; a program that
 # takes longer names its own, which counts twice. Qt Test's
 # watchdog of one test function (QTEST_FUNCTION_TIMEOUT) is set to the same
