@@ -65,6 +65,11 @@ QMap<QString, QByteArray> trashContents()
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
     const QDir info(trash + "/info");
     for (const QString &name : info.entryList({"*.trashinfo"}, QDir::Files)) {
+        // An info file without its entry is what a kill during a claim
+        // leaves: no file in the trash, and the next trash step clears it.
+        if (!QFileInfo::exists(trash + "/files/" + name.chopped(10))
+            && !QFileInfo(trash + "/files/" + name.chopped(10)).isSymLink())
+            continue;
         const QByteArray text = readBytes(info.filePath(name));
         const int at = text.indexOf("\nPath=");
         const QByteArray path = text.mid(at + 6, text.indexOf('\n', at + 6) - at - 6);
@@ -180,7 +185,8 @@ void TstSaveAsKilled::killedAnywhereLeavesOnePair()
             // forgetting the link it kept of it may leave that second link
             // there: the very note in place, never another one.
             for (const QByteArray &kept : trashed.values(note))
-                QVERIFY2(targetNote && kept == OldNote, qPrintable(where + ": the trash holds a note not in place"));
+                QVERIFY2(targetNote && kept == OldNote,
+                         qPrintable(where + ": the trash holds a note not in place: " + kept.left(40).toHex()));
         }
         const QStringList hidden = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)
                                        .filter(QRegularExpression("^\\."));
