@@ -181,12 +181,9 @@ void TstSaveAsKilled::killedAnywhereLeavesOnePair()
             QVERIFY2(noteThere == targetNote, qPrintable(where + ": the old picture lost its note"));
             if (targetNote)
                 QVERIFY2(noteNow == OldNote, qPrintable(where + ": the old picture beside the new note"));
-            // A kill between the note's return to its place and the trash
-            // forgetting the link it kept of it may leave that second link
-            // there: the very note in place, never another one.
-            for (const QByteArray &kept : trashed.values(note))
-                QVERIFY2(targetNote && kept == OldNote,
-                         qPrintable(where + ": the trash holds a note not in place: " + kept.left(40).toHex()));
+            QVERIFY2(!trashed.contains(note),
+                     qPrintable(where + ": the trash holds a note still in place: "
+                                + trashed.values(note).value(0).left(40).toHex()));
         }
         const QStringList hidden = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)
                                        .filter(QRegularExpression("^\\."));
