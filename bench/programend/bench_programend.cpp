@@ -21,6 +21,8 @@
 // program: the median and the worst round, and for "term" the ends that were
 // no normal exit with code 0.
 
+#include "pairedrounds.h"
+#include "pauserounds.h"
 #include "programenvironment.h"
 #include "xvfbdisplay.h"
 
@@ -132,13 +134,12 @@ void oneRun(Figures &figures, const QString &display, bool probe, int delayMs)
         ++figures.otherCodes;
 }
 
-double median(std::vector<double> values)
+using PairedRounds::median;
+
+// Runs a user would notice as a pause: the pause benchmarks' limit.
+int overNoticed(const std::vector<double> &ms)
 {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return int(std::count_if(ms.begin(), ms.end(), [](double v) { return v > PauseRounds::NoticedMs; }));
 }
 
 double loadAverage()
@@ -206,11 +207,14 @@ int main(int argc, char *argv[])
                 *std::max_element(loads.begin(), loads.end()), median(loads));
     for (const Figures &f : figures) {
         const double worst = f.ms.empty() ? 0 : *std::max_element(f.ms.begin(), f.ms.end());
-        std::printf("  %-60s median %8.1f ms  worst %8.1f ms  runs %d  crashes %d  other codes %d  hung %d\n",
-                    qPrintable(f.program), median(f.ms), worst, f.runs, f.crashes, f.otherCodes, f.hung);
+        std::printf("  %-60s worst %8.1f ms  over 100 ms %d  median %8.1f ms  runs %d  crashes %d  other codes %d"
+                    "  hung %d\n",
+                    qPrintable(f.program), worst, overNoticed(f.ms), median(f.ms), f.runs, f.crashes, f.otherCodes,
+                    f.hung);
         if (!f.afterLoopMs.empty())
-            std::printf("  %-60s after the event loop: median %8.1f ms  worst %8.1f ms\n", "",
-                        median(f.afterLoopMs), *std::max_element(f.afterLoopMs.begin(), f.afterLoopMs.end()));
+            std::printf("  %-60s after the event loop: worst %8.1f ms  over 100 ms %d  median %8.1f ms\n", "",
+                        *std::max_element(f.afterLoopMs.begin(), f.afterLoopMs.end()), overNoticed(f.afterLoopMs),
+                        median(f.afterLoopMs));
     }
     return 0;
 }
