@@ -20,22 +20,27 @@ function(tv_add_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
-# tv_add_test(<name> SOURCES ... [LIBS ...] [GUI] [TIMEOUT s] [SHARDS n])
+# tv_add_test(<name> SOURCES ... [LIBS ...] [GUI] [SANITIZE] [TIMEOUT s] [SHARDS n])
 # A Qt Test executable run by CTest on the offscreen platform. Its working
 # folder is a fresh temporary folder under the build tree, and the application
 # folder is given in THERMVIEW_APP_DIR for tests that need shipped data.
-# The time limit catches a hang, not a slow machine: the default is more
-# than twenty-five times the longest that a program without a TIMEOUT of its
-# own took in the whole suite at a load of four to six per core (22 s), so that
-# the suite passes beside a load of several workers per core; a program that
-# takes longer names its own, which counts twice. Qt Test's
-# watchdog of one test function (QTEST_FUNCTION_TIMEOUT) is set to the same
-# limit, so the two never disagree about what is a hang.
+# The time limit catches a hang, not a slow machine: it comes from the
+# program's own time, measured alone on one quiet core (tv_test_limit,
+# tests/test-times.tsv). TIMEOUT s is only the limit of a program not
+# measured yet. Qt Test's watchdog of one test function
+# (QTEST_FUNCTION_TIMEOUT) is set to the same limit, so the two never
+# disagree about what is a hang.
+# SANITIZE: the sanitized run takes this test although its folder is not one
+# of THERMVIEW_SANITIZE_TEST_FOLDERS.
 # SHARDS n: n CTest entries <name>_shard<K>of<n>, each running the program
 # with "-shard K/n" (tests/support/testshard.h), every one with the TIMEOUT;
 # together they run every row once.
 function(tv_add_test name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT;SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SANITIZE" "TIMEOUT;SHARDS" "SOURCES;LIBS" ${ARGN})
+  set(sanitize "")
+  if(ARG_SANITIZE)
+    set(sanitize ALSO)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   # Each source its own translation unit: a test's helper types live in an
   # anonymous namespace of its main file, which a unity batch would turn into
@@ -45,9 +50,10 @@ function(tv_add_test name)
   tv_link_test_common(${name})
   tv_use_test_precompiled_headers(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # a program not measured yet: 600 s, or twice the limit it names (those
+  # were estimated against a default of 120 s)
   set(timeout 600)
   if(ARG_TIMEOUT)
-    # a program's own limit was measured against the former default of 120 s
     math(EXPR own "${ARG_TIMEOUT} * 2")
     if(own GREATER timeout)
       set(timeout ${own})
@@ -69,9 +75,9 @@ function(tv_add_test name)
     # What a test puts in the desktop's trash lands in the build tree, never in
     # the trash of whoever runs the tests.
     set_tests_properties(${test} PROPERTIES
-      TIMEOUT ${timeout}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data")
-    tv_sanitize_test(${test} ${name})
+    tv_test_limit(${test} ${timeout})
+    tv_sanitize_test(${test} ${name} ${sanitize})
     get_test_property(${test} TIMEOUT limit)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${limit}000")
   endforeach()
@@ -153,8 +159,9 @@ function(tv_add_fuzz_target name)
   target_compile_definitions(${name}_replay PRIVATE ${ARG_DEFINES} FUZZ_REPLAY)
   target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
   add_test(NAME ${name}_replay COMMAND ${name}_replay "${corpus}")
-  set_tests_properties(${name}_replay PROPERTIES TIMEOUT 300
+  set_tests_properties(${name}_replay PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8")
+  tv_test_limit(${name}_replay 300)
   tv_sanitize_test(${name}_replay ${name}_replay FUZZ)
 
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -52,12 +52,12 @@ endif()
 
 # tv_sanitize_test(<test> <target>)
 # Registers a test with the sanitized run when its folder is one of
-# THERMVIEW_SANITIZE_TEST_FOLDERS (or FUZZ is given): label "sanitize",
+# THERMVIEW_SANITIZE_TEST_FOLDERS (or FUZZ or ALSO is given): label "sanitize",
 # built by sanitize_tests, run with the sanitizers' options and more time.
 function(tv_sanitize_test test target)
-  cmake_parse_arguments(ARG "FUZZ" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "FUZZ;ALSO" "" "" ${ARGN})
   get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
-  if(NOT ARG_FUZZ AND NOT folder IN_LIST THERMVIEW_SANITIZE_TEST_FOLDERS)
+  if(NOT ARG_FUZZ AND NOT ARG_ALSO AND NOT folder IN_LIST THERMVIEW_SANITIZE_TEST_FOLDERS)
     return()
   endif()
   set_property(TEST ${test} APPEND PROPERTY LABELS sanitize)

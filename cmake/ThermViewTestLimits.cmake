@@ -1,0 +1,47 @@
+# Each test's time limit, from its own time.
+#
+# tests/test-times.tsv holds, for each CTest entry, the seconds it took alone
+# on one quiet core (scripts/measure-test-times.sh writes it). A limit is
+# there to catch a hang, not a slow machine, so it is that time many times
+# over: THERMVIEW_TEST_TIME_MARGIN times, never below
+# THERMVIEW_TEST_TIME_FLOOR seconds (starting a process, its display
+# platform and its sanitizers can take several seconds on a crowded machine
+# whatever the test does) and never above THERMVIEW_TEST_TIME_CAP (an hour:
+# a longer limit would only outlast the whole run it is part of). The
+# sanitized build gives three times that on top (tv_sanitize_test).
+#
+# The margin: a stretch of 6 to 30 times a test's quiet time was seen in the
+# whole suite at about eight CPU workers per core.
+set(THERMVIEW_TEST_TIME_MARGIN 25)
+set(THERMVIEW_TEST_TIME_FLOOR 120)
+set(THERMVIEW_TEST_TIME_CAP 3600)
+set(THERMVIEW_TEST_TIMES "${CMAKE_SOURCE_DIR}/tests/test-times.tsv")
+
+set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${THERMVIEW_TEST_TIMES}")
+if(EXISTS "${THERMVIEW_TEST_TIMES}")
+  file(STRINGS "${THERMVIEW_TEST_TIMES}" _tv_time_rows REGEX "^[A-Za-z0-9_]+\t[0-9.]+$")
+  foreach(_tv_row IN LISTS _tv_time_rows)
+    string(REGEX MATCH "^([A-Za-z0-9_]+)\t([0-9.]+)$" _tv_match "${_tv_row}")
+    set_property(GLOBAL PROPERTY "TV_TEST_TIME_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+  endforeach()
+endif()
+
+# tv_test_limit(<test> <fallback seconds>)
+# Sets the test's TIMEOUT from its measured time, or to the fallback for a
+# test that has not been measured yet (a new one, until the table is written
+# again).
+function(tv_test_limit test fallback)
+  get_property(measured GLOBAL PROPERTY "TV_TEST_TIME_${test}")
+  set(limit ${fallback})
+  if(NOT "${measured}" STREQUAL "")
+    # whole seconds, rounded up
+    string(REGEX REPLACE "\\..*$" "" whole "${measured}")
+    math(EXPR limit "(${whole} + 1) * ${THERMVIEW_TEST_TIME_MARGIN}")
+    if(limit LESS THERMVIEW_TEST_TIME_FLOOR)
+      set(limit ${THERMVIEW_TEST_TIME_FLOOR})
+    elseif(limit GREATER THERMVIEW_TEST_TIME_CAP)
+      set(limit ${THERMVIEW_TEST_TIME_CAP})
+    endif()
+  endif()
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${limit})
+endfunction()
