@@ -13,7 +13,11 @@ loss (a pasted file's source once its copy is whole). So:
   the family writers and the save flow) never calls removeForGood but in
   the one place that states the user's leave;
 - every other call says why on its own line or the line above, in a
-  comment with the marker "trash-promise:".
+  comment with the marker "trash-promise:";
+- no statement puts files in the trash one after the other (two
+  moveToTrash calls chained): the first may go while the second stays, so
+  what replaces them together asks FileDoor::moveAllToTrash, which takes
+  them all or none.
 
 Usage: check_trash_promise.py <source root>   (prints each offending line)
 """
@@ -29,6 +33,7 @@ MARKER = "trash-promise:"
 DOOR = {"platform/settingscore/filedoor.cpp", "platform/settingscore/filedoor.h"}
 REMOVE = re.compile(r"\bremoveForGood\s*\(")
 TRASH = re.compile(r"\b(?:moveToTrash|keepInTrash|removeKeptInTrash)\s*\(")
+MOVE = re.compile(r"\bmoveToTrash\s*\(")
 # Where a save replaces a user's file: no removal for good at all, but
 # AtomicFileWriter's one step for a replacement the user agreed to.
 SAVE_PATH = (
@@ -63,6 +68,8 @@ def offending(source):
     for first, code in statements(source):
         if REMOVE.search(code) and TRASH.search(code):
             yield first, "the trash falls back to removeForGood: "
+        if len(MOVE.findall(code)) > 1:
+            yield first, "files put in the trash one after the other, not all or none (moveAllToTrash): "
     for i, code in enumerate(source.codes):
         if sourcecheck.in_block_comment(code) or not REMOVE.search(code):
             continue
@@ -79,7 +86,7 @@ def offences(root):
 
 def main():
     found = offences(sourcecheck.root_argument())
-    return sourcecheck.report(found, lambda n: f"{n} removal(s) for good that may break the trash's promise")
+    return sourcecheck.report(found, lambda n: f"{n} step(s) that may break the trash's promise")
 
 
 if __name__ == "__main__":

@@ -249,7 +249,9 @@ bool trashRefuses(const QString &path)
     return trashRefusal() && trashRefusal()(path);
 }
 
-bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
+// Puts path into its trash (moved, or kept there as well); *entry, when
+// given, is set to the entry made in "files/".
+bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode, QString *entry = nullptr)
 {
     struct stat st {};
     if (path.isEmpty() || !lstatOf(path, &st))
@@ -293,6 +295,36 @@ bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
         return false;
     }
     dropClaimNote(note);
+    if (entry)
+        *entry = inTrash;
+    return true;
+}
+
+// The info file of an entry of a trash ("files/<name>").
+QString infoOf(const QString &entry)
+{
+    const QFileInfo info(entry);
+    return QDir::cleanPath(info.absolutePath() + QStringLiteral("/../info/") + info.fileName()
+                           + QStringLiteral(".trashinfo"));
+}
+
+// Takes an entry this run just put in a trash out again, with its info file:
+// the entry first, as an info file without its entry is what a killed claim
+// leaves, and is cleared as such.
+void dropEntry(const QString &entry)
+{
+    if (::unlink(encoded(entry).constData()) == 0)
+        ::unlink(encoded(infoOf(entry)).constData());
+}
+
+// Puts an entry this run just put in a trash back at path, which it left.
+bool putEntryBack(const QString &entry, const QString &path)
+{
+    if (!FileDoor::renameNoReplace(entry, path)) {
+        qWarning() << "stays in the trash, its name was taken meanwhile:" << path;
+        return false;
+    }
+    ::unlink(encoded(infoOf(entry)).constData());
     return true;
 }
 
@@ -427,6 +459,44 @@ bool FileDoor::moveToTrash(const QString &path, const QString &restoreAs)
     return putInTrash(path, restoreAs, TrashMode::Move);
 }
 
+bool FileDoor::moveAllToTrash(const QStringList &paths)
+{
+    QStringList all;
+    for (const QString &path : paths) {
+        const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (!path.isEmpty() && !all.contains(clean))
+            all << clean;
+    }
+    if (all.isEmpty())
+        return paths.isEmpty();
+    if (all.size() == 1)
+        return moveToTrash(all.first());
+    // Each is kept in the trash while it stays in place; one the trash does
+    // not take lets the others' entries go again.
+    QStringList entries;
+    for (const QString &path : qAsConst(all)) {
+        QString entry;
+        if (!putInTrash(path, QString(), TrashMode::Keep, &entry)) {
+            for (const QString &kept : qAsConst(entries))
+                dropEntry(kept);
+            return false;
+        }
+        entries << entry;
+    }
+    // Only now do they leave their places; one that cannot (it changed
+    // meanwhile, its folder is read-only) brings back those that left.
+    for (int i = 0; i < all.size(); ++i) {
+        if (removeKeptInTrash(all.at(i), all.at(i)))
+            continue;
+        for (int j = 0; j < i; ++j)
+            putEntryBack(entries.at(j), all.at(j));
+        for (int j = i; j < all.size(); ++j)
+            dropEntry(entries.at(j));
+        return false;
+    }
+    return true;
+}
+
 int FileDoor::openRegular(const QString &path, Link link)
 {
     const QByteArray name = encoded(path);
@@ -529,13 +599,7 @@ void FileDoor::forgetKept(const QString &path)
     const QString kept = keptEntry(path, st, path, Held::Same);
     if (kept.isEmpty())
         return;
-    // the entry first: an info file without its entry is what a killed
-    // claim leaves, and is cleared as such
-    const QFileInfo entry(kept);
-    if (::unlink(encoded(kept).constData()) == 0)
-        ::unlink(encoded(QDir::cleanPath(entry.absolutePath() + QStringLiteral("/../info/") + entry.fileName()
-                                         + QStringLiteral(".trashinfo")))
-                     .constData());
+    dropEntry(kept);
 }
 
 bool FileDoor::removeFolderForGood(const QString &path)

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -61,6 +62,17 @@ public:
     // trash, to be restored as restoreAs (default: path itself). False, and
     // path left as it was, when that cannot be.
     static bool moveToTrash(const QString &path, const QString &restoreAs = QString());
+
+    // Moves every path into its trash, or none: each is kept in the trash
+    // first (keepInTrash), and only once all are do they leave their places
+    // (removeKeptInTrash). When one cannot be kept, or cannot leave its
+    // place, the others' entries go from the trash again and every path is
+    // left as it was (short of a name taken meanwhile by something else,
+    // when what left it stays in the trash); false then. For what replaces
+    // a pair together, a picture and its voice note. Several paths must be
+    // files or links (a folder cannot be kept while it stays in place); a
+    // single one is moved as moveToTrash moves it, a folder too.
+    static bool moveAllToTrash(const QStringList &paths);
 
     // Puts what path holds now into the trash as well, leaving path as it
     // is: a second link to the file where the volume allows, else a copy;
@@ -159,8 +171,8 @@ public:
     static void setPrivateFolderBases(const QString &runtimeBase, const QString &tempBase);
 
     // Test seam: where refuses(name) is true for the name an entry would
-    // be restored as, the trash takes nothing (moveToTrash and keepInTrash
-    // fail, as on a full disk), though canTrash still finds it; an empty
+    // be restored as, the trash takes nothing (moveToTrash, moveAllToTrash
+    // and keepInTrash fail, as on a full disk), though canTrash still finds it; an empty
     // function lifts that.
     static void setTrashRefusal(std::function<bool(const QString &path)> refuses);
 };

@@ -2258,10 +2258,6 @@
         <translation>Uložit</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Uložení se nezdařilo</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Uložit soubor</translation>
     </message>

@@ -2258,10 +2258,6 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Datei speichern</translation>
     </message>

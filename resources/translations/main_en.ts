@@ -2258,10 +2258,6 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Save file</translation>
     </message>

@@ -2258,10 +2258,6 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Guardar archivo</translation>
     </message>

@@ -2258,10 +2258,6 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Échec de l'enregistrement</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Enregistrer le fichier</translation>
     </message>

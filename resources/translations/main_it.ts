@@ -2258,10 +2258,6 @@
         <translation>Salva</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Salva file</translation>
     </message>

@@ -2258,10 +2258,6 @@
         <translation>Zapisz</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Zapis nie powiódł się</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Zapisz plik</translation>
     </message>

@@ -2258,10 +2258,6 @@
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Не удалось сохранить</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Сохранить файл</translation>
     </message>

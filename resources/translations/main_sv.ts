@@ -2258,10 +2258,6 @@
         <translation>Spara</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Det gick inte att spara</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Spara fil</translation>
     </message>

@@ -4,6 +4,7 @@
 
 #include "desktopopener.h"
 #include "filebrowser/fileopscontroller.h"
+#include "filedoor.h"
 #include "filetree.h"
 #include "scripteddialogprovider.h"
 
@@ -78,6 +79,8 @@ private slots:
     void overwriteMovesReplacedFilesToTrash();
     void overwriteWithoutTrashAsksFirst_data();
     void overwriteWithoutTrashAsksFirst();
+    void overwriteTrashesWholePairOrNothing_data();
+    void overwriteTrashesWholePairOrNothing();
     void pasteWithRealWaitingBox();
 
     void deleteNamesFileThatStays();
@@ -154,6 +157,7 @@ void TestFileOpsController::init()
 
 void TestFileOpsController::cleanup()
 {
+    FileDoor::setTrashRefusal({});
     m_controller.reset();
     m_dialogs.reset();
     m_page.reset();
@@ -442,7 +446,7 @@ void TestFileOpsController::overwriteWithoutTrashAsksFirst()
     QVERIFY(write(path("album/A/IMG_2.jpg"), "new picture"));
     QVERIFY(write(path("album/B/IMG_2mic.wav"), "a stranger's note"));
     FileOpsController::Services noTrash = syncServices();
-    noTrash.moveToTrash = [](const QString &) { return false; };
+    noTrash.moveToTrash = [](const QStringList &) { return false; };
     FileOpsController *ops = makeController(noTrash);
     m_selection = QStringList{path("album/A/IMG_2.jpg")};
     ops->copySelection();
@@ -463,6 +467,49 @@ void TestFileOpsController::overwriteWithoutTrashAsksFirst()
     QCOMPARE(trashed(), QStringList());
 }
 
+void TestFileOpsController::overwriteTrashesWholePairOrNothing_data()
+{
+    QTest::addColumn<QString>("refused");  // the old file the trash does not take
+    QTest::addColumn<bool>("agree");       // the answer to replacing for good
+    QTest::newRow("note refused, declined") << "IMG_2mic.wav" << false;
+    QTest::newRow("note refused, agreed") << "IMG_2mic.wav" << true;
+    QTest::newRow("picture refused, declined") << "IMG_2.jpg" << false;
+}
+
+// The real trash takes one file of the old pair but not the other (a full
+// disk, a note it refuses): neither goes, the old pair stands as it was, and
+// both are named when the user is asked to replace them for good.
+void TestFileOpsController::overwriteTrashesWholePairOrNothing()
+{
+    QFETCH(QString, refused);
+    QFETCH(bool, agree);
+    QVERIFY(write(path("album/A/IMG_2.jpg"), "new picture"));
+    QVERIFY(write(path("album/A/IMG_2mic.wav"), "new note"));
+    QVERIFY(write(path("album/B/IMG_2.jpg"), "old picture"));
+    QVERIFY(write(path("album/B/IMG_2mic.wav"), "old note"));
+    const QString refusedPath = QDir::cleanPath(path("album/B/" + refused));
+    FileDoor::setTrashRefusal([refusedPath](const QString &p) { return QDir::cleanPath(p) == refusedPath; });
+    FileOpsController *ops = makeController(syncServices());
+    m_selection = QStringList{path("album/A/IMG_2.jpg")};
+    ops->copySelection();
+    m_currentDir = path("album/B/");
+    m_dialogs->answerButtonText("覆盖");
+    m_dialogs->answerButton(agree ? QMessageBox::Yes : QMessageBox::No);
+    ops->paste();
+
+    QCOMPARE(FileTree::entries(path("album/B")), QStringList({"IMG_2.jpg", "IMG_2mic.wav"}));
+    const QByteArray age = agree ? "new " : "old ";
+    QCOMPARE(read(path("album/B/IMG_2.jpg")), age + "picture");
+    QCOMPARE(read(path("album/B/IMG_2mic.wav")), age + "note");
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().last().text,
+             QString("无法移到回收站。要永久删除以下文件吗？\nIMG_2.jpg\nIMG_2mic.wav"));
+    QCOMPARE(FileTree::entries(path("album/A")), QStringList({"IMG_2.jpg", "IMG_2mic.wav"}));
+    QCOMPARE(trashed(), QStringList());
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    QCOMPARE(FileTree::entries(trash + "/info"), QStringList());
+}
+
 // ----- delete and rename ---------------------------------------------------------
 
 void TestFileOpsController::deleteNamesFileThatStays()
@@ -471,7 +518,7 @@ void TestFileOpsController::deleteNamesFileThatStays()
     QVERIFY(QDir().mkpath(path("album/A/IMG_2.jpg")));  // cannot be removed as a file
     QVERIFY(write(path("album/A/IMG_3.jpg"), content("p3")));
     FileOpsController::Services noTrash = syncServices();
-    noTrash.moveToTrash = [](const QString &) { return false; };
+    noTrash.moveToTrash = [](const QStringList &) { return false; };
     FileOpsController *ops = makeController(noTrash);
     m_selection = QStringList{path("album/A/IMG_1.jpg"), path("album/A/IMG_2.jpg"), path("album/A/IMG_3.jpg")};
     m_dialogs->answerButton(QMessageBox::Yes);
@@ -517,8 +564,9 @@ void TestFileOpsController::deleteWithoutTrashAsksFirst()
     QVERIFY(write(path("album/A/IMG_3.jpg"), content("p3")));
     FileOpsController::Services noTrash = syncServices();
     QStringList offered;
-    noTrash.moveToTrash = [&offered](const QString &path) {
-        offered << QFileInfo(path).fileName();
+    noTrash.moveToTrash = [&offered](const QStringList &paths) {
+        for (const QString &path : paths)
+            offered << QFileInfo(path).fileName();
         return false;
     };
     FileOpsController *ops = makeController(noTrash);
@@ -556,7 +604,7 @@ void TestFileOpsController::deleteFolderWithoutTrashAsksFirst()
     QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
     QVERIFY(write(path("album/A/.keep"), content("k")));
     FileOpsController::Services noTrash = syncServices();
-    noTrash.moveToTrash = [](const QString &) { return false; };
+    noTrash.moveToTrash = [](const QStringList &) { return false; };
     FileOpsController *ops = makeController(noTrash);
 
     // Declined: everything stays, and the folder is listed again.
@@ -590,7 +638,7 @@ void TestFileOpsController::deleteFolderWithoutTrashSaysWhatStays()
     QVERIFY(::mkfifo(QFile::encodeName(path("album/A/pipe")).constData(), 0600) == 0);
     QVERIFY(write(path("album/C/IMG_3.jpg"), content("p3")));
     FileOpsController::Services noTrash = syncServices();
-    noTrash.moveToTrash = [](const QString &) { return false; };
+    noTrash.moveToTrash = [](const QStringList &) { return false; };
     FileOpsController *ops = makeController(noTrash);
 
     m_dialogs->answerButton(QMessageBox::Yes);

@@ -50,6 +50,8 @@ private slots:
     void cleanup();
     void trashKeepsNameAndOrigin();
     void keepInTrashLeavesTheFile();
+    void moveAllToTrashMovesAllOrNone_data();
+    void moveAllToTrashMovesAllOrNone();
     void temporaryFolderIsTheUsersOwn_data();
     void temporaryFolderIsTheUsersOwn();
     void removeOwnFilesTakesOnlyItsNames();
@@ -72,6 +74,7 @@ void TstFileDoor::initTestCase()
 
 void TstFileDoor::cleanup()
 {
+    FileDoor::setTrashRefusal({});
     FileDoor::setOwnerCheck(nullptr);
     FileDoor::setPrivateFolderBases(QString(), QString());
 }
@@ -116,6 +119,83 @@ void TstFileDoor::keepInTrashLeavesTheFile()
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
     QCOMPARE(readBytes(trash + "/files/IMG_2.jpg"), QByteArray("old picture"));
     QVERIFY(QFileInfo::exists(trash + "/info/IMG_2.jpg.trashinfo"));
+}
+
+void TstFileDoor::moveAllToTrashMovesAllOrNone_data()
+{
+    QTest::addColumn<bool>("noteIsLink"); // the note a link (kept as one) or a file
+    QTest::addColumn<bool>("noteFirst");  // the order the pair is given in
+    QTest::addColumn<int>("refused");     // the one the trash does not take, -1 none
+
+    QTest::newRow("both taken") << false << false << -1;
+    QTest::newRow("the second refused") << false << false << 1;
+    QTest::newRow("the first refused") << false << false << 0;
+    QTest::newRow("a link, the second refused") << true << true << 1;
+    QTest::newRow("a link among them, both taken") << true << false << -1;
+}
+
+// A picture and its note go to the trash together, or neither does: where
+// the trash refuses one, both stay where they were, the same files, and the
+// trash holds nothing more than before.
+void TstFileDoor::moveAllToTrashMovesAllOrNone()
+{
+    QFETCH(bool, noteIsLink);
+    QFETCH(bool, noteFirst);
+    QFETCH(int, refused);
+    QTemporaryDir dir(m_home.filePath("album-XXXXXX"));
+    const QString picture = dir.filePath("IMG_3.jpg");
+    const QString note = dir.filePath("IMG_3mic.wav");
+    QVERIFY(writeBytes(picture, "picture three"));
+    if (noteIsLink)
+        QVERIFY(QFile::link("elsewhere.wav", note));
+    else
+        QVERIFY(writeBytes(note, "note three"));
+    const QStringList pair = noteFirst ? QStringList{note, picture} : QStringList{picture, note};
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(picture).constData(), &before), 0);
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    QVERIFY(FileDoor::canTrash(picture));
+    const auto listing = [&trash]() {
+        return QDir(trash + "/files").entryList(QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name)
+               + QDir(trash + "/info").entryList(QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
+    };
+    const QStringList trashBefore = listing();
+    if (refused >= 0) {
+        const QString refusedPath = pair.at(refused);
+        FileDoor::setTrashRefusal([refusedPath](const QString &path) { return path == refusedPath; });
+    }
+
+    const bool moved = FileDoor::moveAllToTrash(pair);
+    QCOMPARE(moved, refused < 0);
+    if (!moved) {
+        QCOMPARE(readBytes(picture), QByteArray("picture three"));
+        struct stat after {};
+        QCOMPARE(::lstat(QFile::encodeName(picture).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_nlink, before.st_nlink);
+        if (noteIsLink)
+            QCOMPARE(QFile::symLinkTarget(note), dir.filePath("elsewhere.wav"));
+        else
+            QCOMPARE(readBytes(note), QByteArray("note three"));
+        QCOMPARE(listing(), trashBefore);
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(picture));
+    QVERIFY(!FileDoor::isLink(note) && !QFileInfo::exists(note));
+    // the trash's entry that restores to path (this row's folder is its own)
+    const auto entryFor = [&trash](const QString &path) {
+        const QByteArray wanted = "\nPath=" + QUrl::toPercentEncoding(path, "/") + "\n";
+        for (const QString &info : QDir(trash + "/info").entryList({"*.trashinfo"}, QDir::Files)) {
+            if (readBytes(trash + "/info/" + info).contains(wanted))
+                return trash + "/files/" + info.chopped(10);
+        }
+        return QString();
+    };
+    QCOMPARE(readBytes(entryFor(picture)), QByteArray("picture three"));
+    if (noteIsLink)
+        QVERIFY(FileDoor::isLink(entryFor(note)));
+    else
+        QCOMPARE(readBytes(entryFor(note)), QByteArray("note three"));
 }
 
 void TstFileDoor::temporaryFolderIsTheUsersOwn_data()

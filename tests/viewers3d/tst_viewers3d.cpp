@@ -2,6 +2,7 @@
 #include "analysis/vimgview.h"
 
 #include <cf.h>
+#include <filedoor.h>
 #include <img3dsurfacedata.h>
 #include <img3dwidget.h>
 #include <scripteddialogprovider.h>
@@ -104,6 +105,7 @@ private slots:
     void saveVisiblePicture_data();
     void saveVisiblePicture();
     void savedPictureOverAFileKeepsIt();
+    void savedPictureOverAFileTheTrashRefuses();
     void visibleMaximiseButtonFollowsState();
 
 private:
@@ -412,7 +414,9 @@ void TestViewers3D::saveVisiblePicture()
     } else if (!path.isEmpty()) {
         QCOMPARE(dialogs.questions().size(), 2);
         QCOMPARE(dialogs.questions().at(1).kind, ScriptedDialogProvider::Kind::MessageBox);
-        QCOMPARE(dialogs.questions().at(1).text, QString("保存失败"));
+        // the file named, and why
+        QCOMPARE(dialogs.questions().at(1).text,
+                 QString("无法保存 %1\n无法写入文件").arg(QDir::toNativeSeparators(path)));
         QVERIFY(!QFileInfo::exists(path));
     } else {
         QCOMPARE(dialogs.questions().size(), 1);
@@ -440,6 +444,34 @@ void TestViewers3D::savedPictureOverAFileKeepsIt()
     const QMap<QString, QByteArray> trashed = trashedSince(before);
     QCOMPARE(trashed.keys(), QStringList{path});
     QCOMPARE(trashed.value(path), QByteArray("the user's earlier picture"));
+}
+
+// Where the trash cannot take the file a save would replace, nothing is
+// replaced and the message names the file the trash refused.
+void TestViewers3D::savedPictureOverAFileTheTrashRefuses()
+{
+    const QString path = m_dir.filePath("refused/visible.jpg");
+    QVERIFY(QDir().mkpath(m_dir.filePath("refused")));
+    QVERIFY(writeBytes(path, "the user's earlier picture"));
+    const QMap<QString, QByteArray> before = trashContents();
+    FileDoor::setTrashRefusal([path](const QString &p) { return QDir::cleanPath(p) == QDir::cleanPath(path); });
+    ScriptedDialogProvider dialogs;
+    VimgView view;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 40));
+    view.setVimg(picture);
+    dialogs.answerText(path);
+    dialogs.answerButton(QMessageBox::Ok);
+    view.findChild<QPushButton *>("saveBtn")->click();
+    FileDoor::setTrashRefusal({});
+
+    QCOMPARE(dialogs.questions().size(), 2);
+    QCOMPARE(dialogs.questions().at(1).text,
+             QString("无法保存 %1\n无法将 %1 移到回收站，未替换任何文件").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(readBytes(path), QByteArray("the user's earlier picture"));
+    QVERIFY(trashedSince(before).isEmpty());
+    QCOMPARE(QDir(m_dir.filePath("refused")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"visible.jpg"});
 }
 
 void TestViewers3D::visibleMaximiseButtonFollowsState()

@@ -3,6 +3,7 @@
 
 #include "atomicfilewriter.h"
 
+#include <camerafileerror.h>
 #include <cf.h>
 #include <dialogprovider.h>
 #include <savefilechooser.h>
@@ -101,8 +102,12 @@ void VimgView::on_saveBtn_clicked()
     const QString path = QFileInfo(typed).suffix().isEmpty() ? typed + QStringLiteral(".jpg") : typed;
     if (path != typed && !SaveFileChooser::confirmReplace(this, tr("保存文件"), path))
         return;
+    // The message names the file, and the one the trash would not take
+    // where that stopped the save.
     if (!saveJpeg(m_vimg, path))
-        DialogProvider::warning(this, tr("错误"), tr("保存失败"));
+        DialogProvider::warning(this, tr("错误"),
+                                CameraFileError::saveFailed(path, m_vimg.isNull() ? CameraFileError::noPicture()
+                                                                                   : CameraFileError::cannotWrite()));
 }
 
 void VimgView::maximizedChanged(bool max)

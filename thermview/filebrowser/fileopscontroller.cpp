@@ -74,7 +74,7 @@ FileOpsController::FileOpsController(Page page, Services services, QObject *pare
     if (!m_services.bytesAvailable)
         m_services.bytesAvailable = realBytesAvailable;
     if (!m_services.moveToTrash)
-        m_services.moveToTrash = [](const QString &path) { return FileDoor::moveToTrash(path); };
+        m_services.moveToTrash = [](const QStringList &paths) { return FileDoor::moveAllToTrash(paths); };
     if (!m_services.runWaiting) {
         QWidget *pageWidget = m_page.widget;
         m_services.runWaiting = [pageWidget](const std::function<void()> &task) {
@@ -539,7 +539,7 @@ QString FileOpsController::askName(const QString &title, const QString &initial)
 
 bool FileOpsController::moveToTrash(const QString &path) const
 {
-    return m_services.moveToTrash(path);
+    return m_services.moveToTrash(QStringList{path});
 }
 
 void FileOpsController::critical(const QString &title, const QString &text) const

@@ -66,10 +66,13 @@ public:
         // keeping the GUI responsive but blocked for input meanwhile.
         std::function<void(const std::function<void()> &task)> runWaiting;
         FileOps::PasteOptions pasteOptions;                          // cut is set per paste
-        // Moves a file or folder to the desktop's trash; false where there
-        // is none (or it refused). By default the desktop's trash, the user's
-        // data folder made first where it is missing.
-        std::function<bool(const QString &path)> moveToTrash;
+        // Moves files, or one folder, to the desktop's trash, all of them or
+        // none; false, with all left in place, where there is none (or it
+        // refused one). By default the desktop's trash
+        // (FileDoor::moveAllToTrash), the user's data folder made first
+        // where it is missing. A delete gives one path at a time, an
+        // overwrite the pair it replaces.
+        std::function<bool(const QStringList &paths)> moveToTrash;
     };
 
     explicit FileOpsController(Page page, QObject *parent = nullptr);

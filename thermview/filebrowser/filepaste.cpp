@@ -380,18 +380,26 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
         QString kept;
         bool replace = item.replace;
         if (replace && options.moveToTrash) {
-            // What the new pair replaces goes to the trash first, the
-            // picture before its note, so that the new picture never meets
-            // the old note; then the pair takes names that are free.
+            // What the new pair replaces goes to the trash first, the old
+            // picture and its note together or neither, so that the new
+            // picture never meets the old note and the folder never keeps a
+            // note without its picture; then the pair takes names that are
+            // free. A folder under either name is neither, and stays.
             if (!proceed())
                 return stop();
-            const QFileInfo old(target);
-            if (old.isDir() && !old.isSymLink()) {
+            QStringList replaced;
+            bool folder = false;
+            for (const QString &path : {target, targetNote}) {
+                const QFileInfo old(path);
+                folder = folder || (old.isDir() && !old.isSymLink());
+                if (nameTaken(path))
+                    replaced << path;
+            }
+            if (folder) {
                 result.failed.append(source);
                 continue;
             }
-            if ((nameTaken(target) && !options.moveToTrash(target))
-                || (nameTaken(targetNote) && !options.moveToTrash(targetNote))) {
+            if (!replaced.isEmpty() && !options.moveToTrash(replaced)) {
                 result.notTrashed.append(item);
                 continue;
             }

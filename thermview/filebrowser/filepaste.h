@@ -59,10 +59,11 @@ struct PasteOptions
     std::function<bool()> checkpoint;
     // Where an overwrite puts the files it replaces (the picture and its
     // voice note, or a stranger's note under the new note name): the
-    // desktop's trash, as a delete does. An item whose old files cannot go
+    // desktop's trash, as a delete does, all of them or none
+    // (FileDoor::moveAllToTrash). An item whose old files cannot all go
     // there is left as it was and listed in PasteResult::notTrashed. Without
     // it, an overwrite replaces the old files for good.
-    std::function<bool(const QString &path)> moveToTrash;
+    std::function<bool(const QStringList &paths)> moveToTrash;
 };
 
 struct PasteResult
