@@ -41,9 +41,11 @@ inline RingStressResult runRingStress(quint32 capacity, quint32 chunks)
             chunk[3] = uchar(seq >> 8);
             chunk[4] = uchar(seq >> 16);
             chunk[5] = uchar(seq >> 24);
-            if (!ring.append(chunk.data(), len)) {
-                std::this_thread::yield(); // a real reader waits for the bus
-            }
+            // A full ring drops the chunk, and the producer goes on with
+            // the next, as the bus does: it never waits for the reader. (A
+            // yield here gave up the core at every drop, and on a busy
+            // machine each one waited out the other programs' turns.)
+            ring.append(chunk.data(), len);
         }
         done.store(true, std::memory_order_release);
     });
