@@ -1,5 +1,11 @@
 #include "docxbodywriter.h"
 
+#include "reportcells.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+
 #include <cmath>
 
 namespace {
@@ -54,6 +60,22 @@ int pointsToTwips(qreal points)
 {
     return int(std::lround(points * 20.0));
 }
+
+// The cells' text in the body's font (10.5 pt, bold as a heading row is),
+// measured in twentieths of a point.
+QFontMetricsF cellMetrics()
+{
+    QImage twips(1, 1, QImage::Format_RGB32);
+    twips.setDotsPerMeterX(int(std::lround(1440 / 0.0254)));
+    twips.setDotsPerMeterY(int(std::lround(1440 / 0.0254)));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10.5);
+    font.setBold(true);
+    return QFontMetricsF(font, &twips);
+}
+
+// The table's cell margin either side, in twentieths of a point.
+constexpr int CellMarginTwips = 108;
 
 } // namespace
 
@@ -110,10 +132,24 @@ void DocxBodyWriter::pictureParagraph(const DocxDocument::Picture &picture, int 
 void DocxBodyWriter::table(const DocxDocument::Table &t)
 {
     const int columns = t.columnCount();
-    const int width = TextWidthTwips / columns;
+    // the columns as wide as their texts and pictures need, over the text width
+    QVector<QStringList> texts;
+    QVector<int> floors(columns, 0);
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c) {
+            const DocxDocument::Cell &cell = *t.cell(r, c);
+            row << cell.text;
+            if (!cell.picture.isNull())
+                floors[c] = qMax(floors.at(c), pointsToTwips(cell.picture.size.width()) + 2 * CellMarginTwips);
+        }
+        texts << row;
+    }
+    const int total = TextWidthTwips / columns * columns;
+    const QVector<int> widths = ReportCells::columnWidths(cellMetrics(), texts, columns, total, CellMarginTwips, floors);
     xml.writeStartElement(QStringLiteral("w:tbl"));
     xml.writeStartElement(QStringLiteral("w:tblPr"));
-    valueElement(QStringLiteral("w:tblW"), {{"w:w", QString::number(width * columns)}, {"w:type", "dxa"}});
+    valueElement(QStringLiteral("w:tblW"), {{"w:w", QString::number(total)}, {"w:type", "dxa"}});
     xml.writeStartElement(QStringLiteral("w:tblBorders"));
     for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
         if (t.isBordered())
@@ -132,7 +168,7 @@ void DocxBodyWriter::table(const DocxDocument::Table &t)
 
     xml.writeStartElement(QStringLiteral("w:tblGrid"));
     for (int c = 0; c < columns; ++c)
-        valueElement(QStringLiteral("w:gridCol"), {{"w:w", QString::number(width)}});
+        valueElement(QStringLiteral("w:gridCol"), {{"w:w", QString::number(widths.at(c))}});
     xml.writeEndElement();
 
     for (int r = 0; r < t.rowCount(); ++r) {
@@ -144,7 +180,7 @@ void DocxBodyWriter::table(const DocxDocument::Table &t)
             xml.writeEndElement();
         }
         for (int c = 0; c < columns; ++c)
-            cell(*t.cell(r, c), width, header);
+            cell(*t.cell(r, c), widths.at(c), header);
         xml.writeEndElement();
     }
     xml.writeEndElement(); // tbl
