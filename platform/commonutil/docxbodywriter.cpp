@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -145,11 +146,17 @@ void DocxBodyWriter::table(const DocxDocument::Table &t)
         }
         texts << row;
     }
-    const int total = TextWidthTwips / columns * columns;
-    const QVector<int> widths = ReportCells::columnWidths(cellMetrics(), texts, columns, total, CellMarginTwips, floors);
+    // a table whose words do not fit the text width reaches into the
+    // margins, as far as half an inch from the paper's edges, centred
+    const int textWidth = TextWidthTwips / columns * columns;
+    const QVector<int> widths = ReportCells::columnWidths(cellMetrics(), texts, columns, textWidth, CellMarginTwips,
+                                                          floors, PageWidth - 2 * 720);
+    const int total = std::accumulate(widths.cbegin(), widths.cend(), 0);
     xml.writeStartElement(QStringLiteral("w:tbl"));
     xml.writeStartElement(QStringLiteral("w:tblPr"));
     valueElement(QStringLiteral("w:tblW"), {{"w:w", QString::number(total)}, {"w:type", "dxa"}});
+    if (total > textWidth)
+        valueElement(QStringLiteral("w:tblInd"), {{"w:w", QString::number(-(total - textWidth) / 2)}, {"w:type", "dxa"}});
     xml.writeStartElement(QStringLiteral("w:tblBorders"));
     for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
         if (t.isBordered())

@@ -10,11 +10,17 @@ namespace ReportCells {
 
 qreal widestWord(const QFontMetricsF &metrics, const QString &text)
 {
-    // a path breaks after each of its slashes
-    static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=/)"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     qreal widest = 0;
-    for (const QString &word : text.split(breaks, Qt::SkipEmptyParts))
+    for (const QString &word : text.split(blanks, Qt::SkipEmptyParts)) {
+        // a path (a file's, a link's) breaks anywhere, as readers break it
+        if (word.contains(QLatin1Char('/'))) {
+            for (const QChar c : word)
+                widest = qMax(widest, metrics.horizontalAdvance(c));
+            continue;
+        }
         widest = qMax(widest, metrics.horizontalAdvance(word));
+    }
     return widest;
 }
 
@@ -28,7 +34,7 @@ qreal widestLine(const QFontMetricsF &metrics, const QString &text)
 }
 
 QVector<int> columnWidths(const QFontMetricsF &metrics, const QVector<QStringList> &rows, int columns, int total,
-                          int pad, const QVector<int> &floors)
+                          int pad, const QVector<int> &floors, int widest)
 {
     QVector<int> widths(qMax(0, columns), 0);
     if (columns <= 0)
@@ -63,6 +69,12 @@ QVector<int> columnWidths(const QFontMetricsF &metrics, const QVector<QStringLis
         want[k] = qMax(least.at(k), line.at(k));
     }
     const int leastSum = std::accumulate(least.cbegin(), least.cend(), 0);
+    if (leastSum > total && widest > total) {
+        // the table grows to hold the words whole, as far as it may
+        if (leastSum <= widest)
+            return least;
+        total = widest;
+    }
     if (leastSum >= total) {
         // even the words do not all fit: the columns within their share keep
         // what they need, and those over it share the rest in proportion to
@@ -102,7 +114,12 @@ QVector<int> columnWidths(const QFontMetricsF &metrics, const QVector<QStringLis
 
 int textFlags(const QFontMetricsF &metrics, const QString &text, qreal room, int alignment)
 {
-    const int wrap = widestWord(metrics, text) > room ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+    // any word wider than the room, a path's too, breaks where it must
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    bool tooWide = false;
+    for (const QString &word : text.split(blanks, Qt::SkipEmptyParts))
+        tooWide = tooWide || metrics.horizontalAdvance(word) > room;
+    const int wrap = tooWide ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
     return alignment | wrap;
 }
 

@@ -21,18 +21,21 @@ namespace ReportCells {
 // shares where every text fits its share on one line. Otherwise each column
 // takes what its longest text needs on one line where the total allows that,
 // and no less than its longest word; where even the words do not all fit,
-// the columns within their share keep what they need and the others share
-// the rest. The widths add up to total.
+// the table grows up to `widest` (where that is more than total) as far as
+// they need, and beyond that the columns within their share keep what they
+// need and the others share the rest. The widths add up to total, or to
+// what the table grew to.
 COMMONUTIL_EXPORT QVector<int> columnWidths(const QFontMetricsF &metrics, const QVector<QStringList> &rows,
-                                            int columns, int total, int pad, const QVector<int> &floors = {});
+                                            int columns, int total, int pad, const QVector<int> &floors = {},
+                                            int widest = 0);
 
 // The flags a cell's text is drawn with in the room within its padding,
-// alignment's added: wrapped between words, and within words only where one
-// word is wider than that room.
+// alignment's added: wrapped between words, and anywhere where one word (a
+// path's too) is wider than that room.
 COMMONUTIL_EXPORT int textFlags(const QFontMetricsF &metrics, const QString &text, qreal room, int alignment);
 
-// The widest word of text (its runs between blanks and line breaks; a path
-// breaks after each slash).
+// The widest word of text (its runs between blanks and line breaks; a path,
+// which breaks anywhere, counts as its widest character).
 COMMONUTIL_EXPORT qreal widestWord(const QFontMetricsF &metrics, const QString &text);
 
 // The widest line of text as it is written (its lines between breaks).

@@ -19,7 +19,6 @@
 #include <camerafileerror.h>
 #include <QBuffer>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTranslator>
@@ -150,38 +149,6 @@ QStringList shippedLanguages()
     const QDir folder(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main"));
     for (const QString &file : folder.entryList({QStringLiteral("main_*.qm")}, QDir::Files, QDir::Name))
         out << file.mid(5, file.size() - 8);
-    return out;
-}
-
-// The words of a table cell a Word reader cannot show whole: each word (a
-// path's parts between its slashes)
-// (measured in the document's body font, 10.5 pt, bold as in a heading
-// row, in twentieths of a point) wider than the cell less its margins.
-QStringList wordsPastTheirCells(const QJsonObject &table)
-{
-    QImage twips(1, 1, QImage::Format_RGB32);
-    twips.setDotsPerMeterX(qRound(1440 / 0.0254));
-    twips.setDotsPerMeterY(qRound(1440 / 0.0254));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(10.5);
-    font.setBold(true);
-    const QFontMetricsF metrics(font, &twips);
-    constexpr int Margins = 2 * 108;
-    QStringList out;
-    const QJsonArray rows = table.value(QStringLiteral("rows")).toArray();
-    const QJsonArray widths = table.value(QStringLiteral("widths")).toArray();
-    for (int r = 0; r < rows.size(); ++r) {
-        const QJsonArray cells = rows.at(r).toArray();
-        for (int c = 0; c < cells.size(); ++c) {
-            const int room = widths.at(r).toArray().at(c).toInt() - Margins;
-            for (const QString &word : cells.at(c).toString().split(QRegularExpression(QStringLiteral("\\s+|(?<=/)")),
-                                                                    Qt::SkipEmptyParts)) {
-                if (metrics.horizontalAdvance(word) > room)
-                    out << QStringLiteral("row %1 column %2: \"%3\" is %4 wide in %5")
-                               .arg(r).arg(c).arg(word).arg(metrics.horizontalAdvance(word)).arg(room);
-            }
-        }
-    }
     return out;
 }
 
@@ -749,8 +716,7 @@ void TstMImgReports::tableCellsHoldTheirTexts()
     const QJsonArray tables = doc.value(QStringLiteral("tables")).toArray();
     QCOMPARE(tables.size(), 2);
     for (int t = 0; t < tables.size(); ++t) {
-        // the cells of a row fill the text width between them
-        QStringList past = wordsPastTheirCells(tables.at(t).toObject());
+        QStringList past = DocxReadback::wordsPastTheirCells(tables.at(t).toObject());
         QVERIFY2(past.isEmpty(), qPrintable(QStringLiteral("table %1:\n").arg(t) + past.join(QLatin1Char('\n'))));
     }
 }

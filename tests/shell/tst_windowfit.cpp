@@ -502,13 +502,18 @@ void TestWindowFit::profileChartInSight()
         const QRect inPanel(chart->mapTo(panel->viewport(), QPoint(0, 0)), chart->size());
         const QRect inWindow(chart->mapTo(&window, QPoint(0, 0)), chart->size());
         const bool whole = panel->viewport()->rect().contains(inPanel) && window.rect().contains(inWindow);
-        const bool hinted = panel->verticalScrollBar()->isVisible()
-            && panel->verticalScrollBar()->maximum() > panel->verticalScrollBar()->value()
-            && window.rect().contains(QRect(panel->verticalScrollBar()->mapTo(&window, QPoint(0, 0)),
-                                            panel->verticalScrollBar()->size()));
-        qInfo() << "DEBUG" << inPanel << inWindow << panel->viewport()->size() << panel->size() << panel->mapTo(&window, QPoint()) << panel->verticalScrollBar()->isVisible() << panel->verticalScrollBar()->geometry() << panel->verticalScrollBar()->maximum() << panel->verticalScrollBar()->styleSheet() << panel->styleSheet();
+        // below the panel's foot: its scroll bar and an arrow at its foot,
+        // in the window, say that it goes on
+        const QScrollBar *bar = panel->verticalScrollBar();
+        const auto *arrow = panel->findChild<QToolButton *>(QStringLiteral("moreBelowHint"));
+        const auto inSight = [&window](const QWidget *w) {
+            return w && w->isVisible() && window.rect().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
+        };
+        const bool below = inPanel.bottom() > panel->viewport()->height();
+        const bool hinted = below && bar->maximum() > bar->value() && inSight(bar) && inSight(arrow)
+            && arrow->geometry().bottom() == panel->viewport()->geometry().bottom();
         QVERIFY2(whole || hinted,
-                 qPrintable(QStringLiteral("chart at %1,%2 %3x%4 in a panel of %5x%6 (window %7x%8), no scroll bar")
+                 qPrintable(QStringLiteral("chart at %1,%2 %3x%4 in a panel of %5x%6 (window %7x%8), nothing says more is below")
                                 .arg(inPanel.x()).arg(inPanel.y()).arg(inPanel.width()).arg(inPanel.height())
                                 .arg(panel->viewport()->width()).arg(panel->viewport()->height())
                                 .arg(window.width()).arg(window.height())));

@@ -5,6 +5,7 @@
 
 #include <cf.h>
 #include <dialogprovider.h>
+#include <morebelowhint.h>
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 
@@ -52,6 +54,9 @@ SettingDialog::SettingDialog(bool noKelvin, bool resizable, bool shadow, bool na
     m_pageGroup->addButton(ui->agreementBtn, AgreementPage);
     fitPageNames();
     fitLogoButton();
+    // a page taller than a small screen's dialog scrolls, and says so
+    for (QScrollArea *page : {ui->languagePageScroll, ui->unitTPageScroll, ui->unitDPageScroll, ui->scrollArea})
+        MoreBelowHint::attach(page);
     connect(m_pageGroup, &QButtonGroup::idClicked, this, &SettingDialog::pageSwitch);
 
     connect(ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
