@@ -3,6 +3,7 @@
 #include "reportcells.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -149,8 +150,14 @@ void DocxBodyWriter::table(const DocxDocument::Table &t)
     // a table whose words do not fit the text width reaches into the
     // margins, as far as half an inch from the paper's edges, centred
     const int textWidth = TextWidthTwips / columns * columns;
-    const QVector<int> widths = ReportCells::columnWidths(cellMetrics(), texts, columns, textWidth, CellMarginTwips,
-                                                          floors, PageWidth - 2 * 720);
+    // (fonts are measured only in a program with a GUI; without one the
+    // columns share the width equally)
+    QVector<int> widths;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        widths = ReportCells::columnWidths(cellMetrics(), texts, columns, textWidth, CellMarginTwips, floors,
+                                           PageWidth - 2 * 720);
+    else
+        widths = QVector<int>(columns, textWidth / columns);
     const int total = std::accumulate(widths.cbegin(), widths.cend(), 0);
     xml.writeStartElement(QStringLiteral("w:tbl"));
     xml.writeStartElement(QStringLiteral("w:tblPr"));
