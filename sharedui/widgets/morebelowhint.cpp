@@ -23,7 +23,8 @@ MoreBelowHint *MoreBelowHint::attach(QAbstractScrollArea *area)
 
 MoreBelowHint::MoreBelowHint(QAbstractScrollArea *area)
     : QObject(area)
-    , m_area(area)
+    , m_viewport(area->viewport())
+    , m_bar(area->verticalScrollBar())
 {
     // a child of the area, not of its viewport: it stays at the foot while
     // the content scrolls under it
@@ -42,24 +43,24 @@ MoreBelowHint::MoreBelowHint(QAbstractScrollArea *area)
     connect(m_arrow, &QToolButton::clicked, this, [bar] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); });
     connect(bar, &QScrollBar::valueChanged, this, &MoreBelowHint::follow);
     connect(bar, &QScrollBar::rangeChanged, this, &MoreBelowHint::follow);
-    area->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     follow();
 }
 
 bool MoreBelowHint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_area && watched == m_area->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched == m_viewport.data())
         follow();
     return QObject::eventFilter(watched, event);
 }
 
 void MoreBelowHint::follow()
 {
-    if (!m_area)
+    if (!m_viewport || !m_bar)
         return;
-    const QScrollBar *bar = m_area->verticalScrollBar();
-    const bool more = bar->maximum() > bar->minimum() && bar->value() < bar->maximum();
-    const QRect viewport = m_area->viewport()->geometry();
+    const bool more = m_bar->maximum() > m_bar->minimum() && m_bar->value() < m_bar->maximum();
+    // the viewport's place in the area, whose child the arrow is
+    const QRect viewport = m_viewport->geometry();
     m_arrow->move(viewport.center().x() - ArrowWidth / 2, viewport.bottom() + 1 - ArrowHeight);
     m_arrow->setVisible(more);
     if (more)

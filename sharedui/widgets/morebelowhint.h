@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class QAbstractScrollArea;
+class QScrollBar;
 class QToolButton;
 
 // A down arrow at the foot of a scroll area that holds more than it shows
@@ -31,6 +32,9 @@ private:
     explicit MoreBelowHint(QAbstractScrollArea *area);
     void follow();
 
-    QPointer<QAbstractScrollArea> m_area;
+    // the area's parts it follows; never the area itself, which may be
+    // part way through its destruction when its children are told of it
+    QPointer<QWidget> m_viewport;
+    QPointer<QScrollBar> m_bar;
     QToolButton *m_arrow = nullptr;
 };
