@@ -261,7 +261,10 @@ private:
         const int notesHeading = Y6 + Box + L + 15;
         heading(notesHeading, ReportWriter::tr("备注"));
         const int Y8 = notesHeading + L + 15;
-        p.drawText(QRect(M + i, Y8, C - 4 * c, 8 * L), Qt::AlignLeft | Qt::TextWordWrap, data.notes);
+        // the notes' box is a cell of its own: a word longer than its width breaks
+        p.drawText(QRect(M + i, Y8, C - 4 * c, 8 * L),
+                   ReportCells::textFlags(QFontMetricsF(p.font(), &writer), data.notes, C - 4 * c, Qt::AlignLeft),
+                   data.notes);
         const int bottom = Y8 + 8 * L;
         p.drawLines(QVector<QLine>{QLine(M, Y8, W - M, Y8), QLine(M, bottom, W - M, bottom),
                                    QLine(M, Y8, M, bottom), QLine(M + 2 * H, Y8, M + 2 * H, bottom)});
