@@ -1,6 +1,14 @@
 #include "docxbodywriter.h"
 
+#include "reportcells.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QFontMetricsF>
+#include <QImage>
+
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -54,6 +62,22 @@ int pointsToTwips(qreal points)
 {
     return int(std::lround(points * 20.0));
 }
+
+// The cells' text in the body's font (10.5 pt, bold as a heading row is),
+// measured in twentieths of a point.
+QFontMetricsF cellMetrics()
+{
+    QImage twips(1, 1, QImage::Format_RGB32);
+    twips.setDotsPerMeterX(int(std::lround(1440 / 0.0254)));
+    twips.setDotsPerMeterY(int(std::lround(1440 / 0.0254)));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10.5);
+    font.setBold(true);
+    return QFontMetricsF(font, &twips);
+}
+
+// The table's cell margin either side, in twentieths of a point.
+constexpr int CellMarginTwips = 108;
 
 } // namespace
 
@@ -110,10 +134,36 @@ void DocxBodyWriter::pictureParagraph(const DocxDocument::Picture &picture, int 
 void DocxBodyWriter::table(const DocxDocument::Table &t)
 {
     const int columns = t.columnCount();
-    const int width = TextWidthTwips / columns;
+    // the columns as wide as their texts and pictures need, over the text width
+    QVector<QStringList> texts;
+    QVector<int> floors(columns, 0);
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c) {
+            const DocxDocument::Cell &cell = *t.cell(r, c);
+            row << cell.text;
+            if (!cell.picture.isNull())
+                floors[c] = qMax(floors.at(c), pointsToTwips(cell.picture.size.width()) + 2 * CellMarginTwips);
+        }
+        texts << row;
+    }
+    // a table whose words do not fit the text width reaches into the
+    // margins, as far as half an inch from the paper's edges, centred
+    const int textWidth = TextWidthTwips / columns * columns;
+    // (fonts are measured only in a program with a GUI; without one the
+    // columns share the width equally)
+    QVector<int> widths;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        widths = ReportCells::columnWidths(cellMetrics(), texts, columns, textWidth, CellMarginTwips, floors,
+                                           PageWidth - 2 * 720);
+    else
+        widths = QVector<int>(columns, textWidth / columns);
+    const int total = std::accumulate(widths.cbegin(), widths.cend(), 0);
     xml.writeStartElement(QStringLiteral("w:tbl"));
     xml.writeStartElement(QStringLiteral("w:tblPr"));
-    valueElement(QStringLiteral("w:tblW"), {{"w:w", QString::number(width * columns)}, {"w:type", "dxa"}});
+    valueElement(QStringLiteral("w:tblW"), {{"w:w", QString::number(total)}, {"w:type", "dxa"}});
+    if (total > textWidth)
+        valueElement(QStringLiteral("w:tblInd"), {{"w:w", QString::number(-(total - textWidth) / 2)}, {"w:type", "dxa"}});
     xml.writeStartElement(QStringLiteral("w:tblBorders"));
     for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
         if (t.isBordered())
@@ -132,7 +182,7 @@ void DocxBodyWriter::table(const DocxDocument::Table &t)
 
     xml.writeStartElement(QStringLiteral("w:tblGrid"));
     for (int c = 0; c < columns; ++c)
-        valueElement(QStringLiteral("w:gridCol"), {{"w:w", QString::number(width)}});
+        valueElement(QStringLiteral("w:gridCol"), {{"w:w", QString::number(widths.at(c))}});
     xml.writeEndElement();
 
     for (int r = 0; r < t.rowCount(); ++r) {
@@ -144,7 +194,7 @@ void DocxBodyWriter::table(const DocxDocument::Table &t)
             xml.writeEndElement();
         }
         for (int c = 0; c < columns; ++c)
-            cell(*t.cell(r, c), width, header);
+            cell(*t.cell(r, c), widths.at(c), header);
         xml.writeEndElement();
     }
     xml.writeEndElement(); // tbl

@@ -45,7 +45,9 @@ public:
         QString shading;                             // background "RRGGBB"; empty: none
     };
 
-    // A table of rows x columns cells of equal width over the text width.
+    // A table of rows x columns cells over the text width: columns of equal
+    // width where every text fits its share, else as wide as their texts
+    // and pictures need (ReportCells).
     class COMMONUTIL_EXPORT Table
     {
     public:

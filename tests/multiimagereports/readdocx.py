@@ -1,6 +1,6 @@
 """Prints what python-docx finds in a multi-image Word report, as JSON:
 headings with their style, tables with their cell texts, picture counts per
-cell and the first row's shading, the inline pictures' sizes (EMU) and the
+cell, each cell's width and the first row's shading, the inline pictures' sizes (EMU) and the
 embedded picture files (name in the package, bytes in base64)."""
 import base64, json, sys, zipfile
 import docx
@@ -23,7 +23,9 @@ for el in d.element.body.iterchildren():
         for c in t.rows[0].cells:
             shd = c._tc.find(W + "tcPr/" + W + "shd")
             fills.append(shd.get(W + "fill") if shd is not None else "")
-        out["tables"].append({"rows": rows, "pictures": pics, "headerFill": fills})
+        # each cell's width as written (tcW, twentieths of a point)
+        widths = [[int(c._tc.find(W + "tcPr/" + W + "tcW").get(W + "w")) for c in r.cells] for r in t.rows]
+        out["tables"].append({"rows": rows, "pictures": pics, "headerFill": fills, "widths": widths})
 for s in d.inline_shapes:
     out["shapes"].append({"w": int(s.width), "h": int(s.height)})
 with zipfile.ZipFile(sys.argv[1]) as archive:

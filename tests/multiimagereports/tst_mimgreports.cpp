@@ -1,5 +1,6 @@
 #include "filedoor.h"
 #include "multiimage/mimgcsvreport.h"
+#include "multiimage/mimgpdflayout.h"
 #include "multiimage/mimgpdfreport.h"
 #include "multiimage/mimgreports.h"
 #include "multiimage/mimgwordreport.h"
@@ -18,6 +19,9 @@
 #include <camerafileerror.h>
 #include <QBuffer>
 #include <QDir>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -137,6 +141,17 @@ QJsonObject readDocx(const QString &path, QString *error)
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 }
 
+// The languages the program ships, by the suffix of their translation file
+// ("" is the source texts).
+QStringList shippedLanguages()
+{
+    QStringList out{QString()};
+    const QDir folder(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main"));
+    for (const QString &file : folder.entryList({QStringLiteral("main_*.qm")}, QDir::Files, QDir::Name))
+        out << file.mid(5, file.size() - 8);
+    return out;
+}
+
 } // namespace
 
 class TstMImgReports : public QObject
@@ -166,6 +181,8 @@ private slots:
 
     // Word
     void wordDocument();
+    void tableCellsHoldTheirTexts_data();
+    void tableCellsHoldTheirTexts();
     void wordEmptyRecordListRefused();
     void wordCellPicturesAreSmallJpegs();
 
@@ -621,6 +638,87 @@ void TstMImgReports::wordDocument()
     const QJsonArray pictures = tables.at(1).toObject().value(QStringLiteral("pictures")).toArray();
     QCOMPARE(pictures.at(1).toArray().at(0).toInt(), 1);
     QCOMPARE(pictures.at(2).toArray().at(0).toInt(), 0);
+}
+
+void TstMImgReports::tableCellsHoldTheirTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(language.isEmpty() ? "zh" : qPrintable(language)) << language;
+}
+
+// In every language the program ships, the statistics table of the PDF
+// report holds each text within its cell (no word of the PDF crosses a
+// column's edge), and no word of a cell of the Word report is wider than
+// its cell.
+void TstMImgReports::tableCellsHoldTheirTexts()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        retranslateMimgVocabulary();
+    });
+    // the names as the page gives them in this language
+    retranslateMimgVocabulary();
+    MImgReportSources src = sources(MImgManager::SeriesCount);
+    src.chartKeyNames = mimgChartKeyNames;
+    // every target measured and none: a value and "--" in each column
+    src.keyInfos[1] = ChartKeyInfo();
+    src.unitText = QStringLiteral("℉");
+    const QString present = m_dir.filePath(QStringLiteral("present.jpg"));
+    QVERIFY(solid(64, 48, Qt::red).save(present, "JPEG", 90));
+    src.imgInfos = {record(present, QDateTime(QDate(2025, 12, 31), QTime(23, 59, 58), Qt::UTC), 40.5f, 10.25f, 22.0f)};
+
+    // PDF: without a chart the table starts under the legend, and goes on
+    // on further pages below their title band
+    const QString pdf = pdfOf(src, QStringLiteral("cells-%1.pdf").arg(language));
+    QVERIFY(!pdf.isEmpty());
+    const QVector<QStringList> texts = MImgPdfLayout::tableTexts(src);
+    QCOMPARE(texts.size(), MImgManager::SeriesCount + 1);
+    const QVector<int> columns = MImgPdfLayout::tableColumns(texts);
+    QCOMPARE(columns.size(), MImgPdfLayout::TableColumns);
+    QVector<int> edges{MImgPdfLayout::ChartLeft};
+    for (int width : columns)
+        edges << edges.last() + width;
+    QStringList names;
+    for (int j = 0; j < MImgManager::SeriesCount; ++j)
+        names << src.chartKeyNames.at(j);
+    const int tableTop = 152 + MImgPdfLayout::legendHeight(names) + 10;
+    QStringList cut;
+    int tableWords = 0;
+    for (const PdfReadback::Word &word : PdfReadback::words(pdf)) {
+        if (word.box.top() < (word.page == 1 ? tableTop : 45))
+            continue;
+        ++tableWords;
+        // a glyph's box may stand half a point past its advance
+        const qreal left = word.box.left() + 0.5, right = word.box.right() - 0.5;
+        bool crosses = left < edges.first() || right > edges.last();
+        for (int k = 1; k + 1 < edges.size(); ++k)
+            crosses = crosses || (left < edges.at(k) && right > edges.at(k));
+        if (crosses)
+            cut << QStringLiteral("page %1: \"%2\" at %3..%4 crosses a cell's edge")
+                       .arg(word.page).arg(word.text).arg(word.box.left()).arg(word.box.right());
+    }
+    QVERIFY(tableWords > 4 * MImgManager::SeriesCount);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    // Word: both tables, the statistics and the images' data
+    const QString path = m_dir.filePath(QStringLiteral("cells-%1.docx").arg(language));
+    QCOMPARE(MImgWordReport::write(path, src), int(MImgWordReport::Ok));
+    QString error;
+    const QJsonObject doc = readDocx(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonArray tables = doc.value(QStringLiteral("tables")).toArray();
+    QCOMPARE(tables.size(), 2);
+    for (int t = 0; t < tables.size(); ++t) {
+        QStringList past = DocxReadback::wordsPastTheirCells(tables.at(t).toObject());
+        QVERIFY2(past.isEmpty(), qPrintable(QStringLiteral("table %1:\n").arg(t) + past.join(QLatin1Char('\n'))));
+    }
 }
 
 void TstMImgReports::wordCellPicturesAreSmallJpegs()

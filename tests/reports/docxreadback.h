@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +16,8 @@
 // python3-docx) and returns what it found as JSON:
 //   blocks: the body in order, {kind "p", text, align, bold, size, pictures}
 //           or {kind "t", rows: [[cell text]], pictures: [[count per cell]],
-//           header: first row marked as heading}
+//           header: first row marked as heading, widths: [[cell width in
+//           twentieths of a point]]}
 //   pictures: every inline picture {w, h (EMU), bytes, format}
 // error is set when the reader is missing or refused the file.
 namespace DocxReadback {
@@ -53,7 +58,9 @@ for el in d.element.body.iterchildren():
         rows = [[c.text for c in r.cells] for r in t.rows]
         pics = [[len(c._tc.xpath(".//pic:pic")) for c in r.cells] for r in t.rows]
         header = bool(el.xpath("./w:tr[1]/w:trPr/w:tblHeader"))
-        out["blocks"].append({"kind": "t", "rows": rows, "pictures": pics, "header": header})
+        W = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
+        widths = [[int(c._tc.find(W + "tcPr/" + W + "tcW").get(W + "w")) for c in r.cells] for r in t.rows]
+        out["blocks"].append({"kind": "t", "rows": rows, "pictures": pics, "header": header, "widths": widths})
 for s in d.inline_shapes:
     blip = s._inline.graphic.graphicData.pic.blipFill.blip
     part = d.part.related_parts[blip.embed]
@@ -94,6 +101,38 @@ inline QStringList paragraphTexts(const QJsonObject &doc)
             texts << o.value(QStringLiteral("text")).toString();
     }
     return texts;
+}
+
+// The words of a table's cells ({rows, widths}) a Word reader cannot show
+// whole: each word (but a path, which breaks anywhere) measured in the
+// document's body font (10.5 pt, bold as in a heading row), in twentieths of
+// a point, wider than its cell less the cell's margins. One line each.
+inline QStringList wordsPastTheirCells(const QJsonObject &table)
+{
+    QImage twips(1, 1, QImage::Format_RGB32);
+    twips.setDotsPerMeterX(qRound(1440 / 0.0254));
+    twips.setDotsPerMeterY(qRound(1440 / 0.0254));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10.5);
+    font.setBold(true);
+    const QFontMetricsF metrics(font, &twips);
+    constexpr int Margins = 2 * 108;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList out;
+    const QJsonArray rows = table.value(QStringLiteral("rows")).toArray();
+    const QJsonArray widths = table.value(QStringLiteral("widths")).toArray();
+    for (int r = 0; r < rows.size(); ++r) {
+        const QJsonArray cells = rows.at(r).toArray();
+        for (int c = 0; c < cells.size(); ++c) {
+            const int room = widths.at(r).toArray().at(c).toInt() - Margins;
+            for (const QString &word : cells.at(c).toString().split(blanks, Qt::SkipEmptyParts)) {
+                if (!word.contains(QLatin1Char('/')) && metrics.horizontalAdvance(word) > room)
+                    out << QStringLiteral("row %1 column %2: \"%3\" is %4 wide in %5")
+                               .arg(r).arg(c).arg(word).arg(metrics.horizontalAdvance(word)).arg(room);
+            }
+        }
+    }
+    return out;
 }
 
 inline QVector<QStringList> rows(const QJsonObject &table)

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QTranslator>
+#include <QScopeGuard>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -104,6 +107,8 @@ private slots:
     void pdfMissingVisiblePictureLeavesCellBlank();
     void pdfUnwritableTargetReported();
     void pdfLongQrTextShownWhole();
+    void cellsHoldTheirTexts_data();
+    void cellsHoldTheirTexts();
 
     void wordReport_data();
     void wordReport();
@@ -142,6 +147,104 @@ void TstReportWriter::pdfLongQrTextShownWhole()
     QVERIFY2(text.contains(data.qrCode), qPrintable(text));
     // the rows after it are still there, below it
     QVERIFY(text.indexOf(QStringLiteral("图片")) > text.indexOf(QStringLiteral("/END")));
+}
+
+namespace {
+
+// The page rendered by poppler at the report's resolution, in gray.
+QImage renderPage(const QString &pdf, int page)
+{
+    const QString prefix = pdf + QStringLiteral("-page%1").arg(page);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QString::number(ReportWriter::Resolution), QStringLiteral("-f"),
+                       QString::number(page), QStringLiteral("-l"), QString::number(page),
+                       QStringLiteral("-singlefile"), QStringLiteral("-gray"), QStringLiteral("-png"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// Whether a table's vertical line passes through the word: dark at a column
+// of the word's width over the rows just above and just below it (where a
+// row's horizontal line is one row at most).
+bool lineThrough(const QImage &page, const QRect &word)
+{
+    const auto dark = [&page](int x, int y) {
+        return page.rect().contains(x, y) && qGray(page.pixel(x, y)) < 160;
+    };
+    for (int x = word.left() + 2; x <= word.right() - 2; ++x) {
+        bool through = true;
+        for (int d = 2; d <= 6 && through; ++d)
+            through = dark(x, word.top() - d) && dark(x, word.bottom() + d);
+        if (through)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TstReportWriter::cellsHoldTheirTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    // the languages the program ships ("" is the source texts)
+    QStringList languages{QString()};
+    const QDir folder(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main"));
+    for (const QString &file : folder.entryList({QStringLiteral("main_*.qm")}, QDir::Files, QDir::Name))
+        languages << file.mid(5, file.size() - 8);
+    QVERIFY(languages.size() > 1);
+    for (const QString &language : languages)
+        QTest::newRow(language.isEmpty() ? "zh" : qPrintable(language)) << language;
+}
+
+// In every language the program ships, every table of the PDF report holds
+// its texts within its cells (no line of the table runs through a word of
+// it), and no word of a cell of the Word report is wider than its cell.
+void TstReportWriter::cellsHoldTheirTexts()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    // the ambient rows, every kind of tool and both tables on page 2
+    ReportData data = sample(4, 5, 2);
+    data.unitText = QStringLiteral("℉");
+    const QString path = pdf(QStringLiteral("cells-%1.pdf").arg(language), data);
+    const QVector<PdfReadback::Word> words = PdfReadback::words(path);
+    QVERIFY(!words.isEmpty());
+    const qreal scale = ReportWriter::Resolution / 72.0;   // device pixels a point
+    QStringList cut;
+    QMap<int, QImage> pages;
+    for (const PdfReadback::Word &word : words) {
+        if (!pages.contains(word.page))
+            pages.insert(word.page, renderPage(path, word.page));
+        const QImage &page = pages.value(word.page);
+        QVERIFY(!page.isNull());
+        const QRect box(QPoint(qRound(word.box.left() * scale), qRound(word.box.top() * scale)),
+                        QPoint(qRound(word.box.right() * scale), qRound(word.box.bottom() * scale)));
+        if (lineThrough(page, box))
+            cut << QStringLiteral("page %1: a line runs through \"%2\"").arg(word.page).arg(word.text);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    const QString main = m_dir.filePath(QStringLiteral("cells-main.jpg"));
+    QVERIFY(data.reportPicture.save(main, "JPG", 90));
+    const QString word = m_dir.filePath(QStringLiteral("cells-%1.docx").arg(language));
+    QCOMPARE(ReportWriter::writeWord(word, data, family(), {main, QString(), QString()}), 1);
+    QString error;
+    const QJsonObject doc = DocxReadback::read(word, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    int tables = 0;
+    for (const QJsonValue &block : DocxReadback::blocks(doc)) {
+        const QJsonObject table = block.toObject();
+        if (table.value(QStringLiteral("kind")).toString() != QLatin1String("t"))
+            continue;
+        ++tables;
+        const QStringList past = DocxReadback::wordsPastTheirCells(table);
+        QVERIFY2(past.isEmpty(), qPrintable(QStringLiteral("table %1:\n").arg(tables) + past.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(tables >= 6);
 }
 
 void TstReportWriter::initTestCase()

@@ -202,6 +202,26 @@ inline QString cutButton(const QPushButton *button)
     return QStringLiteral("%1 \"%2\": %3 px of text in %4 px").arg(button->objectName(), button->text()).arg(need).arg(room);
 }
 
+// The same for a tool button that shows its text (alone, beside or under
+// its icon): the text within the button's frame and within what its panels
+// leave on show.
+inline QString cutToolButton(const QToolButton *button)
+{
+    if (button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        return QString();
+    const QRect shown = unclipped(button);
+    if (shown.height() <= 0 || shown.width() <= 0)
+        return QString();
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    int need = button->fontMetrics().horizontalAdvance(button->text());
+    if (button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !button->icon().isNull())
+        need += button->iconSize().width() + 4;
+    const QRect box = button->rect().adjusted(frame, frame, -frame, -frame) & shown;
+    if (need <= box.width())
+        return QString();
+    return QStringLiteral("%1 \"%2\": %3 px of text in %4 px").arg(button->objectName(), button->text()).arg(need).arg(box.width());
+}
+
 // Whether a widget sits in an area the user scrolls (one whose scroll bar
 // is on show), where what is out of sight is brought into it.
 inline bool inScrolledArea(const QWidget *widget)
@@ -246,6 +266,33 @@ inline QStringList buttonsOutOfSight(const QWidget *root)
                        .arg(qMax(0, shown.height()))
                        .arg(button->width())
                        .arg(button->height());
+    }
+    return out;
+}
+
+// Every visible label, button and field under root that its panels cut at
+// any side (above or below too), one line each, other than in an area the
+// user scrolls, whose scroll bar says there is more.
+inline QStringList partsOutOfSight(const QWidget *root)
+{
+    QStringList out;
+    for (const QWidget *part : root->findChildren<QWidget *>()) {
+        const bool shows = qobject_cast<const QLabel *>(part) || qobject_cast<const QAbstractButton *>(part)
+            || part->inherits("QLineEdit") || part->inherits("QAbstractSpinBox");
+        if (!shows || !part->isVisible() || part->rect().isEmpty() || inScrolledArea(part))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(part)) {
+            if (label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull())
+                continue;
+        }
+        const QRect shown = unclipped(part);
+        if (shown != part->rect())
+            out << QStringLiteral("%1 (%2): %3 x %4 of %5 x %6 px on show")
+                       .arg(part->objectName(), QLatin1String(part->metaObject()->className()))
+                       .arg(qMax(0, shown.width()))
+                       .arg(qMax(0, shown.height()))
+                       .arg(part->width())
+                       .arg(part->height());
     }
     return out;
 }
@@ -296,7 +343,9 @@ inline QStringList cutTexts(const QWidget *root)
     for (const QToolButton *button : root->findChildren<QToolButton *>()) {
         if (!button->isVisible())
             continue;
-        const QString c = pushedOut(button);
+        QString c = cutToolButton(button);
+        if (c.isEmpty())
+            c = pushedOut(button);
         if (!c.isEmpty())
             cut << c;
     }

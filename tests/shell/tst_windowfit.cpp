@@ -10,7 +10,9 @@
 #include "analysis/analysiswidget.h"
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
+#include "settings/settingdialog.h"
 #include "shell/ttabwidget.h"
+#include "shell/windowfit.h"
 #include "textfit.h"
 
 #include <camerafilebuilder.h>
@@ -22,11 +24,19 @@
 #include <scripteddialogprovider.h>
 #include <selectbutton.h>
 
+#include <temperaturecurve.h>
+#include <toolpanelcontroller.h>
+
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QDir>
 #include <QFontDatabase>
 #include <QScreen>
 #include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -91,6 +101,33 @@ QString cutText(const QLabel *label)
         .arg(shown.right());
 }
 
+// The translation files the program ships, by suffix ("" is the source
+// texts).
+QStringList languages()
+{
+    QStringList out{QString()};
+    const QDir folder(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main"));
+    for (const QString &file : folder.entryList({QStringLiteral("main_*.qm")}, QDir::Files, QDir::Name))
+        out << file.mid(5, file.size() - 8);
+    return out;
+}
+
+// The screens smaller than the one the pages are laid out for and that one.
+const QList<QSize> kSmallScreens{QSize(900, 560), QSize(1366, 768)};
+
+void addLanguageScreenRows()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");   // the translation file's suffix; empty: the source texts
+    const QStringList all = languages();
+    QVERIFY(all.size() > 1);
+    for (const QSize &size : kSmallScreens) {
+        for (const QString &language : all)
+            QTest::addRow("%dx%d %s", size.width(), size.height(), language.isEmpty() ? "zh" : qPrintable(language))
+                << size << language;
+    }
+}
+
 } // namespace
 
 class TestWindowFit : public QObject
@@ -106,6 +143,10 @@ private slots:
     void tabNamesWholeOnSmallScreens_data();
     void tabNamesWholeOnSmallScreens();
     void settingsWithinTheScreen();
+    void settingsPagesShowWhole_data();
+    void settingsPagesShowWhole();
+    void profileChartInSight_data();
+    void profileChartInSight();
 
 private:
     QTemporaryDir m_home;
@@ -338,6 +379,147 @@ void TestWindowFit::settingsWithinTheScreen()
                                                       .arg(shown.height()).arg(available.width())
                                                       .arg(available.height())));
     window.close();
+}
+
+void TestWindowFit::settingsPagesShowWhole_data()
+{
+    addLanguageScreenRows();
+}
+
+// Every page of the settings dialog, opened on a screen of this size as the
+// main window opens it, shows its texts whole: each label and button within
+// its room and in sight, or in a page that scrolls and shows its scroll bar.
+void TestWindowFit::settingsPagesShowWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        SettingDialog dialog(false);
+        const QRect available(QPoint(0, 0), size);
+        WindowFit::apply(&dialog, dialog.minimumSizeHint(), available);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(available.contains(dialog.frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(dialog.frameGeometry().width()).arg(dialog.frameGeometry().height())));
+        auto *stack = dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QVERIFY(stack);
+        const char *const pages[] = {"languBtn", "tunitBtn", "dunitBtn", "docBtn", "manualBtn", "agreementBtn"};
+        QStringList cut;
+        for (int page = 0; page < int(std::size(pages)); ++page) {
+            auto *button = dialog.findChild<QPushButton *>(QLatin1String(pages[page]));
+            QVERIFY(button);
+            button->click();
+            QTRY_COMPARE(stack->currentIndex(), page);
+            QTest::qWait(20);
+            if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+                const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+                dialog.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR")
+                                   + QStringLiteral("/settings_%1_%2.png").arg(name).arg(page));
+            }
+            for (const QString &c : TextFit::cutTexts(&dialog) + TextFit::partsOutOfSight(&dialog))
+                cut << QStringLiteral("%1: %2").arg(QLatin1String(pages[page]), c);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        dialog.close();
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestWindowFit::profileChartInSight_data()
+{
+    addLanguageScreenRows();
+}
+
+// The side panel's temperature profile, with a line on the picture, stands
+// whole in the panel's visible part; where the panel is too short for it,
+// the panel's scroll bar shows that more is below. On a screen too narrow
+// for the panel beside the picture the panel is opened from its strip.
+void TestWindowFit::profileChartInSight()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        KivDudavez window;
+        window.setMinimumSize(size);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.tabBar()->selectTabwidget(2);
+        QTRY_COMPARE(window.currentPageIndex(), 2);
+        auto *page = window.findChild<AnalysisWidget *>();
+        QVERIFY(page);
+        page->addImgItem(m_photo);
+        QCOMPARE(page->objectCount(), 1);
+        auto *tavelo = window.findChild<ImgAnalySisTavelo *>();
+        QVERIFY(tavelo);
+        QTRY_COMPARE(window.size(), size);
+        QTRY_VERIFY_WITH_TIMEOUT(!tavelo->thermalView()->getShowImg().isNull(), 10000);
+        auto *curve = tavelo->findChild<TemperatureCurve *>();
+        QVERIFY(curve);
+        if (!curve->showsLine())
+            tavelo->toolPanel()->mainAddTempTool(QPolygonF(QVector<QPointF>{QPointF(20, 60), QPointF(200, 120)}), QStringLiteral("L1"));
+        QTRY_VERIFY(curve->showsLine());
+        // a folded panel is opened as the user opens it
+        auto *strip = tavelo->findChild<QToolButton *>(QStringLiteral("sidePanelFold"));
+        QVERIFY(strip);
+        if (!curve->isVisible()) {
+            QVERIFY(strip->isVisible());
+            strip->click();
+        }
+        QTRY_VERIFY(curve->isVisible());
+        // the chart, made when the first profile comes
+        QWidget *chart = nullptr;
+        QTRY_VERIFY((chart = [curve]() -> QWidget * {
+            auto *body = curve->findChild<QWidget *>(QStringLiteral("widget"));
+            for (QWidget *w : body ? body->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
+                                   : QList<QWidget *>())
+                if (w->isVisible() && !qobject_cast<QLabel *>(w))
+                    return w;
+            return nullptr;
+        }()));
+        QTest::qWait(50);
+        if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+            window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/profile_") + name + ".png");
+        }
+        QScrollArea *panel = nullptr;
+        for (QWidget *w = chart->parentWidget(); w && !panel; w = w->parentWidget())
+            panel = qobject_cast<QScrollArea *>(w);
+        QVERIFY(panel);
+        // the chart's place in the panel's visible part, and the window's
+        const QRect inPanel(chart->mapTo(panel->viewport(), QPoint(0, 0)), chart->size());
+        const QRect inWindow(chart->mapTo(&window, QPoint(0, 0)), chart->size());
+        const bool whole = panel->viewport()->rect().contains(inPanel) && window.rect().contains(inWindow);
+        // below the panel's foot: its scroll bar and an arrow at its foot,
+        // in the window, say that it goes on
+        const QScrollBar *bar = panel->verticalScrollBar();
+        const auto *arrow = panel->findChild<QToolButton *>(QStringLiteral("moreBelowHint"));
+        const auto inSight = [&window](const QWidget *w) {
+            return w && w->isVisible() && window.rect().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
+        };
+        const bool below = inPanel.bottom() > panel->viewport()->height();
+        const bool hinted = below && bar->maximum() > bar->value() && inSight(bar) && inSight(arrow)
+            && arrow->geometry().bottom() == panel->viewport()->geometry().bottom();
+        QVERIFY2(whole || hinted,
+                 qPrintable(QStringLiteral("chart at %1,%2 %3x%4 in a panel of %5x%6 (window %7x%8), nothing says more is below")
+                                .arg(inPanel.x()).arg(inPanel.y()).arg(inPanel.width()).arg(inPanel.height())
+                                .arg(panel->viewport()->width()).arg(panel->viewport()->height())
+                                .arg(window.width()).arg(window.height())));
+        window.close();
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestWindowFit)

@@ -120,16 +120,7 @@ MImgAnalysisWidget::~MImgAnalysisWidget()
 
 void MImgAnalysisWidget::retranslateHeaders()
 {
-    const char *const targets[] = {QT_TRANSLATE_NOOP("QObject", "高温点"), QT_TRANSLATE_NOOP("QObject", "低温点"),
-                                   QT_TRANSLATE_NOOP("QObject", "中心点")};
-    const char *const headers[] = {QT_TRANSLATE_NOOP("QObject", "编号"),   QT_TRANSLATE_NOOP("QObject", "图片名称"),
-                                   QT_TRANSLATE_NOOP("QObject", "日期"),   QT_TRANSLATE_NOOP("QObject", "时间"),
-                                   QT_TRANSLATE_NOOP("QObject", "高温点"), QT_TRANSLATE_NOOP("QObject", "低温点"),
-                                   QT_TRANSLATE_NOOP("QObject", "中心点")};
-    for (int i = 0; i < 3 && i < mimgChartKeyNames.size(); ++i)
-        mimgChartKeyNames[i] = QCoreApplication::translate("QObject", targets[i]);
-    for (int i = 0; i < 7 && i < mimgTableHeaders.size(); ++i)
-        mimgTableHeaders[i] = QCoreApplication::translate("QObject", headers[i]);
+    retranslateMimgVocabulary();
 }
 
 void MImgAnalysisWidget::initContextMenu()

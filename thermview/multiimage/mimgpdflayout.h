@@ -7,6 +7,8 @@
 #include <QVector>
 
 class QFontMetrics;
+class QFontMetricsF;
+struct MImgReportSources;
 class QPdfWriter;
 
 // Page geometry of the multi-image PDF report: an A4 page at 72 dots per
@@ -35,6 +37,18 @@ QVector<QPoint> legendPlaces(const QFontMetrics &metrics, const QStringList &nam
 int legendHeight(const QVector<QPoint> &places);
 // The same for the names on the report's own page (GUI thread or a task).
 int legendHeight(const QStringList &names);
+
+// The statistics table: its column titles, and the widths of its columns
+// (target, maximum, minimum, mean) for the texts of its rows (the titles
+// first), in metrics (the table's 14-pixel font on the report's page) on a
+// page of width W, or on the report's own page.
+constexpr int TableColumns = 4;
+QStringList tableTitles();
+// The table's texts for the report of src: the titles, then a row per shown
+// target (name, maximum, minimum, mean in the report's unit).
+QVector<QStringList> tableTexts(const MImgReportSources &src);
+QVector<int> tableColumns(const QFontMetricsF &metrics, const QVector<QStringList> &rows, int W);
+QVector<int> tableColumns(const QVector<QStringList> &rows);
 
 // Where the chart goes below a legend band of legendHeight: the page's width
 // less the margins, ChartHeight high or what is left of the first page when

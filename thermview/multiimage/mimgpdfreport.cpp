@@ -10,6 +10,7 @@
 
 #include "atomicfilewriter.h"
 #include "cu.h"
+#include "reportcells.h"
 
 #include <QFile>
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,6 +26,8 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 #include <QtGlobal>
+
+#include <numeric>
 
 // The resources of a static library are registered by hand (at global
 // scope, where the registration function is declared).
@@ -52,6 +56,16 @@ constexpr int BottomGap = 10;
 constexpr int CellWidth = 270;
 constexpr int CellHeight = 203;
 constexpr int CellStep = 213;
+// the statistics table's text size and the room either side of a cell's text
+constexpr int TablePixels = 14;
+constexpr int TablePad = 3;
+
+QFont tableFont()
+{
+    QFont font(QStringLiteral("PingFang SC"));
+    font.setPixelSize(TablePixels);
+    return font;
+}
 
 // By content, not by the name's suffix (the built-in logo is a PNG).
 QImage readPicture(const QString &path)
@@ -118,6 +132,51 @@ int legendHeight(const QStringList &names)
     const int height = legendHeight(legendPlaces(painter.fontMetrics(), names, writer.width()));
     painter.end();
     return height;
+}
+
+QVector<int> tableColumns(const QFontMetricsF &metrics, const QVector<QStringList> &rows, int W)
+{
+    return ReportCells::columnWidths(metrics, rows, TableColumns, TableColumns * ((W - 2 * ChartLeft) / TableColumns),
+                                     TablePad);
+}
+
+QVector<int> tableColumns(const QVector<QStringList> &rows)
+{
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink);
+    setUp(&writer);
+    QPainter painter(&writer);
+    painter.setFont(tableFont());
+    const QVector<int> columns = tableColumns(QFontMetricsF(painter.font(), &writer), rows, writer.width());
+    painter.end();
+    return columns;
+}
+
+QVector<QStringList> tableTexts(const MImgReportSources &src)
+{
+    const sw_temp_units unit = CU::TempuintStrToEnum(src.unitText);
+    QVector<QStringList> rows{tableTitles()};
+    for (int j = 0; j < MImgManager::SeriesCount && j < src.serieShowFlags.size(); ++j) {
+        if (!src.serieShowFlags.at(j))
+            continue;
+        const ChartKeyInfo info = src.keyInfos.value(j);
+        QStringList cells = {j < src.chartKeyNames.size() ? src.chartKeyNames.at(j) : mimgChartKeyNames.value(j),
+                             mimgNoReading, mimgNoReading, mimgNoReading};
+        if (info.maxTemp != -10000.0f)
+            cells[1] = CU::TempconverC2FkToStrUint(info.maxTemp, unit);
+        if (info.minTemp != 10000.0f)
+            cells[2] = CU::TempconverC2FkToStrUint(info.minTemp, unit);
+        if (info.count != 0)
+            cells[3] = CU::TempconverC2FkToStrUint(info.avgTemp, unit);
+        rows << cells;
+    }
+    return rows;
+}
+
+QStringList tableTitles()
+{
+    return {QObject::tr("测温目标"), QObject::tr("最大值"), QObject::tr("最小值"), QObject::tr("平均值")};
 }
 
 ChartPlace chartPlace(const QSize &page, int legendHeight)
@@ -294,7 +353,12 @@ private:
             y = place.rect.top() + band + 10;
         }
 
-        c = (W - 34) / 4;
+        // the columns as wide as their texts need, the header's and every
+        // shown row's
+        const QVector<QStringList> texts = MImgPdfLayout::tableTexts(src);
+        p.setFont(tableFont());
+        columns = MImgPdfLayout::tableColumns(QFontMetricsF(p.font(), &writer), texts, W);
+        tableWidth = std::accumulate(columns.cbegin(), columns.cend(), 0);
         // a header that leaves no room for one row below it starts the
         // table on the next page, so that no row runs off a page
         int limit = qMin(n, (H - BottomGap - y - RowHeight) / RowHeight);
@@ -306,7 +370,7 @@ private:
         y = tableHeader(y);
         int drawn = 0;
         for (int k = 0; k < n; ++k) {
-            row(y, shown.at(k));
+            row(y, texts.at(k + 1));
             ++drawn;
             y += RowHeight;
             if (drawn == limit && k + 1 < n) {
@@ -343,32 +407,29 @@ private:
 
     int tableHeader(int y)
     {
-        p.fillRect(QRect(17, y, 4 * c, RowHeight), QColor(224, 224, 224));
-        setFont(14);
-        const QString titles[] = {QObject::tr("测温目标"), QObject::tr("最大值"), QObject::tr("最小值"),
-                                  QObject::tr("平均值")};
-        for (int i = 0; i < 4; ++i)
-            text(QRect(17 + i * c, y, c, RowHeight), Qt::AlignCenter, titles[i]);
+        p.fillRect(QRect(17, y, tableWidth, RowHeight), QColor(224, 224, 224));
+        cellTexts(y, MImgPdfLayout::tableTitles(), false);
         return y + RowHeight;
     }
 
-    void row(int y, int j)
+    // A row's texts, each centred in its cell within the cell's padding;
+    // filled: on white cells.
+    void cellTexts(int y, const QStringList &cells, bool filled)
     {
-        const ChartKeyInfo info = src.keyInfos.value(j);
-        QString cells[4] = {targetName(j), mimgNoReading, mimgNoReading, mimgNoReading};
-        if (info.maxTemp != -10000.0f)
-            cells[1] = CU::TempconverC2FkToStrUint(info.maxTemp, unit);
-        if (info.minTemp != 10000.0f)
-            cells[2] = CU::TempconverC2FkToStrUint(info.minTemp, unit);
-        if (info.count != 0)
-            cells[3] = CU::TempconverC2FkToStrUint(info.avgTemp, unit);
-        setFont(14);
-        for (int i = 0; i < 4; ++i) {
-            const QRect cell(17 + i * c, y, c, RowHeight);
-            p.fillRect(cell, Qt::white);
-            text(cell, Qt::AlignCenter, cells[i]);
+        p.setFont(tableFont());
+        const QFontMetricsF metrics(p.font(), &writer);
+        int x = 17;
+        for (int i = 0; i < columns.size() && i < cells.size(); ++i) {
+            const QRect cell(x, y, columns.at(i), RowHeight);
+            if (filled)
+                p.fillRect(cell, Qt::white);
+            const QRect room = cell.adjusted(TablePad, 0, -TablePad, 0);
+            text(room, ReportCells::textFlags(metrics, cells.at(i), room.width(), Qt::AlignCenter), cells.at(i));
+            x += columns.at(i);
         }
     }
+
+    void row(int y, const QStringList &cells) { cellTexts(y, cells, true); }
 
     int note(int y)
     {
@@ -452,7 +513,9 @@ private:
     QPainter &p;
     QPdfWriter &writer;
     const MImgReportSources &src;
-    int W = 0, H = 0, c = 0;
+    int W = 0, H = 0;
+    QVector<int> columns;   // the statistics table's column widths
+    int tableWidth = 0;
     sw_temp_units unit;
 };
 

@@ -1,5 +1,7 @@
 #include "mimgvocabulary.h"
 
+#include <QCoreApplication>
+
 QStringList mimgTableHeaders = {
     QStringLiteral("编号"), QStringLiteral("图片名称"), QStringLiteral("日期"), QStringLiteral("时间"),
     QStringLiteral("最高温"), QStringLiteral("最低温"), QStringLiteral("中心点"), QStringLiteral("P1"),
@@ -44,3 +46,17 @@ const QVector<QColor> mimgChartColors = []() {
 }();
 
 const QString mimgNoReading = QStringLiteral("--");
+
+void retranslateMimgVocabulary()
+{
+    const char *const targets[] = {QT_TRANSLATE_NOOP("QObject", "高温点"), QT_TRANSLATE_NOOP("QObject", "低温点"),
+                                   QT_TRANSLATE_NOOP("QObject", "中心点")};
+    const char *const headers[] = {QT_TRANSLATE_NOOP("QObject", "编号"),   QT_TRANSLATE_NOOP("QObject", "图片名称"),
+                                   QT_TRANSLATE_NOOP("QObject", "日期"),   QT_TRANSLATE_NOOP("QObject", "时间"),
+                                   QT_TRANSLATE_NOOP("QObject", "高温点"), QT_TRANSLATE_NOOP("QObject", "低温点"),
+                                   QT_TRANSLATE_NOOP("QObject", "中心点")};
+    for (int i = 0; i < 3 && i < mimgChartKeyNames.size(); ++i)
+        mimgChartKeyNames[i] = QCoreApplication::translate("QObject", targets[i]);
+    for (int i = 0; i < 7 && i < mimgTableHeaders.size(); ++i)
+        mimgTableHeaders[i] = QCoreApplication::translate("QObject", headers[i]);
+}

@@ -6,8 +6,9 @@
 #include <QVector>
 
 // The fixed vocabulary of the multi-image tables, chart and reports. The
-// page's retranslation overwrites the first seven headers and the first
-// three series names with their translated texts; the rest stay as written.
+// page's retranslation (retranslateMimgVocabulary) overwrites the first
+// seven headers and the first three series names with their translated
+// texts; the rest stay as written.
 
 // The 52 column headers of the image-data table; columns 4..51 show the 48
 // values of SImgInfo in index order.
@@ -20,3 +21,7 @@ extern const QVector<QColor> mimgChartColors;
 // with no reading (a tool the image lacks, a target no image measures), as
 // the analysis windows do.
 extern const QString mimgNoReading;
+
+// Puts the translated texts of the language now loaded into the headers and
+// series names that have them. GUI thread.
+void retranslateMimgVocabulary();

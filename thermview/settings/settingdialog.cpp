@@ -5,6 +5,7 @@
 
 #include <cf.h>
 #include <dialogprovider.h>
+#include <morebelowhint.h>
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -12,7 +13,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QScrollArea>
 #include <QStyle>
+#include <QToolButton>
 
 // The dialog's pictures live in the static program library; make sure they
 // are linked in and registered whoever builds the dialog.
@@ -50,6 +53,10 @@ SettingDialog::SettingDialog(bool noKelvin, bool resizable, bool shadow, bool na
     m_pageGroup->addButton(ui->manualBtn, ManualPage);
     m_pageGroup->addButton(ui->agreementBtn, AgreementPage);
     fitPageNames();
+    fitLogoButton();
+    // a page taller than a small screen's dialog scrolls, and says so
+    for (QScrollArea *page : {ui->languagePageScroll, ui->unitTPageScroll, ui->unitDPageScroll, ui->scrollArea})
+        MoreBelowHint::attach(page);
     connect(m_pageGroup, &QButtonGroup::idClicked, this, &SettingDialog::pageSwitch);
 
     connect(ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -337,11 +344,27 @@ void SettingDialog::fitPageNames()
     ui->widget->setMinimumWidth(widest + frame.left() + frame.right());
 }
 
+void SettingDialog::fitLogoButton()
+{
+    // The logo's square is as wide as its caption needs where that is
+    // wider: a caption centred in a narrower button loses both its ends.
+    constexpr int Side = 128;
+    // the style sheet's one-pixel border and the style's own room beside
+    // the text
+    constexpr int Room = 2 * (1 + 6);
+    QToolButton *button = ui->uploadBtn;
+    button->ensurePolished();   // the style sheet's font
+    const int width = qMax(Side, button->fontMetrics().horizontalAdvance(button->text()) + Room);
+    button->setMinimumWidth(width);
+    button->setMaximumWidth(width);
+}
+
 void SettingDialog::changeEvent(QEvent *event)
 {
     QFramelessDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         fitPageNames();
+        fitLogoButton();
     }
 }

@@ -80,6 +80,7 @@ protected:
 private:
     // The page list is as wide as its longest name in the present language.
     void fitPageNames();
+    void fitLogoButton();
     void showLogo(const QString &picturePath);
     void setCheckGroupItems();
 

@@ -3,12 +3,14 @@
 
 #include "pictureops.h"
 #include "atomicfilewriter.h"
+#include "reportcells.h"
 #include "wordapplication.h"
 #include "wordexportutil.h"
 
 #include <QFile>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,9 +21,6 @@
 namespace {
 
 constexpr int AlignLeftText = Qt::AlignLeft | Qt::AlignVCenter;
-// A cell text too long for one line: broken at spaces, or anywhere in a
-// text without them.
-constexpr int WrappedText = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
 constexpr int WordLeft = 1;
 constexpr int WordRight = 2;
 constexpr int WordCentre = 4;
@@ -121,7 +120,7 @@ private:
         const int spare = g.rowHeight - p.fontMetrics().height();
         for (int k = 0; k < cells.size() && k < g.cellWidth.size(); ++k) {
             const QRect need = p.fontMetrics().boundingRect(QRect(0, 0, g.cellWidth.at(k), bottomLimit()),
-                                                            WrappedText, cells.at(k));
+                                                            wrapped(cells.at(k), g.cellWidth.at(k)), cells.at(k));
             height = qMax(height, need.height() + spare);
         }
         return qMin(height, bottomLimit() - ReportWriter::TopMargin);
@@ -134,7 +133,7 @@ private:
         for (int k = 0; k < cells.size() && k < g.cellX.size(); ++k) {
             const QRect cell(g.cellX.at(k), y, g.cellWidth.at(k), height);
             if (height > g.rowHeight)
-                p.drawText(cell, WrappedText, cells.at(k));
+                p.drawText(cell, wrapped(cells.at(k), g.cellWidth.at(k)), cells.at(k));
             else
                 left(cell, cells.at(k));
         }
@@ -143,27 +142,30 @@ private:
         return y;
     }
 
-    PdfGrid twoColumns() const
+    // A cell's text too long for one line: wrapped between words, or
+    // anywhere where one word is wider than the cell.
+    int wrapped(const QString &text, int width) const
     {
-        PdfGrid g;
-        g.cellX = {M + c, M + H + c};
-        g.cellWidth = {H - i, H - i};
-        g.verticals = {M, M + H, W - M};
-        g.rowHeight = 72;
-        return g;
+        return ReportCells::textFlags(QFontMetricsF(p.font(), &writer), text, width,
+                                      Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    PdfGrid columns(int count) const
+    // The grid of a table of count columns over the content width, each as
+    // wide as the texts of rows need; each cell's text keeps c from the
+    // line before it and as much from the one after.
+    PdfGrid columns(int count, const QVector<QStringList> &rows, int rowHeight) const
     {
         PdfGrid g;
-        const int F = C / count;
+        const QVector<int> widths = ReportCells::columnWidths(QFontMetricsF(p.font(), &writer), rows, count, C, c);
+        int x = M;
         for (int k = 0; k < count; ++k) {
-            g.cellX << M + c + k * F;
-            g.cellWidth << F - i;
-            g.verticals << M + k * F;
+            g.cellX << x + c;
+            g.cellWidth << widths.at(k) - i;
+            g.verticals << x;
+            x += widths.at(k);
         }
         g.verticals << W - M;
-        g.rowHeight = 66;
+        g.rowHeight = rowHeight;
         return g;
     }
 
@@ -211,7 +213,7 @@ private:
             {ReportWriter::tr("拍摄时间"), ReportWriter::shotTimeText(data.shotTimeRaw)},
             {ReportWriter::tr("导出时间"), ReportWriter::timeText(data.exportTime)},
         };
-        int y = table(Y1 + L + 15, device, twoColumns(), false);
+        int y = table(Y1 + L + 15, device, columns(2, device, 72), false);
 
         const int Y3 = y + L + 15;
         heading(Y3, ReportWriter::tr("图像讯息"));
@@ -226,7 +228,7 @@ private:
             image.append({ReportWriter::tr("环境温度"), data.ambientText});
             image.append({ReportWriter::tr("湿度"), data.humidity});
         }
-        y = table(Y3 + L + 15, image, twoColumns(), false);
+        y = table(Y3 + L + 15, image, columns(2, image, 72), false);
 
         const int pictureHeading = y + L + 15;
         heading(pictureHeading, ReportWriter::tr("图片"));
@@ -259,7 +261,10 @@ private:
         const int notesHeading = Y6 + Box + L + 15;
         heading(notesHeading, ReportWriter::tr("备注"));
         const int Y8 = notesHeading + L + 15;
-        p.drawText(QRect(M + i, Y8, C - 4 * c, 8 * L), Qt::AlignLeft | Qt::TextWordWrap, data.notes);
+        // the notes' box is a cell of its own: a word longer than its width breaks
+        p.drawText(QRect(M + i, Y8, C - 4 * c, 8 * L),
+                   ReportCells::textFlags(QFontMetricsF(p.font(), &writer), data.notes, C - 4 * c, Qt::AlignLeft),
+                   data.notes);
         const int bottom = Y8 + 8 * L;
         p.drawLines(QVector<QLine>{QLine(M, Y8, W - M, Y8), QLine(M, bottom, W - M, bottom),
                                    QLine(M, Y8, M, bottom), QLine(M + 2 * H, Y8, M + 2 * H, bottom)});
@@ -286,7 +291,7 @@ private:
                              ReportWriter::valueWithUnit(tool.maxText, data.unitText),
                              ReportWriter::valueWithUnit(tool.minText, data.unitText),
                              ReportWriter::valueWithUnit(tool.avgText, data.unitText)});
-            B = table(top + L + 15, rows, columns(5), true);
+            B = table(top + L + 15, rows, columns(5, rows, 66), true);
         }
         if (!data.differences.isEmpty()) {
             const int top = headingTop(B + 64, L + 15, 66);
@@ -298,7 +303,7 @@ private:
                 rows.append({d.name, ReportWriter::valueWithUnit(number(d.maxText), data.unitText),
                              ReportWriter::valueWithUnit(number(d.minText), data.unitText),
                              ReportWriter::valueWithUnit(number(d.avgText), data.unitText)});
-            table(top + L + 15, rows, columns(4), true);
+            table(top + L + 15, rows, columns(4, rows, 66), true);
         }
     }
 

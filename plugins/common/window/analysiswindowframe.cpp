@@ -13,6 +13,7 @@
 #include "ui_analysispicture.h"
 #include "ui_analysissidepanel.h"
 
+#include <morebelowhint.h>
 #include <scrollwhenshort.h>
 
 #include <QIcon>
@@ -243,6 +244,8 @@ void AnalysisWindowFrame::fill(const FrameOwn &own)
     // made after the family's own parts, as its form made it
     buildSidePanel();
     frame.settingScrollArea->setWidget(side.content);
+    // a panel taller than the window shows that it goes on below
+    MoreBelowHint::attach(frame.settingScrollArea);
 
     // The keyboard goes through the window as it reads: the head row, the
     // tool column, the picture, the colour bar, the lists, the side panel.
