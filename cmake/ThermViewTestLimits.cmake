@@ -8,11 +8,18 @@
 # platform and its sanitizers can take several seconds on a crowded machine
 # whatever the test does) and never above THERMVIEW_TEST_TIME_CAP (an hour:
 # a longer limit would only outlast the whole run it is part of). The
-# sanitized build gives three times that on top (tv_sanitize_test).
+# sanitized build gives THERMVIEW_SANITIZED_TIME_FACTOR times that
+# (tv_sanitize_test).
 #
 # The margin: a stretch of 6 to 30 times a test's quiet time was seen in the
-# whole suite at about eight CPU workers per core.
+# whole suite at about eight CPU workers per core. Beside three workers per
+# core (18 on 6 cores, with other builds on the machine, a load of about 30
+# on 8 cores) the normal build's tests took a median 1.7 and at most 5 times
+# their time alone; the sanitized build's took 6 to 54 times the normal
+# build's time alone (tst_onefigure: 1118 s against 20.7 s), which a factor
+# of three left at 71 % of the limit.
 set(THERMVIEW_TEST_TIME_MARGIN 25)
+set(THERMVIEW_SANITIZED_TIME_FACTOR 5)
 set(THERMVIEW_TEST_TIME_FLOOR 120)
 set(THERMVIEW_TEST_TIME_CAP 3600)
 set(THERMVIEW_TEST_TIMES "${CMAKE_SOURCE_DIR}/tests/test-times.tsv")
