@@ -15,9 +15,9 @@
 # whole suite at about eight CPU workers per core. Beside three workers per
 # core (18 on 6 cores, with other builds on the machine, a load of about 30
 # on 8 cores) the normal build's tests took a median 1.7 and at most 5 times
-# their time alone; the sanitized build's took 6 to 54 times the normal
-# build's time alone (tst_onefigure: 1118 s against 20.7 s), which a factor
-# of three left at 71 % of the limit.
+# their time alone; the sanitized build's took 6 to 110 times the normal
+# build's time alone, the short ones the most (those keep to the floor), and
+# tst_onefigure 1118 s against 20.7 s: 71 % of a limit with a factor of three.
 set(THERMVIEW_TEST_TIME_MARGIN 25)
 set(THERMVIEW_SANITIZED_TIME_FACTOR 5)
 set(THERMVIEW_TEST_TIME_FLOOR 120)
