@@ -20,6 +20,8 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 ToolLabelPlacer::ToolLabelPlacer(const ViewFrame &frame, const ViewTransformer &transformer, ToolStore &tools,
@@ -419,15 +421,29 @@ int ToolLabelPlacer::valueFaults(const ToolTexts &texts, const QVector<QRectF> &
     return faults;
 }
 
-void ToolLabelPlacer::joinFarNames(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const
+QVector<QLineF> ToolLabelPlacer::leadersOf(const PlacedNames &names, const ToolTexts &texts,
+                                           const ScreenAxes &axes) const
 {
     const NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks);
     QVector<QLineF> leaders(texts.names.size());
     for (int n = 0; n < names.texts.size(); ++n)
         leaders[names.tools.at(n)] = places.leader(names.tools.at(n), names.texts.at(n));
-    for (int tool = 0; tool < texts.names.size(); ++tool)
-        if (GraphicsToolNameItem *item = texts.names.at(tool))
-            item->setLeader(leaders.at(tool));
+    return leaders;
+}
+
+int ToolLabelPlacer::leaderFaults(const ToolTexts &texts, const QVector<QLineF> &leaders) const
+{
+    int faults = 0;
+    for (const QLineF &leader : leaders) {
+        if (leader.isNull())
+            continue;
+        for (const ValueLabel &value : texts.values) {
+            const QRectF text = LabelGeometry::textRect(value.label);
+            if (!text.isEmpty() && LabelGeometry::pointerMeets(leader.p1(), leader.p2(), text))
+                ++faults;
+        }
+    }
+    return faults;
 }
 
 void ToolLabelPlacer::separateToolLabels()
@@ -448,6 +464,11 @@ void ToolLabelPlacer::separateToolLabels()
     ValueLabelSearch first(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values, texts.edges,
                            fixed, firstNames, &m_valueMemos.at(0));
     const QVector<QRectF> firstValues = first.placeAll();
+    // the search whose places are shown
+    ValueLabelSearch *shown = &first;
+    // (the names it was made with, which it reads until the end)
+    QVector<QRectF> againNames;
+    std::optional<ValueLabelSearch> again;
     if (moveNamesOffValues(0, names, texts, axes, fixed, firstValues, first.pointers())) {
         // Where names moved, the values may have better places now: they
         // look once more and take those where that leaves none of them on a
@@ -455,14 +476,46 @@ void ToolLabelPlacer::separateToolLabels()
         // and the names move off them again; else they go back to the first
         // places, which the names are clear of.
         const int before = valueFaults(texts, names.texts);
-        ValueLabelSearch again(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values,
-                               texts.edges, fixed, names.texts, &m_valueMemos.at(1));
-        const QVector<QRectF> values = again.placeAll();
+        againNames = names.texts;
+        again.emplace(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values, texts.edges,
+                      fixed, againNames, &m_valueMemos.at(1));
+        const QVector<QRectF> values = again->placeAll();
         const int after = valueFaults(texts, names.texts);
-        if (after == 0 || after < before)
-            moveNamesOffValues(1, names, texts, axes, fixed, values, again.pointers());
-        else
+        if (after == 0 || after < before) {
+            moveNamesOffValues(1, names, texts, axes, fixed, values, again->pointers());
+            shown = &*again;
+        } else {
             first.placeAll();
+        }
     }
-    joinFarNames(names, texts, axes);
+    QVector<QLineF> leaders = leadersOf(names, texts, axes);
+    // A far name with no place whose leader passes under no value: the
+    // values look once more keeping off the leaders, the names move off
+    // them again, and those places are kept where fewer leaders pass under
+    // a value and no value lies on a name or has its pointer under another
+    // text.
+    if (const int crossed = leaderFaults(texts, leaders)) {
+        ValueLabelSearch clear(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values,
+                               texts.edges, fixed, names.texts, &m_valueMemos.at(kRounds));
+        QVector<QLineF> drawn;
+        std::copy_if(leaders.cbegin(), leaders.cend(), std::back_inserter(drawn),
+                     [](const QLineF &leader) { return !leader.isNull(); });
+        clear.keepOffLines(drawn);
+        const QVector<QRectF> values = clear.placeAll();
+        PlacedNames moved = names;
+        moveNamesOffValues(kRounds, moved, texts, axes, fixed, values, clear.pointers());
+        const QVector<QLineF> movedLeaders = leadersOf(moved, texts, axes);
+        if (leaderFaults(texts, movedLeaders) < crossed && valueFaults(texts, moved.texts) == 0) {
+            names = std::move(moved);
+            leaders = movedLeaders;
+        } else {
+            for (int n = 0; n < names.texts.size(); ++n)
+                names.items.at(n)->setRect(
+                    names.items.at(n)->rect().translated(names.texts.at(n).topLeft() - moved.texts.at(n).topLeft()));
+            shown->placeAll();
+        }
+    }
+    for (int tool = 0; tool < texts.names.size(); ++tool)
+        if (GraphicsToolNameItem *item = texts.names.at(tool))
+            item->setLeader(leaders.at(tool));
 }

@@ -58,8 +58,12 @@ public:
     // the nearest free place near its tool, else the free place further
     // off nearest it, joined to it by a leader, else one near it only
     // outlines are in the way of (NamePlaces). Where names moved, the
-    // values look once more and keep the better places. The same scene
-    // always gives the same places.
+    // values look once more and keep the better places. Where a far name's
+    // leader passes under a value, the values look once more keeping off
+    // the leaders and the names move off them again, kept where that leaves
+    // fewer leaders under a value and no value on a name or with its
+    // pointer under another text. The same scene always gives the same
+    // places.
     void separateToolLabels();
 
 private:
@@ -106,9 +110,11 @@ private:
     // How many shown values cover a name or have their pointer pass under
     // a name or another tool's value.
     int valueFaults(const ToolTexts &texts, const QVector<QRectF> &names) const;
-    // Joins each name further from its tool than a name plainly belongs to
-    // it by a leader; clears the others' leaders.
-    void joinFarNames(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const;
+    // The leader of each tool's name (null for a name near its tool), per
+    // tool.
+    QVector<QLineF> leadersOf(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const;
+    // How many times a leader passes under a shown value.
+    int leaderFaults(const ToolTexts &texts, const QVector<QLineF> &leaders) const;
 
     bool isQuarterTurned() const { return m_transformer.isQuarterTurned(); }
     QTransform getTransform() const { return m_transformer.orientation(); }
@@ -134,7 +140,8 @@ private:
     // The values are searched again once where names moved off them: a
     // round's memo each.
     static constexpr int kRounds = 2;
-    std::array<ValueLabelSearch::Memo, kRounds> m_valueMemos;
+    // and once more keeping off the leaders of far names (the last)
+    std::array<ValueLabelSearch::Memo, kRounds + 1> m_valueMemos;
     // The names' last places and moves off the values, with their exact
     // input: a frame whose tools and texts are as before places them as
     // before without walking their steps again.
@@ -149,7 +156,7 @@ private:
             PlacementKey key;
             QVector<QPointF> shifts; // per placed name, off the values
         };
-        std::array<Off, kRounds> off; // per round
+        std::array<Off, kRounds + 1> off; // per round, and off the values kept off the leaders
     };
     NameMemo m_nameMemo;
     NamePlaces::StepMemo m_nameSteps;

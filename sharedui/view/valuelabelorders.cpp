@@ -78,7 +78,7 @@ QVector<QRectF> ValueLabelSearch::placeAll()
 {
     Memo::Input input;
     if (m_memo) {
-        input = {m_orientation, m_sceneRect, m_textScale, m_right, m_down, {}, m_outlines, m_fixed, m_names};
+        input = {m_orientation, m_sceneRect, m_textScale, m_right, m_down, {}, m_outlines, m_fixed, m_names, m_lines};
         input.values.reserve(m_values.size());
         for (const ValueLabel &value : m_values) {
             const bool shown = value.label && value.label->isVisible();

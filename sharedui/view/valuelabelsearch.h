@@ -58,6 +58,10 @@ public:
                      const QVector<ValueLabel> &values, const QVector<ToolOutline> &outlines,
                      const QVector<QRectF> &fixed, const QVector<QRectF> &names, Memo *memo = nullptr);
 
+    // Lines no value's text may lie over, as over another value's pointer:
+    // the leaders joining far names to their tools. Set before placeAll().
+    void keepOffLines(const QVector<QLineF> &lines) { m_lines = lines; }
+
     // Moves every shown value label to its place; gives the texts they
     // cover.
     QVector<QRectF> placeAll();
@@ -193,6 +197,7 @@ private:
     QVector<QRectF> m_placed;
     QVector<int> m_placedTools; // the tool of each text in m_placed
     QVector<QLineF> m_pointers; // scene units, from the box to the mark
+    QVector<QLineF> m_lines;    // keepOffLines()
     std::deque<std::pair<std::array<double, 3>, std::vector<int>>> m_stepOrders;
     Memo *m_memo;
     // the own outline and the distance give way: each value takes its first
@@ -234,11 +239,12 @@ public:
         QVector<ToolOutline> outlines;
         QVector<QRectF> fixed;
         QVector<QRectF> names;
+        QVector<QLineF> lines;
         bool operator==(const Input &o) const
         {
             return orientation == o.orientation && sceneRect == o.sceneRect && textScale == o.textScale
-                && right == o.right && down == o.down
-                && values == o.values && outlines == o.outlines && fixed == o.fixed && names == o.names;
+                && right == o.right && down == o.down && values == o.values && outlines == o.outlines
+                && fixed == o.fixed && names == o.names && lines == o.lines;
         }
     };
 

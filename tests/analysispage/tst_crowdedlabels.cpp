@@ -198,9 +198,11 @@ void TestCrowdedLabels::textsClearAtEverySize()
                              .replace(QLatin1Char(' '), QLatin1Char('-')));
         const QRectF picture = s.view()->getSceneRect();
         // a Lorvan photo's 240 x 320 picture at 900 x 560 is written at
-        // 1.4 times its own text size: some values find no place clear of
-        // each other's pointers, and a name's leader no way clear of them
-        const bool tooSmall = family == QLatin1String("Lorvan") && size == windowSizes().first();
+        // 1.4 times its own text size: with six tools against its edges
+        // some values find no place clear of each other's pointers, and two
+        // names no leader clear of the values
+        const bool tooSmall = family == QLatin1String("Lorvan") && size == windowSizes().first()
+            && kind == QLatin1String("tools at the edges");
         for (const QString &fault : valuecover::faults(shown, picture) + valuecover::nameFaults(shown)) {
             const QString line = QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(fault);
             const bool ofName = fault.contains(QLatin1String("name"));
