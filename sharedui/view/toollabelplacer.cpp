@@ -85,7 +85,23 @@ void ToolLabelPlacer::setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &r
         if (earlier && marker.text && marker.text->isVisible())
             taken.append(marker.text->mapRectToScene(marker.text->rect()));
     }
-    text->setRect(MarkerValuePlaces::clearOf(boxes, outlines, taken));
+    QRectF place = MarkerValuePlaces::clearOf(boxes, outlines, taken);
+    // every place nearby crossed by an outline: further round, where one
+    // is clear of them
+    if (ToolOutline::crossesAny(outlines, place)) {
+        const QVector<QRectF> farther = MarkerValuePlaces::boxes(m_orientation, r, m_sceneRect.width(),
+                                                                 m_sceneRect.height(), m_textScale,
+                                                                 MarkerValuePlaces::kFarRings);
+        QVector<ToolOutline> all;
+        for (const QVector<ShapeToolRecord> *list : {&m_lines, &m_rects, &m_circles, &m_regions})
+            for (const ShapeToolRecord &rec : *list)
+                if (rec.item && rec.item->isVisible())
+                    all.append(ToolOutline::of(rec.item));
+        const QRectF further = MarkerValuePlaces::clearOf(farther, all, taken);
+        if (!ToolOutline::crossesAny(all, further))
+            place = further;
+    }
+    text->setRect(place);
 }
 
 void ToolLabelPlacer::setToolNamePos(GraphicsToolNameItem *item, const QPointF &tl, const QPointF &br) const
