@@ -302,7 +302,7 @@ QVector<QRectF> takenBesides(int own, const QVector<QRectF> &names, std::initial
 } // namespace
 
 ToolLabelPlacer::PlacedNames ToolLabelPlacer::placeNames(const ToolTexts &texts, const ScreenAxes &axes,
-                                                         const QVector<QRectF> &fixed)
+                                                         const QVector<QRectF> &fixed, NamePlaces &places)
 {
     // The names' places follow from their texts, the fixed texts and the
     // outlines alone: where those are exactly as last time, so are they.
@@ -317,7 +317,6 @@ ToolLabelPlacer::PlacedNames ToolLabelPlacer::placeNames(const ToolTexts &texts,
     key.add(texts.pointMarks);
     const bool kept = m_nameMemo.valid && m_nameMemo.namesKey == key;
 
-    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
     PlacedNames placed;
     QVector<QPointF> shifts(texts.names.size());
     for (int tool = 0; tool < texts.names.size(); ++tool) {
@@ -355,7 +354,8 @@ ToolLabelPlacer::PlacedNames ToolLabelPlacer::placeNames(const ToolTexts &texts,
 
 bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const ToolTexts &texts,
                                          const ScreenAxes &axes, const QVector<QRectF> &fixed,
-                                         const QVector<QRectF> &values, const QVector<QLineF> &pointers)
+                                         const QVector<QRectF> &values, const QVector<QLineF> &pointers,
+                                         NamePlaces &places)
 {
     // These moves follow from the names' places, the values', their
     // pointers, the fixed texts and the outlines alone: the same as last
@@ -370,17 +370,22 @@ bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const To
     key.add(fixed);
     key.add(texts.edges);
     key.add(texts.pointMarks);
-    NameMemo::Off &memo = m_nameMemo.off.at(round);
-    const bool kept = memo.valid && memo.key == key;
+    std::deque<NameMemo::Off> &memos = m_nameMemo.off.at(round);
+    const std::size_t digest = key.digest();
+    const auto found = std::find_if(memos.begin(), memos.end(), [&](const NameMemo::Off &memo) {
+        return memo.digest == digest && memo.key == key;
+    });
+    const bool kept = found != memos.end();
+    if (kept)
+        std::rotate(memos.begin(), found, found + 1);
 
-    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
     QVector<QPointF> shifts(names.texts.size());
     bool moved = false;
     for (int n = 0; n < names.texts.size(); ++n) {
         const QRectF text = names.texts.at(n);
         QPointF shift;
         if (kept) {
-            shift = memo.shifts.at(n);
+            shift = memos.front().shifts.at(n);
         } else {
             const bool underPointer = std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
                 return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), text);
@@ -401,9 +406,9 @@ bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const To
         moved = true;
     }
     if (!kept) {
-        memo.valid = true;
-        memo.key = std::move(key);
-        memo.shifts = std::move(shifts);
+        if (memos.size() >= 2)
+            memos.pop_back();
+        memos.push_front({std::move(key), digest, std::move(shifts)});
     }
     return moved;
 }
@@ -414,33 +419,38 @@ int ToolLabelPlacer::valueFaults(const ToolTexts &texts, const QVector<QRectF> &
     {
         QRectF text;
         QLineF pointer;
+        QRectF reach; // the pointer's bounds with its clearance and a unit to spare: no text off them meets it
         int tool;
     };
     QVector<Shown> shown;
+    shown.reserve(texts.values.size());
+    const double k = LabelGeometry::kPointerClearance + 1;
     for (const ValueLabel &value : texts.values) {
         const QRectF text = LabelGeometry::textRect(value.label);
         if (text.isEmpty())
             continue;
         const QLineF line = value.label->pointerLine();
-        shown.append({text, QLineF(value.label->mapToScene(line.p1()), value.label->mapToScene(line.p2())), value.tool});
+        const QLineF pointer(value.label->mapToScene(line.p1()), value.label->mapToScene(line.p2()));
+        const QRectF reach = QRectF(pointer.p1(), pointer.p2()).normalized().adjusted(-k, -k, k, k);
+        shown.append({text, pointer, reach, value.tool});
     }
     int faults = 0;
-    for (const Shown &value : shown) {
+    for (const Shown &value : qAsConst(shown)) {
         bool fault = LabelGeometry::overlapsAny(value.text, names)
                      || LabelGeometry::pointerMeetsAny(value.pointer.p1(), value.pointer.p2(), names);
-        for (const Shown &other : shown)
-            fault = fault
-                    || (other.tool != value.tool
-                        && LabelGeometry::pointerMeets(value.pointer.p1(), value.pointer.p2(), other.text));
+        for (int o = 0; o < shown.size() && !fault; ++o) {
+            const Shown &other = shown.at(o);
+            fault = other.tool != value.tool && LabelGeometry::overlaps(value.reach, other.text)
+                    && LabelGeometry::pointerMeets(value.pointer.p1(), value.pointer.p2(), other.text);
+        }
         faults += fault ? 1 : 0;
     }
     return faults;
 }
 
 QVector<QLineF> ToolLabelPlacer::leadersOf(const PlacedNames &names, const ToolTexts &texts,
-                                           const ScreenAxes &axes) const
+                                           const NamePlaces &places) const
 {
-    const NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks);
     QVector<QLineF> leaders(texts.names.size());
     for (int n = 0; n < names.texts.size(); ++n)
         leaders[names.tools.at(n)] = places.leader(names.tools.at(n), names.texts.at(n));
@@ -449,16 +459,20 @@ QVector<QLineF> ToolLabelPlacer::leadersOf(const PlacedNames &names, const ToolT
 
 int ToolLabelPlacer::leaderFaults(const ToolTexts &texts, const QVector<QLineF> &leaders) const
 {
-    int faults = 0;
-    for (const QLineF &leader : leaders) {
-        if (leader.isNull())
-            continue;
-        for (const ValueLabel &value : texts.values) {
-            const QRectF text = LabelGeometry::textRect(value.label);
-            if (!text.isEmpty() && LabelGeometry::pointerMeets(leader.p1(), leader.p2(), text))
-                ++faults;
-        }
+    if (std::all_of(leaders.cbegin(), leaders.cend(), [](const QLineF &leader) { return leader.isNull(); }))
+        return 0;
+    QVector<QRectF> shown;
+    shown.reserve(texts.values.size());
+    for (const ValueLabel &value : texts.values) {
+        const QRectF text = LabelGeometry::textRect(value.label);
+        if (!text.isEmpty())
+            shown.append(text);
     }
+    int faults = 0;
+    for (const QLineF &leader : leaders)
+        if (!leader.isNull())
+            for (const QRectF &text : qAsConst(shown))
+                faults += LabelGeometry::pointerMeets(leader.p1(), leader.p2(), text) ? 1 : 0;
     return faults;
 }
 
@@ -473,7 +487,9 @@ void ToolLabelPlacer::separateToolLabels()
     // it, and only then the other side.
     const ScreenAxes axes = screenAxes();
     const QVector<QRectF> fixed = fixedTexts();
-    PlacedNames names = placeNames(texts, axes, fixed);
+    // the names' places among the outlines, made once for the whole placement
+    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
+    PlacedNames names = placeNames(texts, axes, fixed, places);
     // Then the values, each at a free place near its mark; one that could
     // only take a name's place keeps it, and the name moves off it.
     const QVector<QRectF> firstNames = names.texts;
@@ -485,7 +501,7 @@ void ToolLabelPlacer::separateToolLabels()
     // (the names it was made with, which it reads until the end)
     QVector<QRectF> againNames;
     std::optional<ValueLabelSearch> again;
-    if (moveNamesOffValues(0, names, texts, axes, fixed, firstValues, first.pointers())) {
+    if (moveNamesOffValues(0, names, texts, axes, fixed, firstValues, first.pointers(), places)) {
         // Where names moved, the values may have better places now: they
         // look once more and take those where that leaves none of them on a
         // name or with a pointer under another text, or fewer than before,
@@ -498,13 +514,13 @@ void ToolLabelPlacer::separateToolLabels()
         const QVector<QRectF> values = again->placeAll();
         const int after = valueFaults(texts, names.texts);
         if (after == 0 || after < before) {
-            moveNamesOffValues(1, names, texts, axes, fixed, values, again->pointers());
+            moveNamesOffValues(1, names, texts, axes, fixed, values, again->pointers(), places);
             shown = &*again;
         } else {
             first.placeAll();
         }
     }
-    QVector<QLineF> leaders = leadersOf(names, texts, axes);
+    QVector<QLineF> leaders = leadersOf(names, texts, places);
     // A far name with no place whose leader passes under no value: the
     // values look once more keeping off the leaders, the names move off
     // them again, and those places are kept where fewer leaders pass under
@@ -519,8 +535,8 @@ void ToolLabelPlacer::separateToolLabels()
         clear.keepOffLines(drawn);
         const QVector<QRectF> values = clear.placeAll();
         PlacedNames moved = names;
-        moveNamesOffValues(kRounds, moved, texts, axes, fixed, values, clear.pointers());
-        const QVector<QLineF> movedLeaders = leadersOf(moved, texts, axes);
+        moveNamesOffValues(kRounds, moved, texts, axes, fixed, values, clear.pointers(), places);
+        const QVector<QLineF> movedLeaders = leadersOf(moved, texts, places);
         if (leaderFaults(texts, movedLeaders) < crossed && valueFaults(texts, moved.texts) == 0) {
             names = std::move(moved);
             leaders = movedLeaders;

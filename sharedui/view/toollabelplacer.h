@@ -17,6 +17,8 @@
 #include <QVector>
 
 #include <array>
+#include <cstddef>
+#include <deque>
 
 class GlobalMarkers;
 class GraphicsMarkTextItem;
@@ -99,20 +101,22 @@ private:
     // meter panels, the points and the tools' hottest and coldest spots.
     QVector<QRectF> fixedTexts() const;
     // Moves each name a text or an outline is in the way of; as the last
-    // frame when all it reads is as then.
-    PlacedNames placeNames(const ToolTexts &texts, const ScreenAxes &axes, const QVector<QRectF> &fixed);
+    // frame when all it reads is as then. places: the names' places among
+    // the texts' outlines, one for the whole placement.
+    PlacedNames placeNames(const ToolTexts &texts, const ScreenAxes &axes, const QVector<QRectF> &fixed,
+                           NamePlaces &places);
     // Moves each name a value, a value's pointer or an outline is in the
     // way of; as the last frame's same round when all it reads is as then.
     // Whether a name moved.
     bool moveNamesOffValues(int round, PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes,
                             const QVector<QRectF> &fixed, const QVector<QRectF> &values,
-                            const QVector<QLineF> &pointers);
+                            const QVector<QLineF> &pointers, NamePlaces &places);
     // How many shown values cover a name or have their pointer pass under
     // a name or another tool's value.
     int valueFaults(const ToolTexts &texts, const QVector<QRectF> &names) const;
     // The leader of each tool's name (null for a name near its tool), per
     // tool.
-    QVector<QLineF> leadersOf(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const;
+    QVector<QLineF> leadersOf(const PlacedNames &names, const ToolTexts &texts, const NamePlaces &places) const;
     // How many times a leader passes under a shown value.
     int leaderFaults(const ToolTexts &texts, const QVector<QLineF> &leaders) const;
 
@@ -142,8 +146,9 @@ private:
     static constexpr int kRounds = 2;
     // and once more keeping off the leaders of far names (the last)
     std::array<ValueLabelSearch::Memo, kRounds + 1> m_valueMemos;
-    // The names' last places and moves off the values, with their exact
-    // input: a frame whose tools and texts are as before places them as
+    // The names' last places and their last two moves off the values, with
+    // their exact input: a frame whose tools and texts are as before, or
+    // whose values are as in one of the two frames before, places them as
     // before without walking their steps again.
     struct NameMemo
     {
@@ -152,11 +157,13 @@ private:
         QVector<QPointF> nameShifts; // per name, from its usual place
         struct Off
         {
-            bool valid = false;
             PlacementKey key;
+            std::size_t digest = 0;
             QVector<QPointF> shifts; // per placed name, off the values
         };
-        std::array<Off, kRounds + 1> off; // per round, and off the values kept off the leaders
+        // per round, and off the values kept off the leaders; the most
+        // recent first
+        std::array<std::deque<Off>, kRounds + 1> off;
     };
     NameMemo m_nameMemo;
     NamePlaces::StepMemo m_nameSteps;

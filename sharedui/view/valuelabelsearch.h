@@ -205,10 +205,11 @@ private:
     bool m_yielding = false;
 };
 
-// The last search's input and what it chose: the same values, marks, text
-// widths, outlines and names (a frame whose values are written as wide as
-// before) take the same places again without a search, as the search would
-// give them. Also, for each value, its last few searches of a place away
+// The last two searches' input and what each chose: the same values,
+// marks, text widths, outlines and names (a frame whose values are written
+// as wide as before, or as wide as the frame before it, as a value whose
+// width flickers between two) take the same places again without a search,
+// as the search would give them. Also, for each value, its last few searches of a place away
 // from its usual one, each with all that search read (the value's rooms and
 // what lies near them, PlacementKey): a value whose neighbourhood is exactly
 // as then takes what that search found, which is what searching again would
@@ -250,11 +251,14 @@ public:
 
 private:
     friend class ValueLabelSearch;
-    bool m_valid = false;
-    Input m_input;
-    QVector<Choice> m_choices;
-    QVector<QRectF> m_placed;
-    QVector<QLineF> m_pointers;
+    struct Placed
+    {
+        Input input;
+        QVector<Choice> choices;
+        QVector<QRectF> placed;
+        QVector<QLineF> pointers;
+    };
+    std::deque<Placed> m_placings; // the most recent first
     struct Search
     {
         PlacementKey key;
