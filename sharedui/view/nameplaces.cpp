@@ -58,6 +58,13 @@ QVector<double> nameSpread(double lo, double hi, double step)
     return at;
 }
 
+// Whether two rectangles are the same to the bit (QRectF's own comparison
+// allows a little difference).
+bool sameRect(const QRectF &a, const QRectF &b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
 // What the places of the steps cover.
 QRectF stepsReach(const QRectF &text, const QVector<QPointF> &steps)
 {
@@ -507,12 +514,14 @@ bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &
         const QVector<QPointF> &far = steps.far;
         const NameNeighbourhood f = nameNeighbourhood(steps.farReach, taken, pointers, m_outlines, -1);
         // The texts a leader may pass under: a far place's leader runs from
-        // its text to the tool's figure, so within the box round both.
+        // its text to the tool's figure, so within the box round both. A
+        // point's leader ends in its own mark, which it does not pass under.
         const double k = LabelGeometry::kPointerClearance + 1;
         const QRectF span = LabelGeometry::united(steps.farReach, figureOf(tool)).adjusted(-k, -k, k, k);
+        const QRectF &ownMark = m_pointMarks.at(tool);
         QVector<QRectF> crossable;
         for (const QRectF &t : taken)
-            if (LabelGeometry::overlaps(t, span))
+            if (LabelGeometry::overlaps(t, span) && (ownMark.isEmpty() || !sameRect(t, ownMark)))
                 crossable.append(t);
         PlacementKey farKey;
         keyOf(f, &farKey);

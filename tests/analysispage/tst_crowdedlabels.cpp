@@ -306,12 +306,6 @@ void TestCrowdedLabels::samplesClearAtEverySize()
              valuecover::faults(shown, s.view()->getSceneRect()) + valuecover::nameFaults(shown))
             found << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(fault);
     }
-    // the radiator photo at 900 x 560: its point's name, crowded by the
-    // frame's hottest marker and the values round its mark, finds no place
-    // whose leader passes under no text
-    if (path.endsWith(QLatin1String("KivVestro_radiator.jpg")) && found.size() == 1
-        && found.first().startsWith(QLatin1String("900x560: the leader of the name P1")))
-        QEXPECT_FAIL("", "a name's leader in a small window passes under the hottest marker's value", Continue);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
