@@ -88,8 +88,9 @@ public:
     // values' first. After, it tries the places near its tool, and where
     // none is free, farOff: the free place nearest the tool within
     // kFarReaches reaches (leader() joins it to its tool), one whose leader
-    // passes under no text first; then crossed: a place near it only
-    // outlines are in the way of.
+    // passes under no text first (a point's own mark, where its leader
+    // ends, aside); then crossed: a place near it only outlines are in the
+    // way of.
     struct Search
     {
         bool beforeValues = false;

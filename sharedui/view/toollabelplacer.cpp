@@ -476,6 +476,30 @@ int ToolLabelPlacer::leaderFaults(const ToolTexts &texts, const QVector<QLineF> 
     return faults;
 }
 
+PlacementKey ToolLabelPlacer::frameKey(const ToolTexts &texts, const ScreenAxes &axes,
+                                       const QVector<QRectF> &fixed) const
+{
+    PlacementKey key;
+    key.add(double(m_orientation));
+    key.add(m_sceneRect);
+    key.add(m_textScale);
+    key.add(axes.right);
+    key.add(axes.down);
+    key.add(fixed);
+    key.add(texts.edges);
+    key.add(texts.pointMarks);
+    for (GraphicsToolNameItem *item : texts.names)
+        key.add(LabelGeometry::textRect(item));
+    for (const ValueLabel &value : texts.values) {
+        const bool shown = value.label && value.label->isVisible();
+        key.add(shown ? 1.0 : 0.0);
+        key.add(value.mark);
+        key.add(double(value.tool));
+        key.add(shown ? double(value.label->textWidth()) : 0.0);
+    }
+    return key;
+}
+
 void ToolLabelPlacer::separateToolLabels()
 {
     const ToolTexts texts = gatherToolTexts();
@@ -487,6 +511,25 @@ void ToolLabelPlacer::separateToolLabels()
     // it, and only then the other side.
     const ScreenAxes axes = screenAxes();
     const QVector<QRectF> fixed = fixedTexts();
+    PlacementKey key = frameKey(texts, axes, fixed);
+    const std::size_t digest = key.digest();
+    const auto kept = std::find_if(m_frameMemos.begin(), m_frameMemos.end(), [&](const FrameMemo &memo) {
+        return memo.digest == digest && memo.key == key;
+    });
+    if (kept != m_frameMemos.end()) {
+        std::rotate(m_frameMemos.begin(), kept, kept + 1);
+        const FrameMemo &memo = m_frameMemos.front();
+        for (int v = 0; v < texts.values.size(); ++v)
+            if (GraphicsTempLabelItem *label = texts.values.at(v).label)
+                if (label->isVisible())
+                    label->setPlace(memo.values.at(v));
+        for (int tool = 0; tool < texts.names.size(); ++tool)
+            if (GraphicsToolNameItem *item = texts.names.at(tool)) {
+                item->setRect(memo.names.at(tool));
+                item->setLeader(memo.leaders.at(tool));
+            }
+        return;
+    }
     // the names' places among the outlines, made once for the whole placement
     NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
     PlacedNames names = placeNames(texts, axes, fixed, places);
@@ -550,4 +593,16 @@ void ToolLabelPlacer::separateToolLabels()
     for (int tool = 0; tool < texts.names.size(); ++tool)
         if (GraphicsToolNameItem *item = texts.names.at(tool))
             item->setLeader(leaders.at(tool));
+
+    FrameMemo memo;
+    memo.key = std::move(key);
+    memo.digest = digest;
+    for (const ValueLabel &value : texts.values)
+        memo.values.append(value.label ? value.label->place() : GraphicsTempLabelItem::Place());
+    for (GraphicsToolNameItem *item : texts.names)
+        memo.names.append(item ? item->rect() : QRectF());
+    memo.leaders = leaders;
+    if (m_frameMemos.size() >= 2)
+        m_frameMemos.pop_back();
+    m_frameMemos.push_front(std::move(memo));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphicstemplabelitem.h"
 #include "markerrecord.h"
 #include "nameplaces.h"
 #include "placementkey.h"
@@ -23,7 +24,6 @@
 class GlobalMarkers;
 class GraphicsMarkTextItem;
 class GraphicsMitDataItem;
-class GraphicsTempLabelItem;
 class GraphicsToolNameItem;
 class ViewFrame;
 
@@ -167,4 +167,20 @@ private:
     };
     NameMemo m_nameMemo;
     NamePlaces::StepMemo m_nameSteps;
+    // The last two placements' whole input and where each left every text:
+    // a frame whose tools, texts and marks are all as in one of them (a
+    // picture shown again, values written as wide as before or as the
+    // frame before) puts each text back there without placing anything
+    // again.
+    struct FrameMemo
+    {
+        PlacementKey key;
+        std::size_t digest = 0;
+        QVector<GraphicsTempLabelItem::Place> values; // per value label
+        QVector<QRectF> names;                        // per tool, its name's rectangle
+        QVector<QLineF> leaders;                      // per tool
+    };
+    std::deque<FrameMemo> m_frameMemos; // the most recent first
+    // The key of all a placement reads once the markers' values are placed.
+    PlacementKey frameKey(const ToolTexts &texts, const ScreenAxes &axes, const QVector<QRectF> &fixed) const;
 };
