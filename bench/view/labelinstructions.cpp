@@ -7,7 +7,9 @@
 //   crowded changing: every other frame a little warmer, so that the values'
 //     texts change (their widths mostly not), as a camera's frames do;
 //     counted after two such frames, as the benchmark's rounds run on a view
-//     that has shown both.
+//     that has shown both;
+//   crowded cycling: three frames, each a little warmer, in turn, so that no
+//     frame's texts are as in either of the two before it.
 // Only the placement is collected (ToolLabelPlacer::separateToolLabels), not
 // the measuring of the tools. Machine-independent, so that the figures of two
 // builds compare under any load:
@@ -71,6 +73,7 @@ int main(int argc, char **argv)
 
     std::vector<float> frame = makeFrame(0.0f);
     std::vector<float> warmer = makeFrame(0.37f);
+    std::vector<float> warmest = makeFrame(0.74f);
     const float *measured = frame.data();
     GraphicsView view{QSize(640, 480)};
     view.setIRSize(KivPellam);
@@ -90,12 +93,14 @@ int main(int argc, char **argv)
     }
     view.initMaxMinCenter(10, 10, 20, 20, kW / 2, kH / 2);
 
-    const auto run = [&](const char *phase, int count, bool changing) {
-        const int warmUp = changing ? 2 : 0;
+    // kinds: how many frames take turns
+    const auto run = [&](const char *phase, int count, int kinds) {
+        const int warmUp = kinds > 1 ? kinds : 0;
+        float *const turns[] = {warmer.data(), frame.data(), warmest.data()};
         for (int i = -warmUp; i < count; ++i) {
             if (i == 0)
                 CALLGRIND_ZERO_STATS;
-            float *next = changing && i % 2 == 0 ? warmer.data() : frame.data();
+            float *next = kinds > 1 ? turns[(i + warmUp) % kinds] : frame.data();
             measured = next;
             view.setTemperature(next);
         }
@@ -104,8 +109,9 @@ int main(int argc, char **argv)
         if (!counted)
             printPlaces(view, phase);
     };
-    run("crowded first", 1, false);
-    run("crowded steady", frames, false);
-    run("crowded changing", frames, true);
+    run("crowded first", 1, 1);
+    run("crowded steady", frames, 1);
+    run("crowded changing", frames, 2);
+    run("crowded cycling", frames, 3);
     return 0;
 }
