@@ -480,8 +480,9 @@ bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &
                 return kept.front().at;
             }
         const std::pair<int, int> at = walk();
-        // a name's surroundings flickering between a few states
-        if (kept.size() >= 8)
+        // a name's surroundings in each of the three rounds of a frame,
+        // flickering between a few states
+        if (kept.size() >= 16)
             kept.pop_back();
         kept.insert(kept.begin(), StepMemo::Outcome{std::move(key), digest, at});
         return at;
