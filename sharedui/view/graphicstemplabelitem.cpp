@@ -59,6 +59,22 @@ void GraphicsTempLabelItem::moveBox(const QPointF &by)
     update();
 }
 
+void GraphicsTempLabelItem::setPlace(const Place &place)
+{
+    const auto same = [](const QPointF &a, const QPointF &b) { return a.x() == b.x() && a.y() == b.y(); };
+    if (same(place.rect.topLeft(), m_rect.topLeft()) && same(place.rect.bottomRight(), m_rect.bottomRight())
+        && same(place.tipShift, m_tipShift) && place.placement == m_placement && place.flipped == m_flipped
+        && place.textScale == m_textScale)
+        return;
+    prepareGeometryChange();
+    m_rect = place.rect;
+    m_tipShift = place.tipShift;
+    m_placement = place.placement;
+    m_flipped = place.flipped;
+    m_textScale = place.textScale;
+    update();
+}
+
 QPointF GraphicsTempLabelItem::pointerTip() const
 {
     QRectF box;
@@ -136,7 +152,8 @@ bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
     const double halfBase = std::floor(boxHeight * 0.7 * 0.5);
     const double mid = std::floor(boxHeight / 2);
 
-    pointer->clear();
+    if (pointer)
+        pointer->clear();
     if (r.height() < r.width()) {
         if (r.width() - need < minFreeRoom)
             return false;
@@ -144,13 +161,16 @@ bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
         const bool pointerLeft = (m_placement == 0) == (!m_flipped);
         if (pointerLeft) {
             *box = QRectF(r.x() + gap + pointerLength, y, bw, boxHeight);
-            *pointer << QPointF(box->x() - pointerLength, box->y() + mid)
-                     << QPointF(box->x(), box->y() + mid - halfBase) << QPointF(box->x(), box->y() + mid + halfBase);
+            if (pointer)
+                *pointer << QPointF(box->x() - pointerLength, box->y() + mid)
+                         << QPointF(box->x(), box->y() + mid - halfBase)
+                         << QPointF(box->x(), box->y() + mid + halfBase);
         } else {
             *box = QRectF(r.x() + r.width() - need - minFreeRoom, y, bw, boxHeight);
-            *pointer << QPointF(box->x() + bw + pointerLength, box->y() + mid)
-                     << QPointF(box->x() + bw, box->y() + mid - halfBase)
-                     << QPointF(box->x() + bw, box->y() + mid + halfBase);
+            if (pointer)
+                *pointer << QPointF(box->x() + bw + pointerLength, box->y() + mid)
+                         << QPointF(box->x() + bw, box->y() + mid - halfBase)
+                         << QPointF(box->x() + bw, box->y() + mid + halfBase);
         }
     } else {
         if (r.height() - need < minFreeRoom)
@@ -158,24 +178,27 @@ bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
         const double x = r.x() + (r.width() - boxHeight) / 2;
         if (m_placement == 3) {
             *box = QRectF(x, r.y() + gap + pointerLength, boxHeight, bw);
-            *pointer << QPointF(box->x() + mid, box->y() - pointerLength)
-                     << QPointF(box->x() + mid - halfBase, box->y()) << QPointF(box->x() + mid + halfBase, box->y());
+            if (pointer)
+                *pointer << QPointF(box->x() + mid, box->y() - pointerLength)
+                         << QPointF(box->x() + mid - halfBase, box->y())
+                         << QPointF(box->x() + mid + halfBase, box->y());
         } else {
             *box = QRectF(x, r.y() + r.height() - need - minFreeRoom, boxHeight, bw);
-            *pointer << QPointF(box->x() + mid, box->bottom() + pointerLength)
-                     << QPointF(box->x() + mid - halfBase, box->bottom())
-                     << QPointF(box->x() + mid + halfBase, box->bottom());
+            if (pointer)
+                *pointer << QPointF(box->x() + mid, box->bottom() + pointerLength)
+                         << QPointF(box->x() + mid - halfBase, box->bottom())
+                         << QPointF(box->x() + mid + halfBase, box->bottom());
         }
     }
-    (*pointer)[0] += m_tipShift;
+    if (pointer)
+        (*pointer)[0] += m_tipShift;
     return true;
 }
 
 QRectF GraphicsTempLabelItem::textRect() const
 {
     QRectF box;
-    QPolygonF pointer;
-    return layoutBox(&box, &pointer) ? box : QRectF();
+    return layoutBox(&box, nullptr) ? box : QRectF();
 }
 
 void GraphicsTempLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

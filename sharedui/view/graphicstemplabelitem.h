@@ -43,6 +43,19 @@ public:
     // Moves the room by `by` while the pointer's tip stays where it was: a
     // label slid off other text still points at its mark.
     void moveBox(const QPointF &by);
+    // All that places the label: its room, how far its box slid from the
+    // pointer's tip, the pointer's side and the text scale. setPlace() puts
+    // a place taken from place() back exactly.
+    struct Place
+    {
+        QRectF rect;
+        QPointF tipShift;
+        int placement = 0;
+        bool flipped = false;
+        double textScale = 1.0;
+    };
+    Place place() const { return {m_rect, m_tipShift, m_placement, m_flipped, m_textScale}; }
+    void setPlace(const Place &place);
     // Where the pointer ends (item coordinates); a null point when the room
     // is too small and nothing is drawn.
     QPointF pointerTip() const;
@@ -58,6 +71,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    // The text's box and the pointer's triangle (tip first) in the item's
+    // units; pointer may be null where only the box is wanted.
     bool layoutBox(QRectF *box, QPolygonF *pointer) const;
 
     QRectF m_rect;

@@ -85,6 +85,10 @@ public:
     // only along or up to its edge).
     static bool segmentCrosses(const QPointF &a, const QPointF &b, const QRectF &r)
     {
+        // most texts lie wholly to one side of the segment's bounds
+        if (std::max(a.x(), b.x()) <= r.left() || std::min(a.x(), b.x()) >= r.right()
+            || std::max(a.y(), b.y()) <= r.top() || std::min(a.y(), b.y()) >= r.bottom())
+            return false;
         // the segment clipped to the rectangle, as parameters of a + t (b - a)
         double t0 = 0.0;
         double t1 = 1.0;

@@ -6,15 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// How far a marker's value may go round its usual place, in steps of
-// half its length along it and of its height across.
-constexpr int kMarkerValueSteps = 4;
-
-} // namespace
-
-QVector<QRectF> MarkerValuePlaces::boxes(int orientation, const QRectF &r, double W, double H, double textScale)
+QVector<QRectF> MarkerValuePlaces::boxes(int orientation, const QRectF &r, double W, double H, double textScale,
+                                         int rings)
 {
     const auto clampTo = [](double v, double length, double extent) {
         return std::min(std::max(v, 0.0), extent - length);
@@ -55,8 +48,8 @@ QVector<QRectF> MarkerValuePlaces::boxes(int orientation, const QRectF &r, doubl
     const double stepX = upright ? kLong / 2 : kShort;
     const double stepY = upright ? kShort : kLong / 2;
     QVector<QPointF> steps;
-    for (int i = -kMarkerValueSteps; i <= kMarkerValueSteps; ++i)
-        for (int j = -kMarkerValueSteps; j <= kMarkerValueSteps; ++j)
+    for (int i = -rings; i <= rings; ++i)
+        for (int j = -rings; j <= rings; ++j)
             if (i != 0 || j != 0)
                 steps << QPointF(i * stepX, j * stepY);
     std::stable_sort(steps.begin(), steps.end(), [](const QPointF &a, const QPointF &b) {

@@ -58,6 +58,22 @@ QVector<double> nameSpread(double lo, double hi, double step)
     return at;
 }
 
+// Whether two rectangles are the same to the bit (QRectF's own comparison
+// allows a little difference).
+bool sameRect(const QRectF &a, const QRectF &b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+// What the places of the steps cover.
+QRectF stepsReach(const QRectF &text, const QVector<QPointF> &steps)
+{
+    QRectF reach = text;
+    for (const QPointF &s : steps)
+        reach = LabelGeometry::united(reach, text.translated(s));
+    return reach;
+}
+
 } // namespace
 
 NamePlaces::NamePlaces(const QRectF &sceneRect, const QPointF &right, const QPointF &down,
@@ -80,15 +96,34 @@ NamePlaces::StepMemo::Entry &NamePlaces::entryFor(int tool, const QRectF &text)
     key.add(m_sceneRect);
     key.add(m_right);
     key.add(m_down);
+    const std::size_t digest = key.digest();
     StepMemo local;
     StepMemo &memo = m_memo ? *m_memo : local;
+    if (m_memo && !m_outlinesKnown) {
+        // the outcomes kept hold among the outlines they were found among
+        PlacementKey outlines;
+        outlines.add(m_outlines);
+        if (outlines != memo.m_outlines) {
+            memo.m_outlines = std::move(outlines);
+            for (StepMemo::Entry &entry : memo.m_entries) {
+                entry.nearSearches.clear();
+                entry.farSearches.clear();
+            }
+        }
+        m_outlinesKnown = true;
+    }
     for (StepMemo::Entry &entry : memo.m_entries)
-        if (entry.key == key)
+        if (entry.digest == digest && entry.key == key)
             return entry;
     // room for the names of a crowded view
     if (memo.m_entries.size() >= 256)
         memo.m_entries.pop_front();
-    memo.m_entries.push_back({std::move(key), stepsNear(tool, text), false, {}});
+    StepMemo::Entry made;
+    made.key = std::move(key);
+    made.digest = digest;
+    made.near = stepsNear(tool, text);
+    made.nearReach = stepsReach(text, made.near);
+    memo.m_entries.push_back(std::move(made));
     if (!m_memo) {
         m_scratch = std::move(local.m_entries.back());
         return m_scratch;
@@ -416,14 +451,6 @@ std::pair<int, int> firstFreeStep(const QRectF &text, const QVector<QPointF> &st
     return {-1, crossedAt};
 }
 
-QRectF stepsReach(const QRectF &text, const QVector<QPointF> &steps)
-{
-    QRectF reach = text;
-    for (const QPointF &s : steps)
-        reach = LabelGeometry::united(reach, text.translated(s));
-    return reach;
-}
-
 } // namespace
 
 bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &taken,
@@ -433,36 +460,86 @@ bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &
     // before the values are placed: the usual steps, wherever they lead,
     // and the own outline counts for nothing; the room near the marks is
     // the values' first
-    StepMemo::Entry *steps = search.beforeValues ? nullptr : &entryFor(tool, text);
-    const QVector<QPointF> near = steps ? steps->near : gridStepsInside(text);
-    const std::pair<int, int> nearAt = firstFreeStep(
-        text, near,
-        nameNeighbourhood(stepsReach(text, near), taken, pointers, m_outlines, search.beforeValues ? tool : -1),
-        anyPlace);
+    if (search.beforeValues) {
+        const QVector<QPointF> near = gridStepsInside(text);
+        const std::pair<int, int> nearAt = firstFreeStep(
+            text, near, nameNeighbourhood(stepsReach(text, near), taken, pointers, m_outlines, tool), anyPlace);
+        const int at = nearAt.first >= 0 ? nearAt.first : search.crossed ? nearAt.second : -1;
+        if (at < 0)
+            return false;
+        *step = near.at(at);
+        return true;
+    }
+    StepMemo::Entry &steps = entryFor(tool, text);
+    // a search's outcome as kept with all it read, else searched and kept
+    const auto recalled = [](std::vector<StepMemo::Outcome> &kept, PlacementKey &&key, const auto &walk) {
+        const std::size_t digest = key.digest();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->digest == digest && it->key == key) {
+                std::rotate(kept.begin(), it, it + 1);
+                return kept.front().at;
+            }
+        const std::pair<int, int> at = walk();
+        // a name's surroundings in each of the three rounds of a frame,
+        // flickering between a few states
+        if (kept.size() >= 16)
+            kept.pop_back();
+        kept.insert(kept.begin(), StepMemo::Outcome{std::move(key), digest, at});
+        return at;
+    };
+    const auto keyOf = [this](const NameNeighbourhood &n, PlacementKey *key) {
+        key->add(n.texts);
+        key->add(n.pointers);
+        key->add(double(n.outlines.size()));
+        for (const ToolOutline *outline : n.outlines)
+            key->add(double(outline - m_outlines.data()));
+    };
+    const QVector<QPointF> &near = steps.near;
+    const NameNeighbourhood n = nameNeighbourhood(steps.nearReach, taken, pointers, m_outlines, -1);
+    PlacementKey nearKey;
+    keyOf(n, &nearKey);
+    const std::pair<int, int> nearAt =
+        recalled(steps.nearSearches, std::move(nearKey), [&] { return firstFreeStep(text, near, n, anyPlace); });
     if (nearAt.first >= 0) {
         *step = near.at(nearAt.first);
         return true;
     }
     // further off, joined to the tool by a leader, rather than under an
     // outline or a text
-    if (search.farOff && steps) {
-        if (!steps->farKnown) {
-            steps->far = stepsFarOff(tool, text);
-            steps->farKnown = true;
+    if (search.farOff) {
+        if (!steps.farKnown) {
+            steps.far = stepsFarOff(tool, text);
+            steps.farReach = stepsReach(text, steps.far);
+            steps.farKnown = true;
         }
-        const QVector<QPointF> &far = steps->far;
-        const NameNeighbourhood n = nameNeighbourhood(stepsReach(text, far), taken, pointers, m_outlines, -1);
-        // one whose leader passes under no text first
-        const auto leaderClear = [&](const QRectF &moved) {
-            const QLineF line = leader(tool, moved);
-            return !LabelGeometry::pointerMeetsAny(line.p1(), line.p2(), taken);
-        };
-        for (const std::pair<int, int> &farAt :
-             {firstFreeStep(text, far, n, leaderClear), firstFreeStep(text, far, n, anyPlace)})
-            if (farAt.first >= 0) {
-                *step = far.at(farAt.first);
-                return true;
-            }
+        const QVector<QPointF> &far = steps.far;
+        const NameNeighbourhood f = nameNeighbourhood(steps.farReach, taken, pointers, m_outlines, -1);
+        // The texts a leader may pass under: a far place's leader runs from
+        // its text to the tool's figure, so within the box round both. A
+        // point's leader ends in its own mark, which it does not pass under.
+        const double k = LabelGeometry::kPointerClearance + 1;
+        const QRectF span = LabelGeometry::united(steps.farReach, figureOf(tool)).adjusted(-k, -k, k, k);
+        const QRectF &ownMark = m_pointMarks.at(tool);
+        QVector<QRectF> crossable;
+        for (const QRectF &t : taken)
+            if (LabelGeometry::overlaps(t, span) && (ownMark.isEmpty() || !sameRect(t, ownMark)))
+                crossable.append(t);
+        PlacementKey farKey;
+        keyOf(f, &farKey);
+        farKey.add(crossable);
+        const std::pair<int, int> farAt = recalled(steps.farSearches, std::move(farKey), [&] {
+            // one whose leader passes under no text first
+            const auto leaderClear = [&](const QRectF &moved) {
+                const QLineF line = leader(tool, moved);
+                return !LabelGeometry::pointerMeetsAny(line.p1(), line.p2(), crossable);
+            };
+            const std::pair<int, int> clear = firstFreeStep(text, far, f, leaderClear);
+            return clear.first >= 0 ? clear : firstFreeStep(text, far, f, anyPlace);
+        });
+        if (farAt.first >= 0) {
+            *step = far.at(farAt.first);
+            return true;
+        }
     }
     if (search.crossed && nearAt.second >= 0) {
         *step = near.at(nearAt.second);

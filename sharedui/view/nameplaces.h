@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <deque>
 #include <utility>
+#include <vector>
 
 // The places a tool's name may take, and the test of each. A name is read
 // as its tool's only next to it: every place lies within
@@ -29,17 +30,36 @@ public:
     // from run to run with all they follow from (the text's box, the
     // tool's outline or mark, the picture and the screen's directions):
     // a frame whose values change searches again without making them anew.
+    // Each entry also keeps the outcomes of its name's last few searches
+    // with all each read (the texts, pointers and outlines near its
+    // places): a name whose surroundings are exactly as then finds what it
+    // found then without walking its places again. They hold for the
+    // outlines they were searched among, and go when those change.
     class StepMemo
     {
         friend class NamePlaces;
+        // A search's outcome: the first free step and the first only
+        // outlines are in the way of, -1 for none.
+        struct Outcome
+        {
+            PlacementKey key;
+            std::size_t digest = 0;
+            std::pair<int, int> at;
+        };
         struct Entry
         {
             PlacementKey key;
+            std::size_t digest = 0;
             QVector<QPointF> near;
+            QRectF nearReach; // what the places near the tool cover
             bool farKnown = false;
             QVector<QPointF> far;
+            QRectF farReach;
+            std::vector<Outcome> nearSearches; // the most recent first
+            std::vector<Outcome> farSearches;
         };
         std::deque<Entry> m_entries; // the most recently made last
+        PlacementKey m_outlines;     // the outlines and marks the outcomes were found among
     };
 
     // right, down: the screen's directions in scene units. outlines and
@@ -68,8 +88,9 @@ public:
     // values' first. After, it tries the places near its tool, and where
     // none is free, farOff: the free place nearest the tool within
     // kFarReaches reaches (leader() joins it to its tool), one whose leader
-    // passes under no text first; then crossed: a place near it only
-    // outlines are in the way of.
+    // passes under no text first (a point's own mark, where its leader
+    // ends, aside); then crossed: a place near it only outlines are in the
+    // way of.
     struct Search
     {
         bool beforeValues = false;
@@ -122,6 +143,7 @@ private:
     std::deque<std::pair<QSizeF, QVector<QPointF>>> m_gridBySize;
     mutable QVector<QVector<QPointF>> m_rims;
     StepMemo *m_memo;
+    bool m_outlinesKnown = false; // the memo's outcomes checked against the outlines
     StepMemo::Entry m_scratch; // the entry where there is no memo
     // The memo's entry for a name's text, made where there is none.
     StepMemo::Entry &entryFor(int tool, const QRectF &text);

@@ -1,6 +1,7 @@
 // PlacementKey: the exact input of a computed placement.
 #include "placementkey.h"
 
+#include <cstdint>
 #include <cstring>
 
 void PlacementKey::add(const ToolOutline &outline)
@@ -18,6 +19,18 @@ void PlacementKey::add(const ToolOutline &outline)
         add(e.y);
     }
     add(double(outline.band.fillRule()));
+}
+
+std::size_t PlacementKey::digest() const
+{
+    // FNV-1a over the numbers' bits
+    std::uint64_t h = 14695981039346656037ull;
+    for (const double number : m_numbers) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &number, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    }
+    return std::size_t(h ^ (h >> 29));
 }
 
 bool PlacementKey::operator==(const PlacementKey &o) const

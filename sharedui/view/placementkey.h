@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QVector>
 
+#include <cstddef>
 #include <vector>
 
 // Everything a computed placement was made from, written out number by
@@ -45,6 +46,10 @@ public:
         for (const T &item : list)
             add(item);
     }
+
+    // A digest of the numbers: keys with different digests differ, so a
+    // list of keys is passed by quickly.
+    std::size_t digest() const;
 
     bool operator==(const PlacementKey &o) const;
     bool operator!=(const PlacementKey &o) const { return !(*this == o); }

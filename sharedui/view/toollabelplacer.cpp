@@ -20,6 +20,8 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 ToolLabelPlacer::ToolLabelPlacer(const ViewFrame &frame, const ViewTransformer &transformer, ToolStore &tools,
@@ -83,7 +85,23 @@ void ToolLabelPlacer::setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &r
         if (earlier && marker.text && marker.text->isVisible())
             taken.append(marker.text->mapRectToScene(marker.text->rect()));
     }
-    text->setRect(MarkerValuePlaces::clearOf(boxes, outlines, taken));
+    QRectF place = MarkerValuePlaces::clearOf(boxes, outlines, taken);
+    // every place nearby crossed by an outline: further round, where one
+    // is clear of them
+    if (ToolOutline::crossesAny(outlines, place)) {
+        const QVector<QRectF> farther = MarkerValuePlaces::boxes(m_orientation, r, m_sceneRect.width(),
+                                                                 m_sceneRect.height(), m_textScale,
+                                                                 MarkerValuePlaces::kFarRings);
+        QVector<ToolOutline> all;
+        for (const QVector<ShapeToolRecord> *list : {&m_lines, &m_rects, &m_circles, &m_regions})
+            for (const ShapeToolRecord &rec : *list)
+                if (rec.item && rec.item->isVisible())
+                    all.append(ToolOutline::of(rec.item));
+        const QRectF further = MarkerValuePlaces::clearOf(farther, all, taken);
+        if (!ToolOutline::crossesAny(all, further))
+            place = further;
+    }
+    text->setRect(place);
 }
 
 void ToolLabelPlacer::setToolNamePos(GraphicsToolNameItem *item, const QPointF &tl, const QPointF &br) const
@@ -284,7 +302,7 @@ QVector<QRectF> takenBesides(int own, const QVector<QRectF> &names, std::initial
 } // namespace
 
 ToolLabelPlacer::PlacedNames ToolLabelPlacer::placeNames(const ToolTexts &texts, const ScreenAxes &axes,
-                                                         const QVector<QRectF> &fixed)
+                                                         const QVector<QRectF> &fixed, NamePlaces &places)
 {
     // The names' places follow from their texts, the fixed texts and the
     // outlines alone: where those are exactly as last time, so are they.
@@ -299,7 +317,6 @@ ToolLabelPlacer::PlacedNames ToolLabelPlacer::placeNames(const ToolTexts &texts,
     key.add(texts.pointMarks);
     const bool kept = m_nameMemo.valid && m_nameMemo.namesKey == key;
 
-    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
     PlacedNames placed;
     QVector<QPointF> shifts(texts.names.size());
     for (int tool = 0; tool < texts.names.size(); ++tool) {
@@ -337,7 +354,8 @@ ToolLabelPlacer::PlacedNames ToolLabelPlacer::placeNames(const ToolTexts &texts,
 
 bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const ToolTexts &texts,
                                          const ScreenAxes &axes, const QVector<QRectF> &fixed,
-                                         const QVector<QRectF> &values, const QVector<QLineF> &pointers)
+                                         const QVector<QRectF> &values, const QVector<QLineF> &pointers,
+                                         NamePlaces &places)
 {
     // These moves follow from the names' places, the values', their
     // pointers, the fixed texts and the outlines alone: the same as last
@@ -352,17 +370,22 @@ bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const To
     key.add(fixed);
     key.add(texts.edges);
     key.add(texts.pointMarks);
-    NameMemo::Off &memo = m_nameMemo.off.at(round);
-    const bool kept = memo.valid && memo.key == key;
+    std::deque<NameMemo::Off> &memos = m_nameMemo.off.at(round);
+    const std::size_t digest = key.digest();
+    const auto found = std::find_if(memos.begin(), memos.end(), [&](const NameMemo::Off &memo) {
+        return memo.digest == digest && memo.key == key;
+    });
+    const bool kept = found != memos.end();
+    if (kept)
+        std::rotate(memos.begin(), found, found + 1);
 
-    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
     QVector<QPointF> shifts(names.texts.size());
     bool moved = false;
     for (int n = 0; n < names.texts.size(); ++n) {
         const QRectF text = names.texts.at(n);
         QPointF shift;
         if (kept) {
-            shift = memo.shifts.at(n);
+            shift = memos.front().shifts.at(n);
         } else {
             const bool underPointer = std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
                 return LabelGeometry::pointerMeets(pointer.p1(), pointer.p2(), text);
@@ -383,9 +406,9 @@ bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const To
         moved = true;
     }
     if (!kept) {
-        memo.valid = true;
-        memo.key = std::move(key);
-        memo.shifts = std::move(shifts);
+        if (memos.size() >= 2)
+            memos.pop_back();
+        memos.push_front({std::move(key), digest, std::move(shifts)});
     }
     return moved;
 }
@@ -396,38 +419,85 @@ int ToolLabelPlacer::valueFaults(const ToolTexts &texts, const QVector<QRectF> &
     {
         QRectF text;
         QLineF pointer;
+        QRectF reach; // the pointer's bounds with its clearance and a unit to spare: no text off them meets it
         int tool;
     };
     QVector<Shown> shown;
+    shown.reserve(texts.values.size());
+    const double k = LabelGeometry::kPointerClearance + 1;
     for (const ValueLabel &value : texts.values) {
         const QRectF text = LabelGeometry::textRect(value.label);
         if (text.isEmpty())
             continue;
         const QLineF line = value.label->pointerLine();
-        shown.append({text, QLineF(value.label->mapToScene(line.p1()), value.label->mapToScene(line.p2())), value.tool});
+        const QLineF pointer(value.label->mapToScene(line.p1()), value.label->mapToScene(line.p2()));
+        const QRectF reach = QRectF(pointer.p1(), pointer.p2()).normalized().adjusted(-k, -k, k, k);
+        shown.append({text, pointer, reach, value.tool});
     }
     int faults = 0;
-    for (const Shown &value : shown) {
+    for (const Shown &value : qAsConst(shown)) {
         bool fault = LabelGeometry::overlapsAny(value.text, names)
                      || LabelGeometry::pointerMeetsAny(value.pointer.p1(), value.pointer.p2(), names);
-        for (const Shown &other : shown)
-            fault = fault
-                    || (other.tool != value.tool
-                        && LabelGeometry::pointerMeets(value.pointer.p1(), value.pointer.p2(), other.text));
+        for (int o = 0; o < shown.size() && !fault; ++o) {
+            const Shown &other = shown.at(o);
+            fault = other.tool != value.tool && LabelGeometry::overlaps(value.reach, other.text)
+                    && LabelGeometry::pointerMeets(value.pointer.p1(), value.pointer.p2(), other.text);
+        }
         faults += fault ? 1 : 0;
     }
     return faults;
 }
 
-void ToolLabelPlacer::joinFarNames(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const
+QVector<QLineF> ToolLabelPlacer::leadersOf(const PlacedNames &names, const ToolTexts &texts,
+                                           const NamePlaces &places) const
 {
-    const NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks);
     QVector<QLineF> leaders(texts.names.size());
     for (int n = 0; n < names.texts.size(); ++n)
         leaders[names.tools.at(n)] = places.leader(names.tools.at(n), names.texts.at(n));
-    for (int tool = 0; tool < texts.names.size(); ++tool)
-        if (GraphicsToolNameItem *item = texts.names.at(tool))
-            item->setLeader(leaders.at(tool));
+    return leaders;
+}
+
+int ToolLabelPlacer::leaderFaults(const ToolTexts &texts, const QVector<QLineF> &leaders) const
+{
+    if (std::all_of(leaders.cbegin(), leaders.cend(), [](const QLineF &leader) { return leader.isNull(); }))
+        return 0;
+    QVector<QRectF> shown;
+    shown.reserve(texts.values.size());
+    for (const ValueLabel &value : texts.values) {
+        const QRectF text = LabelGeometry::textRect(value.label);
+        if (!text.isEmpty())
+            shown.append(text);
+    }
+    int faults = 0;
+    for (const QLineF &leader : leaders)
+        if (!leader.isNull())
+            for (const QRectF &text : qAsConst(shown))
+                faults += LabelGeometry::pointerMeets(leader.p1(), leader.p2(), text) ? 1 : 0;
+    return faults;
+}
+
+PlacementKey ToolLabelPlacer::frameKey(const ToolTexts &texts, const ScreenAxes &axes,
+                                       const QVector<QRectF> &fixed) const
+{
+    PlacementKey key;
+    key.add(double(m_orientation));
+    key.add(m_sceneRect);
+    key.add(m_textScale);
+    key.add(axes.right);
+    key.add(axes.down);
+    key.add(fixed);
+    key.add(texts.edges);
+    key.add(texts.pointMarks);
+    for (GraphicsToolNameItem *item : texts.names)
+        key.add(LabelGeometry::textRect(item));
+    for (const ValueLabel &value : texts.values) {
+        const bool shown = value.label && value.label->isVisible();
+        key.add(shown ? 1.0 : 0.0);
+        key.add(value.mark);
+        key.add(double(value.tool));
+        key.add(shown ? double(value.label->textWidth()) : 0.0);
+    }
+    return key;
 }
 
 void ToolLabelPlacer::separateToolLabels()
@@ -441,28 +511,98 @@ void ToolLabelPlacer::separateToolLabels()
     // it, and only then the other side.
     const ScreenAxes axes = screenAxes();
     const QVector<QRectF> fixed = fixedTexts();
-    PlacedNames names = placeNames(texts, axes, fixed);
+    PlacementKey key = frameKey(texts, axes, fixed);
+    const std::size_t digest = key.digest();
+    const auto kept = std::find_if(m_frameMemos.begin(), m_frameMemos.end(), [&](const FrameMemo &memo) {
+        return memo.digest == digest && memo.key == key;
+    });
+    if (kept != m_frameMemos.end()) {
+        std::rotate(m_frameMemos.begin(), kept, kept + 1);
+        const FrameMemo &memo = m_frameMemos.front();
+        for (int v = 0; v < texts.values.size(); ++v)
+            if (GraphicsTempLabelItem *label = texts.values.at(v).label)
+                if (label->isVisible())
+                    label->setPlace(memo.values.at(v));
+        for (int tool = 0; tool < texts.names.size(); ++tool)
+            if (GraphicsToolNameItem *item = texts.names.at(tool)) {
+                item->setRect(memo.names.at(tool));
+                item->setLeader(memo.leaders.at(tool));
+            }
+        return;
+    }
+    // the names' places among the outlines, made once for the whole placement
+    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
+    PlacedNames names = placeNames(texts, axes, fixed, places);
     // Then the values, each at a free place near its mark; one that could
     // only take a name's place keeps it, and the name moves off it.
     const QVector<QRectF> firstNames = names.texts;
     ValueLabelSearch first(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values, texts.edges,
                            fixed, firstNames, &m_valueMemos.at(0));
     const QVector<QRectF> firstValues = first.placeAll();
-    if (moveNamesOffValues(0, names, texts, axes, fixed, firstValues, first.pointers())) {
+    // the search whose places are shown
+    ValueLabelSearch *shown = &first;
+    // (the names it was made with, which it reads until the end)
+    QVector<QRectF> againNames;
+    std::optional<ValueLabelSearch> again;
+    if (moveNamesOffValues(0, names, texts, axes, fixed, firstValues, first.pointers(), places)) {
         // Where names moved, the values may have better places now: they
         // look once more and take those where that leaves none of them on a
         // name or with a pointer under another text, or fewer than before,
         // and the names move off them again; else they go back to the first
         // places, which the names are clear of.
         const int before = valueFaults(texts, names.texts);
-        ValueLabelSearch again(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values,
-                               texts.edges, fixed, names.texts, &m_valueMemos.at(1));
-        const QVector<QRectF> values = again.placeAll();
+        againNames = names.texts;
+        again.emplace(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values, texts.edges,
+                      fixed, againNames, &m_valueMemos.at(1));
+        const QVector<QRectF> values = again->placeAll();
         const int after = valueFaults(texts, names.texts);
-        if (after == 0 || after < before)
-            moveNamesOffValues(1, names, texts, axes, fixed, values, again.pointers());
-        else
+        if (after == 0 || after < before) {
+            moveNamesOffValues(1, names, texts, axes, fixed, values, again->pointers(), places);
+            shown = &*again;
+        } else {
             first.placeAll();
+        }
     }
-    joinFarNames(names, texts, axes);
+    QVector<QLineF> leaders = leadersOf(names, texts, places);
+    // A far name with no place whose leader passes under no value: the
+    // values look once more keeping off the leaders, the names move off
+    // them again, and those places are kept where fewer leaders pass under
+    // a value and no value lies on a name or has its pointer under another
+    // text.
+    if (const int crossed = leaderFaults(texts, leaders)) {
+        ValueLabelSearch clear(m_orientation, m_sceneRect, m_textScale, axes.right, axes.down, texts.values,
+                               texts.edges, fixed, names.texts, &m_valueMemos.at(kRounds));
+        QVector<QLineF> drawn;
+        std::copy_if(leaders.cbegin(), leaders.cend(), std::back_inserter(drawn),
+                     [](const QLineF &leader) { return !leader.isNull(); });
+        clear.keepOffLines(drawn);
+        const QVector<QRectF> values = clear.placeAll();
+        PlacedNames moved = names;
+        moveNamesOffValues(kRounds, moved, texts, axes, fixed, values, clear.pointers(), places);
+        const QVector<QLineF> movedLeaders = leadersOf(moved, texts, places);
+        if (leaderFaults(texts, movedLeaders) < crossed && valueFaults(texts, moved.texts) == 0) {
+            names = std::move(moved);
+            leaders = movedLeaders;
+        } else {
+            for (int n = 0; n < names.texts.size(); ++n)
+                names.items.at(n)->setRect(
+                    names.items.at(n)->rect().translated(names.texts.at(n).topLeft() - moved.texts.at(n).topLeft()));
+            shown->placeAll();
+        }
+    }
+    for (int tool = 0; tool < texts.names.size(); ++tool)
+        if (GraphicsToolNameItem *item = texts.names.at(tool))
+            item->setLeader(leaders.at(tool));
+
+    FrameMemo memo;
+    memo.key = std::move(key);
+    memo.digest = digest;
+    for (const ValueLabel &value : texts.values)
+        memo.values.append(value.label ? value.label->place() : GraphicsTempLabelItem::Place());
+    for (GraphicsToolNameItem *item : texts.names)
+        memo.names.append(item ? item->rect() : QRectF());
+    memo.leaders = leaders;
+    if (m_frameMemos.size() >= 2)
+        m_frameMemos.pop_back();
+    m_frameMemos.push_front(std::move(memo));
 }

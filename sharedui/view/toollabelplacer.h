@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphicstemplabelitem.h"
 #include "markerrecord.h"
 #include "nameplaces.h"
 #include "placementkey.h"
@@ -17,11 +18,12 @@
 #include <QVector>
 
 #include <array>
+#include <cstddef>
+#include <deque>
 
 class GlobalMarkers;
 class GraphicsMarkTextItem;
 class GraphicsMitDataItem;
-class GraphicsTempLabelItem;
 class GraphicsToolNameItem;
 class ViewFrame;
 
@@ -58,8 +60,12 @@ public:
     // the nearest free place near its tool, else the free place further
     // off nearest it, joined to it by a leader, else one near it only
     // outlines are in the way of (NamePlaces). Where names moved, the
-    // values look once more and keep the better places. The same scene
-    // always gives the same places.
+    // values look once more and keep the better places. Where a far name's
+    // leader passes under a value, the values look once more keeping off
+    // the leaders and the names move off them again, kept where that leaves
+    // fewer leaders under a value and no value on a name or with its
+    // pointer under another text. The same scene always gives the same
+    // places.
     void separateToolLabels();
 
 private:
@@ -95,20 +101,24 @@ private:
     // meter panels, the points and the tools' hottest and coldest spots.
     QVector<QRectF> fixedTexts() const;
     // Moves each name a text or an outline is in the way of; as the last
-    // frame when all it reads is as then.
-    PlacedNames placeNames(const ToolTexts &texts, const ScreenAxes &axes, const QVector<QRectF> &fixed);
+    // frame when all it reads is as then. places: the names' places among
+    // the texts' outlines, one for the whole placement.
+    PlacedNames placeNames(const ToolTexts &texts, const ScreenAxes &axes, const QVector<QRectF> &fixed,
+                           NamePlaces &places);
     // Moves each name a value, a value's pointer or an outline is in the
     // way of; as the last frame's same round when all it reads is as then.
     // Whether a name moved.
     bool moveNamesOffValues(int round, PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes,
                             const QVector<QRectF> &fixed, const QVector<QRectF> &values,
-                            const QVector<QLineF> &pointers);
+                            const QVector<QLineF> &pointers, NamePlaces &places);
     // How many shown values cover a name or have their pointer pass under
     // a name or another tool's value.
     int valueFaults(const ToolTexts &texts, const QVector<QRectF> &names) const;
-    // Joins each name further from its tool than a name plainly belongs to
-    // it by a leader; clears the others' leaders.
-    void joinFarNames(const PlacedNames &names, const ToolTexts &texts, const ScreenAxes &axes) const;
+    // The leader of each tool's name (null for a name near its tool), per
+    // tool.
+    QVector<QLineF> leadersOf(const PlacedNames &names, const ToolTexts &texts, const NamePlaces &places) const;
+    // How many times a leader passes under a shown value.
+    int leaderFaults(const ToolTexts &texts, const QVector<QLineF> &leaders) const;
 
     bool isQuarterTurned() const { return m_transformer.isQuarterTurned(); }
     QTransform getTransform() const { return m_transformer.orientation(); }
@@ -134,9 +144,11 @@ private:
     // The values are searched again once where names moved off them: a
     // round's memo each.
     static constexpr int kRounds = 2;
-    std::array<ValueLabelSearch::Memo, kRounds> m_valueMemos;
-    // The names' last places and moves off the values, with their exact
-    // input: a frame whose tools and texts are as before places them as
+    // and once more keeping off the leaders of far names (the last)
+    std::array<ValueLabelSearch::Memo, kRounds + 1> m_valueMemos;
+    // The names' last places and their last two moves off the values, with
+    // their exact input: a frame whose tools and texts are as before, or
+    // whose values are as in one of the two frames before, places them as
     // before without walking their steps again.
     struct NameMemo
     {
@@ -145,12 +157,30 @@ private:
         QVector<QPointF> nameShifts; // per name, from its usual place
         struct Off
         {
-            bool valid = false;
             PlacementKey key;
+            std::size_t digest = 0;
             QVector<QPointF> shifts; // per placed name, off the values
         };
-        std::array<Off, kRounds> off; // per round
+        // per round, and off the values kept off the leaders; the most
+        // recent first
+        std::array<std::deque<Off>, kRounds + 1> off;
     };
     NameMemo m_nameMemo;
     NamePlaces::StepMemo m_nameSteps;
+    // The last two placements' whole input and where each left every text:
+    // a frame whose tools, texts and marks are all as in one of them (a
+    // picture shown again, values written as wide as before or as the
+    // frame before) puts each text back there without placing anything
+    // again.
+    struct FrameMemo
+    {
+        PlacementKey key;
+        std::size_t digest = 0;
+        QVector<GraphicsTempLabelItem::Place> values; // per value label
+        QVector<QRectF> names;                        // per tool, its name's rectangle
+        QVector<QLineF> leaders;                      // per tool
+    };
+    std::deque<FrameMemo> m_frameMemos; // the most recent first
+    // The key of all a placement reads once the markers' values are placed.
+    PlacementKey frameKey(const ToolTexts &texts, const ScreenAxes &axes, const QVector<QRectF> &fixed) const;
 };

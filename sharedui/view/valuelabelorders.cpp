@@ -78,16 +78,20 @@ QVector<QRectF> ValueLabelSearch::placeAll()
 {
     Memo::Input input;
     if (m_memo) {
-        input = {m_orientation, m_sceneRect, m_textScale, m_right, m_down, {}, m_outlines, m_fixed, m_names};
+        input = {m_orientation, m_sceneRect, m_textScale, m_right, m_down, {}, m_outlines, m_fixed, m_names, m_lines};
         input.values.reserve(m_values.size());
         for (const ValueLabel &value : m_values) {
             const bool shown = value.label && value.label->isVisible();
             input.values.append({shown, value.mark, value.tool, shown ? value.label->textWidth() : 0});
         }
-        if (m_memo->m_valid && m_memo->m_input == input) {
-            m_placed = m_memo->m_placed;
-            m_pointers = m_memo->m_pointers;
-            moveLabels(m_memo->m_choices);
+        for (auto it = m_memo->m_placings.begin(); it != m_memo->m_placings.end(); ++it) {
+            if (!(it->input == input))
+                continue;
+            std::rotate(m_memo->m_placings.begin(), it, it + 1);
+            const Memo::Placed &kept = m_memo->m_placings.front();
+            m_placed = kept.placed;
+            m_pointers = kept.pointers;
+            moveLabels(kept.choices);
             return m_placed;
         }
     }
@@ -120,11 +124,9 @@ QVector<QRectF> ValueLabelSearch::placeAll()
     }
     moveLabels(choices);
     if (m_memo) {
-        m_memo->m_valid = true;
-        m_memo->m_input = std::move(input);
-        m_memo->m_choices = choices;
-        m_memo->m_placed = m_placed;
-        m_memo->m_pointers = m_pointers;
+        if (m_memo->m_placings.size() >= 2)
+            m_memo->m_placings.pop_back();
+        m_memo->m_placings.push_front({std::move(input), choices, m_placed, m_pointers});
     }
     return m_placed;
 }

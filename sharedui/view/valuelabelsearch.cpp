@@ -207,7 +207,7 @@ bool ValueLabelSearch::homeIsFree(const ValueLabel &value, const QRectF &home, Q
 {
     if (home.isEmpty() || !m_sceneRect.contains(home) || LabelGeometry::overlapsAny(home, m_fixed)
         || LabelGeometry::overlapsAny(home, m_names) || LabelGeometry::overlapsAny(home, m_placed)
-        || crossesPointer(home, m_pointers))
+        || crossesPointer(home, m_pointers) || crossesPointer(home, m_lines))
         return false;
     // (its own tool's outline too, unless that rule gives way)
     for (int tool = 0; tool < m_outlines.size(); ++tool)
@@ -283,14 +283,17 @@ void ValueLabelSearch::gatherNear(const ValueLabel &value, Neighbourhood &n) con
         for (const QRectF &t : *list)
             if (LabelGeometry::overlaps(t, pointerReach))
                 n.boxes.append(t);
-    for (const QLineF &pointer : m_pointers) {
-        // the pointer's bounds with its clearance and a unit to spare
-        const QPointF low(std::min(pointer.x1(), pointer.x2()), std::min(pointer.y1(), pointer.y2()));
-        const QPointF high(std::max(pointer.x1(), pointer.x2()), std::max(pointer.y1(), pointer.y2()));
-        const QPointF spare(1 + LabelGeometry::kPointerClearance, 1 + LabelGeometry::kPointerClearance);
-        const QRectF bounds(low - spare, high + spare);
-        if (LabelGeometry::overlaps(bounds, n.reach))
-            n.pointers.append(pointer);
+    // and the pointers and other lines any place may lie over
+    for (const QVector<QLineF> *lines : {&m_pointers, &m_lines}) {
+        for (const QLineF &pointer : *lines) {
+            // the line's bounds with its clearance and a unit to spare
+            const QPointF low(std::min(pointer.x1(), pointer.x2()), std::min(pointer.y1(), pointer.y2()));
+            const QPointF high(std::max(pointer.x1(), pointer.x2()), std::max(pointer.y1(), pointer.y2()));
+            const QPointF spare(1 + LabelGeometry::kPointerClearance, 1 + LabelGeometry::kPointerClearance);
+            const QRectF bounds(low - spare, high + spare);
+            if (LabelGeometry::overlaps(bounds, n.reach))
+                n.pointers.append(pointer);
+        }
     }
 }
 

@@ -58,6 +58,10 @@ public:
                      const QVector<ValueLabel> &values, const QVector<ToolOutline> &outlines,
                      const QVector<QRectF> &fixed, const QVector<QRectF> &names, Memo *memo = nullptr);
 
+    // Lines no value's text may lie over, as over another value's pointer:
+    // the leaders joining far names to their tools. Set before placeAll().
+    void keepOffLines(const QVector<QLineF> &lines) { m_lines = lines; }
+
     // Moves every shown value label to its place; gives the texts they
     // cover.
     QVector<QRectF> placeAll();
@@ -193,6 +197,7 @@ private:
     QVector<QRectF> m_placed;
     QVector<int> m_placedTools; // the tool of each text in m_placed
     QVector<QLineF> m_pointers; // scene units, from the box to the mark
+    QVector<QLineF> m_lines;    // keepOffLines()
     std::deque<std::pair<std::array<double, 3>, std::vector<int>>> m_stepOrders;
     Memo *m_memo;
     // the own outline and the distance give way: each value takes its first
@@ -200,10 +205,11 @@ private:
     bool m_yielding = false;
 };
 
-// The last search's input and what it chose: the same values, marks, text
-// widths, outlines and names (a frame whose values are written as wide as
-// before) take the same places again without a search, as the search would
-// give them. Also, for each value, its last few searches of a place away
+// The last two searches' input and what each chose: the same values,
+// marks, text widths, outlines and names (a frame whose values are written
+// as wide as before, or as wide as the frame before it, as a value whose
+// width flickers between two) take the same places again without a search,
+// as the search would give them. Also, for each value, its last few searches of a place away
 // from its usual one, each with all that search read (the value's rooms and
 // what lies near them, PlacementKey): a value whose neighbourhood is exactly
 // as then takes what that search found, which is what searching again would
@@ -234,21 +240,25 @@ public:
         QVector<ToolOutline> outlines;
         QVector<QRectF> fixed;
         QVector<QRectF> names;
+        QVector<QLineF> lines;
         bool operator==(const Input &o) const
         {
             return orientation == o.orientation && sceneRect == o.sceneRect && textScale == o.textScale
-                && right == o.right && down == o.down
-                && values == o.values && outlines == o.outlines && fixed == o.fixed && names == o.names;
+                && right == o.right && down == o.down && values == o.values && outlines == o.outlines
+                && fixed == o.fixed && names == o.names && lines == o.lines;
         }
     };
 
 private:
     friend class ValueLabelSearch;
-    bool m_valid = false;
-    Input m_input;
-    QVector<Choice> m_choices;
-    QVector<QRectF> m_placed;
-    QVector<QLineF> m_pointers;
+    struct Placed
+    {
+        Input input;
+        QVector<Choice> choices;
+        QVector<QRectF> placed;
+        QVector<QLineF> pointers;
+    };
+    std::deque<Placed> m_placings; // the most recent first
     struct Search
     {
         PlacementKey key;

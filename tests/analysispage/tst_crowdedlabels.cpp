@@ -4,7 +4,9 @@
 // edges, as the camera stores them. At each size every name and value is
 // clear of every other text and mark, no outline runs through a name, each
 // name stays near its own tool, and the report's picture, which is made of
-// the view, shows them where the window does.
+// the view, shows them where the window does. Every photo the sample
+// generator writes, with its own tools and markers, is held to the same at
+// each size.
 
 #include "analysispagedriver.h"
 #include "analysiswindowfamilies.h"
@@ -12,12 +14,15 @@
 
 #include "../reports/desktoprecorder.h"
 #include "../view/valuecover.h"
+#include "analysis/analysisfileprobe.h"
 #include "familytestfacts.h"
+#include "samplecatalog.h"
 #include "testfiles.h"
 
 #include <analysiswindowbase.h>
 #include <cf.h>
 #include <graphicsview.h>
+#include <kivcatalogue.h>
 
 #include <QGraphicsItem>
 #include <QListWidget>
@@ -117,11 +122,14 @@ private slots:
     void init();
     void textsClearAtEverySize_data();
     void textsClearAtEverySize();
+    void samplesClearAtEverySize_data();
+    void samplesClearAtEverySize();
 
 private:
     QTemporaryDir m_home;
     QString m_album;
     int m_fileCount = 0;
+    QStringList m_samples;
     // what would go to the desktop, so an exported report opens nothing
     DesktopRecorder m_desktop;
 };
@@ -198,9 +206,11 @@ void TestCrowdedLabels::textsClearAtEverySize()
                              .replace(QLatin1Char(' '), QLatin1Char('-')));
         const QRectF picture = s.view()->getSceneRect();
         // a Lorvan photo's 240 x 320 picture at 900 x 560 is written at
-        // 1.4 times its own text size: some values find no place clear of
-        // each other's pointers, and a name's leader no way clear of them
-        const bool tooSmall = family == QLatin1String("Lorvan") && size == windowSizes().first();
+        // 1.4 times its own text size: with six tools against its edges
+        // some values find no place clear of each other's pointers, and two
+        // names no leader clear of the values
+        const bool tooSmall = family == QLatin1String("Lorvan") && size == windowSizes().first()
+            && kind == QLatin1String("tools at the edges");
         for (const QString &fault : valuecover::faults(shown, picture) + valuecover::nameFaults(shown)) {
             const QString line = QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(fault);
             const bool ofName = fault.contains(QLatin1String("name"));
@@ -242,6 +252,61 @@ void TestCrowdedLabels::textsClearAtEverySize()
     // the window shows its texts where it did before
     QVERIFY(valuecover::samePlaces(shown, valuecover::collect(s.view()->scene())));
     delete probe;
+}
+
+void TestCrowdedLabels::samplesClearAtEverySize_data()
+{
+    QTest::addColumn<QString>("path");
+    // every photo the sample generator writes, with the tools it gives them
+    if (m_samples.isEmpty()) {
+        QString message;
+        QVERIFY2(SampleCatalog::writeAll(m_home.filePath(QStringLiteral("samples")), &m_samples, &message),
+                 qPrintable(message));
+    }
+    int photos = 0;
+    for (const QString &path : qAsConst(m_samples)) {
+        if (AnalysisFileProbe::isVideoName(path))
+            continue;
+        const AnalysisFileProbe::Result probe = AnalysisFileProbe::probe(path);
+        if (probe.outcome != AnalysisFileProbe::Recognised)
+            continue; // the voice note beside a photo
+        const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(probe.devType);
+        QVERIFY2(info && info->family, qPrintable(path));
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(info->family), QFileInfo(path).fileName())))
+            << path;
+        ++photos;
+    }
+    QVERIFY(photos > 0);
+}
+
+void TestCrowdedLabels::samplesClearAtEverySize()
+{
+    QFETCH(QString, path);
+    AnalysisPageSession s;
+    QVERIFY(s.open(path));
+    QList<SendTempToolInfo> tools;
+    s.view()->saveAllTempToolInfo(tools);
+    QVERIFY2(!tools.isEmpty(), "every sample photo carries tools");
+    QStringList found;
+    valuecover::SceneTexts shown;
+    for (const QSize &size : windowSizes()) {
+        WindowFit::apply(&s.window, KivDudavez::MinimumWindowSize, QRect(QPoint(0, 0), size));
+        s.window.resize(size);
+        QTRY_COMPARE(s.window.size(), size);
+        valuecover::SceneTexts before;
+        QTRY_VERIFY2((before = shown, shown = valuecover::collect(s.view()->scene()),
+                      shown.names.size() == tools.size() && !shown.values.isEmpty()
+                          && valuecover::samePlaces(before, shown)),
+                     qPrintable(QStringLiteral("%1 values, %2 names").arg(shown.values.size()).arg(shown.names.size())));
+        shoot(&s.window, QStringLiteral("sample-%1-%2x%3")
+                             .arg(QFileInfo(path).completeBaseName())
+                             .arg(size.width())
+                             .arg(size.height()));
+        for (const QString &fault :
+             valuecover::faults(shown, s.view()->getSceneRect()) + valuecover::nameFaults(shown))
+            found << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(fault);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestCrowdedLabels)

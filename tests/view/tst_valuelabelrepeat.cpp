@@ -21,7 +21,8 @@ namespace {
 constexpr int kW = 640;
 constexpr int kH = 512;
 
-// The scene rectangles of every label's text and pointer and of every name.
+// The scene rectangles of every label's text and pointer and of every name
+// and its leader.
 QVector<QRectF> placesOf(QGraphicsScene *scene)
 {
     QVector<QRectF> places;
@@ -34,7 +35,7 @@ QVector<QRectF> placesOf(QGraphicsScene *scene)
     }
     for (GraphicsToolNameItem *name : itemsOf<GraphicsToolNameItem>(scene))
         if (name->isVisible())
-            places << name->mapRectToScene(name->rect());
+            places << name->mapRectToScene(name->rect()) << QRectF(name->leader().p1(), name->leader().p2());
     return places;
 }
 
@@ -124,6 +125,12 @@ void TestValueLabelRepeat::placesFollowTheFrameAlone()
 
     QVERIFY(alone.size() > 80);
     QCOMPARE(afterOthers, alone);
+
+    // and a frame shown again after one other, its texts put back as they
+    // were without placing them again, stands there too
+    travelled->show(frameOf(0.0f));
+    travelled->show(frameOf(0.37f));
+    QCOMPARE(placesOf(travelled->view.scene()), alone);
 }
 
 QTEST_MAIN(TestValueLabelRepeat)

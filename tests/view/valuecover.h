@@ -164,7 +164,8 @@ inline bool outlineNear(const QPainterPath &edge, const QRectF &box, double marg
 // Whether value i could lie at `box` instead, its pointer's base moved with
 // the box: inside the picture, and with a margin clear of every mark, name
 // and other value, of the other tools' outlines and of the other values'
-// pointers, its pointer passing under no other value or name. The margins
+// pointers and the names' leaders, its pointer passing under no other value
+// or name. The margins
 // make an open place open to the view's own, slightly different tests too
 // (its band round an ellipse is a little wider than the drawn outline's).
 inline bool openPlace(const SceneTexts &shown, int i, const QRectF &box, const QRectF &picture)
@@ -184,9 +185,12 @@ inline bool openPlace(const SceneTexts &shown, int i, const QRectF &box, const Q
     // A name moves off the values last, a step of half its length or more:
     // the places a step round a name may have been its own when the value
     // was placed.
+    // A far name's leader passes under no text (nameFaults()): a place it
+    // crosses is not open either.
     for (const Shown &name : shown.names) {
         const double step = std::max(name.rect.width(), name.rect.height()) / 2 + 1;
-        if (crowded(name.rect.adjusted(-step, -step, step, step)))
+        if (crowded(name.rect.adjusted(-step, -step, step, step))
+            || (!name.pointer.isNull() && passesOver(name.pointer, box.adjusted(-3, -3, 3, 3))))
             return false;
     }
     for (int j = 0; j < shown.values.size(); ++j) {
