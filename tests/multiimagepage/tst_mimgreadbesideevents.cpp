@@ -53,9 +53,12 @@ constexpr qint64 kLargePhoto = 65 * 1000 * 1000;
 constexpr int kHostileRecord = 6 * 1024 * 1024;
 // A turn of the GUI thread's event loop takes at most this much of its
 // processor time; a sanitized build runs the page's own work (its table,
-// chart and list) some six times slower, a read there still far longer.
+// chart and list) some six times slower, a read there still far longer
+// (several seconds). Its processor time also grows on a crowded machine,
+// whose other work shares the core's caches: 94 to 290 ms quiet, 819 ms
+// beside three CPU workers per core.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kLongestTurnNs = 800 * 1000 * 1000;
+constexpr qint64 kLongestTurnNs = 2000 * 1000 * 1000;
 #else
 constexpr qint64 kLongestTurnNs = 100 * 1000 * 1000;
 #endif

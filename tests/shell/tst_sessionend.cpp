@@ -13,6 +13,7 @@
 #include "shell/sessionendwatcher.h"
 
 #include "adbcamerahome.h"
+#include "endliketheprogram.h"
 
 #include <besideevents.h>
 #include <detachedpool.h>
@@ -586,7 +587,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     TestSessionEnd test;
-    return QTest::qExec(&test, argc, argv);
+    // the adb rows leave their hung runs of adb behind, as the program does
+    return endLikeTheProgram(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_sessionend.moc"

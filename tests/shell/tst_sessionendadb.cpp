@@ -13,6 +13,7 @@
 
 #include "../support/childend.h"
 #include "adbcamerahome.h"
+#include "endliketheprogram.h"
 #include "filebrowsersession.h"
 
 #include <selectdirdialog.h>
@@ -91,7 +92,7 @@ int programChild(const QString &kind, const QString &folder)
     open.start();
     QTimer::singleShot(0, page, [page] { page->adbCamera().downloadSelection(); });
     const int code = QApplication::exec();
-    // as the program's main ends
+    // as the program's main ends: the window first, then the jobs' moment
     session.window.reset();
     return code;
 }
@@ -138,11 +139,12 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
-        return programChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        // as the program's main ends
+        return endLikeTheProgram(programChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])));
     }
     QApplication app(argc, argv);
     TestSessionEndAdb test;
-    return QTest::qExec(&test, argc, argv);
+    return endLikeTheProgram(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_sessionendadb.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+// The end of a test process whose background jobs may still run (a run of a
+// hung adb left on purpose, a stalled download's socket thread), as the
+// program ends (ProgramEnd): the jobs get their moment, and when one still
+// runs then, the process ends without the exit handlers and static
+// destructors it could still reach (the process runner a hung adb run waits
+// in). When none runs, the ordinary end follows, with the sanitizers' leak
+// check. For a test's main, and for a child that plays the program.
+//
+//   return endLikeTheProgram(QTest::qExec(&test, argc, argv));
+
+#include <detachedpool.h>
+#include <shell/programend.h>
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+inline int endLikeTheProgram(int exitCode)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QStringList running = DetachedPool::end(std::chrono::milliseconds(ProgramEnd::JobWaitMs));
+    QThreadPool *shared = QThreadPool::globalInstance();
+    if (!shared->waitForDone(int(qMax<qint64>(0, ProgramEnd::JobWaitMs - clock.elapsed()))))
+        running.append(QStringLiteral("Qt's shared pool (%1)").arg(shared->activeThreadCount()));
+    if (running.isEmpty())
+        return exitCode;
+    std::fprintf(stderr, "ending without the libraries' clean-up, still running: %s\n",
+                 qPrintable(running.join(QStringLiteral(", "))));
+    std::fflush(nullptr);
+    ::_exit(exitCode);
+}
