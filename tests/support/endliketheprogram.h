@@ -10,25 +10,16 @@
 //
 //   return endLikeTheProgram(QTest::qExec(&test, argc, argv));
 
-#include <detachedpool.h>
 #include <shell/programend.h>
 
-#include <QElapsedTimer>
 #include <QStringList>
-#include <QThreadPool>
 
-#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 
 inline int endLikeTheProgram(int exitCode)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QStringList running = DetachedPool::end(std::chrono::milliseconds(ProgramEnd::JobWaitMs));
-    QThreadPool *shared = QThreadPool::globalInstance();
-    if (!shared->waitForDone(int(qMax<qint64>(0, ProgramEnd::JobWaitMs - clock.elapsed()))))
-        running.append(QStringLiteral("Qt's shared pool (%1)").arg(shared->activeThreadCount()));
+    const QStringList running = ProgramEnd::waitForJobs();
     if (running.isEmpty())
         return exitCode;
     std::fprintf(stderr, "ending without the libraries' clean-up, still running: %s\n",

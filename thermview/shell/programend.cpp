@@ -27,7 +27,7 @@ bool ownsClipboard()
 
 } // namespace
 
-void ProgramEnd::leave(int exitCode, SingleInstanceGuard &guard)
+QStringList ProgramEnd::waitForJobs()
 {
     QElapsedTimer clock;
     clock.start();
@@ -39,7 +39,12 @@ void ProgramEnd::leave(int exitCode, SingleInstanceGuard &guard)
     QThreadPool *shared = QThreadPool::globalInstance();
     if (!shared->waitForDone(int(qMax<qint64>(0, JobWaitMs - clock.elapsed()))))
         running.append(QStringLiteral("Qt's shared pool (%1)").arg(shared->activeThreadCount()));
+    return running;
+}
 
+void ProgramEnd::leave(int exitCode, SingleInstanceGuard &guard)
+{
+    const QStringList running = waitForJobs();
     if (running.isEmpty() && ownsClipboard())
         return;
     if (!running.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class SingleInstanceGuard;
 
 // The program's end, once its main window has closed and been destroyed:
@@ -23,6 +25,10 @@ namespace ProgramEnd {
 
 // The moment the running jobs get, in all.
 constexpr int JobWaitMs = 1000;
+
+// Gives the running jobs (every pool's, and Qt's shared pool's) their
+// moment, JobWaitMs in all, and says which kinds still run then.
+QStringList waitForJobs();
 
 // Returns only when the ordinary end is to follow (see above).
 void leave(int exitCode, SingleInstanceGuard &guard);
