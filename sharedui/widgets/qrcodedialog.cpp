@@ -1,6 +1,7 @@
 #include "qrcodedialog.h"
 #include "ui_qrcodedialog.h"
 
+#include "camerafileerror.h"
 #include "dialogprovider.h"
 #include "exportnotice.h"
 #include "qrcodepdfwriter.h"
@@ -111,6 +112,9 @@ void QrCodeDialog::on_exportBtn_clicked()
                                                                   QrCodePdfWriter::TextLayout::Lines);
     if (result == QrCodePdfWriter::Result::Ok)
         ExportNotice::fileWritten(this, path, false);
+    else if (result == QrCodePdfWriter::Result::CannotWrite)
+        // names the file, and the trash when it would not take the file replaced
+        DialogProvider::critical(this, title, CameraFileError::exportFailed(path, CameraFileError::cannotWrite()));
     else
         DialogProvider::critical(this, title, tr("导出失败，请重试") + "!");
 }

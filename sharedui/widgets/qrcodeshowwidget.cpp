@@ -1,6 +1,7 @@
 #include "qrcodeshowwidget.h"
 #include "ui_qrcodeshowwidget.h"
 
+#include "camerafileerror.h"
 #include "dialogprovider.h"
 #include "exportnotice.h"
 #include "qrcodepdfwriter.h"
@@ -108,6 +109,9 @@ void QrCodeShowWidget::exportBtnClicked()
         QrCodePdfWriter::write(path, ui->qrcodeW->symbol(), m_qrCode, QrCodePdfWriter::TextLayout::Wrapped);
     if (result == QrCodePdfWriter::Result::Ok)
         ExportNotice::fileWritten(this, path, false);
+    else if (result == QrCodePdfWriter::Result::CannotWrite)
+        // names the file, and the trash when it would not take the file replaced
+        DialogProvider::critical(this, tr("导出二维码"), CameraFileError::exportFailed(path, CameraFileError::cannotWrite()));
     else
         DialogProvider::critical(this, tr("导出二维码"), tr("导出失败，请重试") + "!");
 }

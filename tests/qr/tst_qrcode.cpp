@@ -9,6 +9,7 @@
 #include "trashcontents.h"
 
 #include <atomicfilewriter.h>
+#include <filedoor.h>
 
 #include <QLabel>
 #include <QPainter>
@@ -23,6 +24,12 @@
 #include <QtTest>
 
 namespace {
+// The message of an export that could not write path.
+QString notExported(const QString &path)
+{
+    return QStringLiteral("无法导出 %1\n无法写入文件").arg(path);
+}
+
 // Texts of several kinds and sizes; the last needs a large symbol version.
 void addTextRows()
 {
@@ -351,14 +358,18 @@ void TestQrCode::panelExportFailuresAreReported_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("folder missing") << QStringLiteral("KIV-0001") << QStringLiteral("missing/panel.PDF");
-    QTest::newRow("text without symbol") << QString(1300, QLatin1Char('x')) << QStringLiteral("nosymbol.PDF");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder missing") << QStringLiteral("KIV-0001") << QStringLiteral("missing/panel.PDF")
+                                    << notExported(m_dir.filePath(QStringLiteral("missing/panel.PDF")));
+    QTest::newRow("text without symbol") << QString(1300, QLatin1Char('x')) << QStringLiteral("nosymbol.PDF")
+                                         << QStringLiteral("导出失败，请重试!");
 }
 
 void TestQrCode::panelExportFailuresAreReported()
 {
     QFETCH(QString, text);
     QFETCH(QString, fileName);
+    QFETCH(QString, message);
     ScriptedDialogProvider dialogs;
     QrCodeShowWidget panel;
     panel.setQrCodeValue(text);
@@ -368,11 +379,11 @@ void TestQrCode::panelExportFailuresAreReported()
     panel.findChild<QToolButton *>(QStringLiteral("exportBtn"))->click();
 
     QCOMPARE(dialogs.questions().size(), 2);
-    const auto message = dialogs.questions().at(1);
-    QCOMPARE(message.kind, ScriptedDialogProvider::Kind::MessageBox);
-    QCOMPARE(message.icon, QMessageBox::Critical);
-    QCOMPARE(message.title, QStringLiteral("导出二维码"));
-    QCOMPARE(message.text, QStringLiteral("导出失败，请重试!"));
+    const auto box = dialogs.questions().at(1);
+    QCOMPARE(box.kind, ScriptedDialogProvider::Kind::MessageBox);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.title, QStringLiteral("导出二维码"));
+    QCOMPARE(box.text, message);
     QVERIFY(!QFile::exists(path));
 }
 
@@ -415,21 +426,25 @@ void TestQrCode::exportWithoutSuffixGetsPdf()
 
 void TestQrCode::exportOverAFileKeepsItInTheTrash_data()
 {
-    QTest::addColumn<bool>("fails");
-    QTest::newRow("replaced") << false;
-    QTest::newRow("write fails") << true;
+    QTest::addColumn<QString>("failure");  // empty: the export replaces the file
+    QTest::newRow("replaced") << QString();
+    QTest::newRow("write fails") << QStringLiteral("write");
+    QTest::newRow("the trash refuses the old file") << QStringLiteral("trash");
 }
 
 void TestQrCode::exportOverAFileKeepsItInTheTrash()
 {
-    QFETCH(bool, fails);
+    QFETCH(QString, failure);
+    const bool fails = !failure.isEmpty();
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("code.pdf"));
     const QByteArray old("the user's earlier file");
     QVERIFY(writeBytes(target, old));
     const QMap<QString, QByteArray> before = trashContents();
-    if (fails)
+    if (failure == QLatin1String("write"))
         AtomicFileWriter::setCommitFilter([target](const QString &t) { return t != target; });
+    if (failure == QLatin1String("trash"))
+        FileDoor::setTrashRefusal([](const QString &) { return true; });
     ScriptedDialogProvider dialogs;
     QrCodeShowWidget panel;
     panel.setQrCodeValue(QStringLiteral("KIV-0003"));
@@ -439,11 +454,18 @@ void TestQrCode::exportOverAFileKeepsItInTheTrash()
         dialogs.answerButton(QMessageBox::Ok);
     panel.findChild<QToolButton *>(QStringLiteral("exportBtn"))->click();
     AtomicFileWriter::setCommitFilter({});
+    FileDoor::setTrashRefusal({});
     const QMap<QString, QByteArray> trashed = trashedSince(before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("code.pdf")});
     if (fails) {
         QCOMPARE(readBytes(target), old);
         QCOMPARE(trashed.keys(), QStringList());
+        // the message says which file was not written, and why
+        QCOMPARE(dialogs.questions().size(), 2);
+        QCOMPARE(dialogs.questions().at(1).text,
+                 failure == QLatin1String("trash")
+                     ? QStringLiteral("无法导出 %1\n无法将 %1 移到回收站，未替换任何文件").arg(target)
+                     : notExported(target));
         return;
     }
     // the new file is a whole PDF
@@ -530,7 +552,7 @@ void TestQrCode::dialogExportFailuresAreReported_data()
     QTest::newRow("empty text") << QString() << QString() << 1 << QStringLiteral("导出二维码不能为空!");
     QTest::newRow("no file chosen") << QStringLiteral("A1") << QString() << 2 << QStringLiteral("请选择正确路径!");
     QTest::newRow("folder missing") << QStringLiteral("A1") << QStringLiteral("missing/dialog.PDF") << 2
-                                    << QStringLiteral("导出失败，请重试!");
+                                    << notExported(m_dir.filePath(QStringLiteral("missing/dialog.PDF")));
 }
 
 void TestQrCode::dialogExportFailuresAreReported()
