@@ -180,14 +180,24 @@ void GraphicsView::followTextScale()
     if (!m_placer || !m_markers)
         return;
     const QTransform t = transform();
-    const qreal shown = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
+    const qreal zoom = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
     const int textPx = parentWidget() ? QFontInfo(parentWidget()->font()).pixelSize() : 0;
     double scale = 1.0;
-    if (shown > 0 && 14 * shown < textPx)
-        scale = textPx / (14 * shown) * (1 + 1e-9);
-    if (scale == m_frame->textScale())
+    if (zoom > 0 && 14 * zoom < textPx)
+        scale = textPx / (14 * zoom) * (1 + 1e-9);
+    // the margin beside the picture, in whole scene units a little within
+    // the viewport's edge
+    const QRectF &picture = m_frame->sceneRect();
+    const QRectF seen = mapToScene(viewport()->rect()).boundingRect();
+    const auto margin = [](double beyond) { return std::max(0.0, std::floor(beyond) - 2); };
+    QRectF shown = picture.adjusted(-margin(picture.left() - seen.left()), -margin(picture.top() - seen.top()),
+                                    margin(seen.right() - picture.right()), margin(seen.bottom() - picture.bottom()));
+    if (shown == picture)
+        shown = QRectF();
+    if (scale == m_frame->textScale() && shown == m_frame->shownRect())
         return;
     m_frame->setTextScale(scale);
+    m_frame->setShownRect(shown);
     placeTexts();
 }
 
@@ -200,14 +210,19 @@ void GraphicsView::placeTexts()
 
 void GraphicsView::renderItemsAtOwnTextSize(QPainter *painter, const QRectF &area)
 {
+    // the picture alone: no name in the view's margin beside it
     const double shown = m_frame->textScale();
-    if (shown != 1.0) {
+    const QRectF margin = m_frame->shownRect();
+    const bool again = shown != 1.0 || !margin.isEmpty();
+    if (again) {
         m_frame->setTextScale(1.0);
+        m_frame->setShownRect(QRectF());
         placeTexts();
     }
     m_scene->render(painter, area, area, Qt::IgnoreAspectRatio);
-    if (shown != 1.0) {
+    if (again) {
         m_frame->setTextScale(shown);
+        m_frame->setShownRect(margin);
         placeTexts();
     }
 }

@@ -252,7 +252,8 @@ private:
     void fitDrawWidget();
     // Sets the frame's text scale for the scale the picture is shown at, so
     // no text on the picture is written smaller than the window's text, and
-    // places the texts again where it changed.
+    // the margin the viewport shows beside the picture (ViewFrame::
+    // shownRect()), and places the texts again where either changed.
     void followTextScale();
     // Places the marker values, then the tools' names and labels.
     void placeTexts();

@@ -76,9 +76,10 @@ QRectF stepsReach(const QRectF &text, const QVector<QPointF> &steps)
 
 } // namespace
 
-NamePlaces::NamePlaces(const QRectF &sceneRect, const QPointF &right, const QPointF &down,
+NamePlaces::NamePlaces(const QRectF &sceneRect, const QRectF &shownRect, const QPointF &right, const QPointF &down,
                        const QVector<ToolOutline> &outlines, const QVector<QRectF> &pointMarks, StepMemo *memo)
     : m_sceneRect(sceneRect)
+    , m_shownRect(shownRect)
     , m_right(right)
     , m_down(down)
     , m_outlines(outlines)
@@ -94,6 +95,7 @@ NamePlaces::StepMemo::Entry &NamePlaces::entryFor(int tool, const QRectF &text)
     key.add(m_outlines.at(tool));
     key.add(m_pointMarks.at(tool));
     key.add(m_sceneRect);
+    key.add(m_shownRect);
     key.add(m_right);
     key.add(m_down);
     const std::size_t digest = key.digest();
@@ -107,6 +109,7 @@ NamePlaces::StepMemo::Entry &NamePlaces::entryFor(int tool, const QRectF &text)
             memo.m_outlines = std::move(outlines);
             for (StepMemo::Entry &entry : memo.m_entries) {
                 entry.nearSearches.clear();
+                entry.besideSearches.clear();
                 entry.farSearches.clear();
             }
         }
@@ -123,6 +126,8 @@ NamePlaces::StepMemo::Entry &NamePlaces::entryFor(int tool, const QRectF &text)
     made.digest = digest;
     made.near = stepsNear(tool, text);
     made.nearReach = stepsReach(text, made.near);
+    made.beside = stepsNear(tool, text, true);
+    made.besideReach = stepsReach(text, made.beside);
     memo.m_entries.push_back(std::move(made));
     if (!m_memo) {
         m_scratch = std::move(local.m_entries.back());
@@ -367,7 +372,7 @@ QVector<QPointF> NamePlaces::gridStepsInside(const QRectF &text)
     return steps;
 }
 
-QVector<QPointF> NamePlaces::stepsNear(int tool, const QRectF &text)
+QVector<QPointF> NamePlaces::stepsNear(int tool, const QRectF &text, bool beside)
 {
     // a little within the reach: the outline is drawn with a width
     const double reach = LabelGeometry::nameReach(text.size()) - 2;
@@ -376,8 +381,9 @@ QVector<QPointF> NamePlaces::stepsNear(int tool, const QRectF &text)
     for (const QVector<QPointF> &list : {gridSteps(text), huggingSteps(tool, text)})
         for (const QPointF &step : list) {
             const QRectF moved = text.translated(step);
-            if (LabelGeometry::contains(m_sceneRect, moved) && boxGap(figure, moved) <= reach
-                && gapToTool(tool, moved) <= reach)
+            const bool inside = LabelGeometry::contains(m_sceneRect, moved);
+            if ((beside ? !inside && LabelGeometry::contains(m_shownRect, moved) : inside)
+                && boxGap(figure, moved) <= reach && gapToTool(tool, moved) <= reach)
                 steps << step;
         }
     return steps;
@@ -527,17 +533,36 @@ bool NamePlaces::firstFree(int tool, const QRectF &text, const QVector<QRectF> &
         PlacementKey farKey;
         keyOf(f, &farKey);
         farKey.add(crossable);
+        // the first free place whose leader passes under no text, and the
+        // first free place
         const std::pair<int, int> farAt = recalled(steps.farSearches, std::move(farKey), [&] {
-            // one whose leader passes under no text first
             const auto leaderClear = [&](const QRectF &moved) {
                 const QLineF line = leader(tool, moved);
                 return !LabelGeometry::pointerMeetsAny(line.p1(), line.p2(), crossable);
             };
-            const std::pair<int, int> clear = firstFreeStep(text, far, f, leaderClear);
-            return clear.first >= 0 ? clear : firstFreeStep(text, far, f, anyPlace);
+            const int clear = firstFreeStep(text, far, f, leaderClear).first;
+            return std::make_pair(clear, clear >= 0 ? clear : firstFreeStep(text, far, f, anyPlace).first);
         });
         if (farAt.first >= 0) {
             *step = far.at(farAt.first);
+            return true;
+        }
+        // next to the tool in the margin the view shows round the picture
+        // rather than where the leader passes under a text
+        if (!steps.beside.isEmpty()) {
+            const NameNeighbourhood b = nameNeighbourhood(steps.besideReach, taken, pointers, m_outlines, -1);
+            PlacementKey besideKey;
+            keyOf(b, &besideKey);
+            const int besideAt = recalled(steps.besideSearches, std::move(besideKey), [&] {
+                                     return firstFreeStep(text, steps.beside, b, anyPlace);
+                                 }).first;
+            if (besideAt >= 0) {
+                *step = steps.beside.at(besideAt);
+                return true;
+            }
+        }
+        if (farAt.second >= 0) {
+            *step = far.at(farAt.second);
             return true;
         }
     }

@@ -16,7 +16,9 @@
 // The places a tool's name may take, and the test of each. A name is read
 // as its tool's only next to it: every place lies within
 // LabelGeometry::nameReach() of the tool's figure (a point's mark, a
-// shape's outline), inside the picture, and is tried nearest first: along
+// shape's outline), inside the picture (or, as a far name's last resort
+// but one, in the margin the view shows beside it), and is tried nearest
+// first: along
 // the tool's edge or further up the screen, then every way round the usual
 // place, then hugging the tool's figure on each side, inside it too. A
 // place is free when it covers none of the texts given, no pointer comes
@@ -52,10 +54,13 @@ public:
             std::size_t digest = 0;
             QVector<QPointF> near;
             QRectF nearReach; // what the places near the tool cover
+            QVector<QPointF> beside; // near the tool, off the picture in the view's margin
+            QRectF besideReach;
             bool farKnown = false;
             QVector<QPointF> far;
             QRectF farReach;
             std::vector<Outcome> nearSearches; // the most recent first
+            std::vector<Outcome> besideSearches;
             std::vector<Outcome> farSearches;
         };
         std::deque<Entry> m_entries; // the most recently made last
@@ -65,7 +70,9 @@ public:
     // right, down: the screen's directions in scene units. outlines and
     // pointMarks: per tool, its outline (none for a point) and a point's
     // mark (empty for a shape).
-    NamePlaces(const QRectF &sceneRect, const QPointF &right, const QPointF &down,
+    // shownRect: what the view shows round the picture, the picture itself
+    // where it shows no more (a report's picture).
+    NamePlaces(const QRectF &sceneRect, const QRectF &shownRect, const QPointF &right, const QPointF &down,
                const QVector<ToolOutline> &outlines, const QVector<QRectF> &pointMarks, StepMemo *memo = nullptr);
 
     // Whether an outline runs through the text, its own tool's included;
@@ -87,10 +94,12 @@ public:
     // own outline counts for nothing: the room near the marks is the
     // values' first. After, it tries the places near its tool, and where
     // none is free, farOff: the free place nearest the tool within
-    // kFarReaches reaches (leader() joins it to its tool), one whose leader
-    // passes under no text first (a point's own mark, where its leader
-    // ends, aside); then crossed: a place near it only outlines are in the
-    // way of.
+    // kFarReaches reaches (leader() joins it to its tool) whose leader
+    // passes under no text (a point's own mark, where its leader ends,
+    // aside); else a free place near the tool off the picture, in the
+    // margin the view shows (shownRect); else the free far place nearest
+    // the tool; then crossed: a place near it only outlines are in the way
+    // of.
     struct Search
     {
         bool beforeValues = false;
@@ -131,11 +140,13 @@ private:
     // tool's figure lies in nearest the tool, within kFarReaches reaches of
     // it, nearest first.
     QVector<QPointF> stepsFarOff(int tool, const QRectF &text) const;
-    // gridSteps() and huggingSteps(), those inside the picture and within
-    // reach of the tool.
-    QVector<QPointF> stepsNear(int tool, const QRectF &text);
+    // gridSteps() and huggingSteps(), those inside the picture (beside:
+    // those off it, inside what the view shows) and within reach of the
+    // tool.
+    QVector<QPointF> stepsNear(int tool, const QRectF &text, bool beside = false);
 
     const QRectF &m_sceneRect;
+    const QRectF m_shownRect;
     const QPointF m_right;
     const QPointF m_down;
     const QVector<ToolOutline> &m_outlines;

@@ -30,6 +30,7 @@ ToolLabelPlacer::ToolLabelPlacer(const ViewFrame &frame, const ViewTransformer &
     , m_tools(tools)
     , m_orientation(transformer.orientationCode())
     , m_sceneRect(frame.sceneRect())
+    , m_shownRect(frame.shownRect())
     , m_textScale(frame.textScale())
     , m_points(tools.points())
     , m_lines(tools.lines())
@@ -364,6 +365,7 @@ bool ToolLabelPlacer::moveNamesOffValues(int round, PlacedNames &names, const To
     key.add(m_sceneRect);
     key.add(axes.right);
     key.add(axes.down);
+    key.add(m_shownRect);
     key.add(names.texts);
     key.add(values);
     key.add(pointers);
@@ -482,6 +484,7 @@ PlacementKey ToolLabelPlacer::frameKey(const ToolTexts &texts, const ScreenAxes 
     PlacementKey key;
     key.add(double(m_orientation));
     key.add(m_sceneRect);
+    key.add(m_shownRect);
     key.add(m_textScale);
     key.add(axes.right);
     key.add(axes.down);
@@ -531,7 +534,8 @@ void ToolLabelPlacer::separateToolLabels()
         return;
     }
     // the names' places among the outlines, made once for the whole placement
-    NamePlaces places(m_sceneRect, axes.right, axes.down, texts.edges, texts.pointMarks, &m_nameSteps);
+    NamePlaces places(m_sceneRect, m_sceneRect.united(m_shownRect), axes.right, axes.down, texts.edges,
+                      texts.pointMarks, &m_nameSteps);
     PlacedNames names = placeNames(texts, axes, fixed, places);
     // Then the values, each at a free place near its mark; one that could
     // only take a name's place keeps it, and the name moves off it.

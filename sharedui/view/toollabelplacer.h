@@ -58,8 +58,11 @@ public:
     // value, under a value's pointer, under any outline (its own tool's
     // too) or further from its tool than LabelGeometry::nameReach() takes
     // the nearest free place near its tool, else the free place further
-    // off nearest it, joined to it by a leader, else one near it only
-    // outlines are in the way of (NamePlaces). Where names moved, the
+    // off nearest it whose leader passes under no text, else a free place
+    // next to its tool in the margin the view shows beside the picture
+    // (ViewFrame::shownRect()), else the nearest free place further off,
+    // joined to it by a leader, else one near it only outlines are in the
+    // way of (NamePlaces). Where names moved, the
     // values look once more and keep the better places. Where a far name's
     // leader passes under a value, the values look once more keeping off
     // the leaders and the names move off them again, kept where that leaves
@@ -132,6 +135,7 @@ private:
     // and by kind, the meter panels and the global markers.
     const int &m_orientation;
     const QRectF &m_sceneRect;
+    const QRectF &m_shownRect; // ViewFrame::shownRect()
     const double &m_textScale;
     QVector<PointToolRecord> &m_points;
     QVector<ShapeToolRecord> &m_lines;

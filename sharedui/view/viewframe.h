@@ -44,6 +44,13 @@ public:
     // everything that sizes or places a text on the picture reads it.
     const double &textScale() const { return m_textScale; }
     void setTextScale(double scale) { m_textScale = scale; }
+    // What the view shows of the scene round the picture, scene units: the
+    // picture with the margin the view leaves beside it where the window is
+    // wider or taller than the picture shown; empty for the picture alone
+    // (as in a report's picture of the view). A tool's name may go into
+    // that margin next to its tool. The view sets it.
+    const QRectF &shownRect() const { return m_shownRect; }
+    void setShownRect(const QRectF &shown) { m_shownRect = shown; }
     float ratioX() const { return m_ratioX; }
     float ratioY() const { return m_ratioY; }
     float *data() const { return m_tempData; }
@@ -78,6 +85,7 @@ private:
     QRectF m_innerRect;
     bool m_isSmallView = false;
     double m_textScale = 1.0;
+    QRectF m_shownRect;
     QSize m_irSize;
     StoredToolCorners::Rounding m_rounding = StoredToolCorners::Rounding::Exact;
     float m_ratioX = 1.0f;
