@@ -18,11 +18,17 @@ namespace {
 // spot it marks. Enough to get past a neighbour's text while the pointer
 // still plainly belongs to its mark: in a small picture a text is a quarter
 // of the picture wide, so a wider search would carry it across the picture.
+// The places of the first kNearAwaySteps and kNearAcrossSteps are tried
+// first; only a value with no clear place among them looks further, out to
+// kAwaySteps and kAcrossSteps (a small picture whose texts are written
+// larger than its own size leaves little room near a mark at its edge).
 constexpr int kAlongParts = 4;
 constexpr int kAcrossParts = 2;
 constexpr int kBackSteps = 2;
-constexpr int kAwaySteps = 6;
-constexpr int kAcrossSteps = 8;
+constexpr int kNearAwaySteps = 6;
+constexpr int kNearAcrossSteps = 8;
+constexpr int kAwaySteps = 8;
+constexpr int kAcrossSteps = 12;
 constexpr int kColumns = kBackSteps + kAwaySteps + 1;
 constexpr double kReach = 2.0;
 // What is near the places is gathered for this many columns at a time.
@@ -354,24 +360,38 @@ double ValueLabelSearch::coveredArea(const Column &column, const QRectF &text, d
 template<typename Visit>
 void ValueLabelSearch::walkPlaces(Neighbourhood &n, const Visit &visit) const
 {
-    for (size_t r = 0; r < 2; ++r) {
-        const Room &room = n.rooms[r];
-        if (room.text.isEmpty())
-            continue;
-        for (const int index : *room.order) {
-            QPointF step = stepOf(room.away, room.across, index);
-            step += LabelGeometry::pulledIn(room.text.translated(step), m_sceneRect);
-            const QRectF text = room.text.translated(step);
-            if (LabelGeometry::squaredGap(room.tip, text) > room.reach * room.reach)
+    // the near places of both rooms, then the further ones of both
+    for (const bool further : {false, true}) {
+        for (size_t r = 0; r < 2; ++r) {
+            const Room &room = n.rooms[r];
+            if (room.text.isEmpty())
                 continue;
-            const int c = index / kRows - kBackSteps;
-            const int j = index % kRows;
-            const bool coarse = c % 2 == 0 && (j % 4 == 0 || j % 4 == 3);
-            const int group = int(r) * kColumnGroups + index / kRows / kColumnGroup;
-            if (!visit(int(r), columnAt(n, group), step, text, coarse))
-                return;
+            for (const int index : *room.order) {
+                const int c = index / kRows - kBackSteps;
+                const int j = index % kRows;
+                if ((c > kNearAwaySteps || (j + 1) / 2 > kNearAcrossSteps) != further)
+                    continue;
+                QPointF step = stepOf(room.away, room.across, index);
+                step += LabelGeometry::pulledIn(room.text.translated(step), m_sceneRect);
+                const QRectF text = room.text.translated(step);
+                if (LabelGeometry::squaredGap(room.tip, text) > room.reach * room.reach)
+                    continue;
+                const bool coarse = c % 2 == 0 && (j % 4 == 0 || j % 4 == 3);
+                const int group = int(r) * kColumnGroups + index / kRows / kColumnGroup;
+                if (!visit(int(r), columnAt(n, group), step, text, coarse, further))
+                    return;
+            }
         }
     }
+}
+
+// Whether the value's text takes up so much of the picture that the near
+// places cannot get past a neighbour's text: a third of the picture's width
+// or height.
+bool ValueLabelSearch::cramped(const Neighbourhood &n) const
+{
+    const QRectF &text = n.rooms[0].text.isEmpty() ? n.rooms[1].text : n.rooms[0].text;
+    return text.width() * 3 > m_sceneRect.width() || text.height() * 3 > m_sceneRect.height();
 }
 
 ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) const
@@ -395,7 +415,18 @@ ValueLabelSearch::Verdict ValueLabelSearch::firstFreePlace(Neighbourhood &n) con
     // once a clear place is found, what only a search without one needs (the
     // coarse places, the places only names are in the way of) is passed by
     bool clearFound = false;
-    walkPlaces(n, [&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
+    bool furtherStarted = false;
+    walkPlaces(n, [&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse, bool further) {
+        // further off only where no place near is clear, nor one only
+        // names are in the way of whose pointer is clear
+        if (further && (clearFound || butNamesClear.found || !cramped(n)))
+            return false;
+        if (further && !furtherStarted) {
+            furtherStarted = true;
+            for (size_t r = 0; r < 2; ++r)
+                if (freeButPointers[r] < kPointerTries)
+                    freeButPointers[r] = 0;
+        }
         if (!LabelGeometry::contains(m_sceneRect, text))
             return true;
         if (!clearFound && (coarse || n.coarsePlaces.isEmpty()))

@@ -168,6 +168,7 @@ private:
     // only names are in the way of whose pointer is clear, else the first
     // free one, else the first only names are in the way of.
     Verdict firstFreePlace(Neighbourhood &n) const;
+    bool cramped(const Neighbourhood &n) const;
     // The least covered of the coarser places inside the picture.
     Found leastCoveredPlace(const Neighbourhood &n) const;
     // Whether the pointer from a place to the mark passes under no text, and

@@ -184,7 +184,6 @@ void TestCrowdedLabels::textsClearAtEverySize()
     // faults of the names, and of the values alone
     QStringList namesFound;
     QStringList found;
-    QStringList crampedValues;
     valuecover::SceneTexts shown;
     for (const QSize &size : windowSizes()) {
         // as the program fits itself to a screen of that size
@@ -205,28 +204,12 @@ void TestCrowdedLabels::textsClearAtEverySize()
                              .replace(QLatin1String(", "), QLatin1String("-"))
                              .replace(QLatin1Char(' '), QLatin1Char('-')));
         const QRectF picture = s.view()->getSceneRect();
-        // a Lorvan photo's 240 x 320 picture at 900 x 560 is written at
-        // 1.4 times its own text size: with six tools against its edges
-        // some values find no place clear of each other's pointers, and two
-        // names no leader clear of the values
-        const bool tooSmall = family == QLatin1String("Lorvan") && size == windowSizes().first()
-            && kind == QLatin1String("tools at the edges");
         for (const QString &fault : valuecover::faults(shown, picture) + valuecover::nameFaults(shown)) {
             const QString line = QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(fault);
-            const bool ofName = fault.contains(QLatin1String("name"));
-            if (tooSmall && (!ofName || fault.contains(QLatin1String("leader"))))
-                crampedValues << line;
-            else if (ofName)
-                namesFound << line;
-            else
-                found << line;
+            (fault.contains(QLatin1String("name")) ? namesFound : found) << line;
         }
     }
     QVERIFY2(namesFound.isEmpty(), qPrintable(namesFound.join(QLatin1Char('\n'))));
-    if (!crampedValues.isEmpty()) {
-        QEXPECT_FAIL("", "the values of a small picture in a small window cross each other's pointers", Continue);
-        QVERIFY2(crampedValues.isEmpty(), qPrintable(crampedValues.join(QLatin1Char('\n'))));
-    }
 
     // The PDF and Word reports' pictures are made of the view, its texts
     // placed again at their own size: what those pictures show is clear too.
