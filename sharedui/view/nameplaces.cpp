@@ -126,8 +126,11 @@ NamePlaces::StepMemo::Entry &NamePlaces::entryFor(int tool, const QRectF &text)
     made.digest = digest;
     made.near = stepsNear(tool, text);
     made.nearReach = stepsReach(text, made.near);
-    made.beside = stepsNear(tool, text, true);
-    made.besideReach = stepsReach(text, made.beside);
+    // beside the picture only where the view shows a margin
+    if (!m_shownRect.isEmpty()) {
+        made.beside = stepsNear(tool, text, true);
+        made.besideReach = stepsReach(text, made.beside);
+    }
     memo.m_entries.push_back(std::move(made));
     if (!m_memo) {
         m_scratch = std::move(local.m_entries.back());
