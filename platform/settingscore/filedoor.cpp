@@ -708,28 +708,38 @@ QString FileDoor::privateFolder()
     return folder;
 }
 
-QString FileDoor::fixedPrivateFolder()
+QStringList FileDoor::fixedPrivateFolders()
 {
     const QString root = QFile::decodeName(qgetenv("KIVDUDAVEZ_TEST_FOLDER_ROOT"));
     const QString uid = QString::number(::getuid());
     const QString runtimeBase = root + QStringLiteral("/run/user/") + uid;
     const QString name = QStringLiteral("KivDudavez");
-    QString folder;
-    if (isUsersPrivateFolder(runtimeBase))
-        folder = privateFolderIn(runtimeBase, name);
-    if (folder.isEmpty())
-        folder = privateFolderIn(root + QStringLiteral("/tmp"), name + QLatin1Char('-') + uid);
-    if (folder.isEmpty()) {
-        const struct passwd *user = ::getpwuid(::getuid());
-        if (user && user->pw_dir && *user->pw_dir) {
-            const QString share = root + QFile::decodeName(user->pw_dir) + QStringLiteral("/.local/share");
-            const QString data = share + QLatin1Char('/') + name;
-            if (QDir().mkpath(share) && (::mkdir(encoded(data).constData(), 0700) == 0 || errno == EEXIST)
-                && isUsersPrivateFolder(data))
-                folder = data;
-        }
+    QStringList folders;
+    if (isUsersPrivateFolder(runtimeBase)) {
+        const QString runtime = privateFolderIn(runtimeBase, name);
+        if (!runtime.isEmpty())
+            folders << runtime;
     }
-    return folder;
+    const QString temp = privateFolderIn(root + QStringLiteral("/tmp"), name + QLatin1Char('-') + uid);
+    if (!temp.isEmpty())
+        folders << temp;
+    const struct passwd *user = ::getpwuid(::getuid());
+    if (user && user->pw_dir && *user->pw_dir) {
+        const QString share = root + QFile::decodeName(user->pw_dir) + QStringLiteral("/.local/share");
+        const QString data = share + QLatin1Char('/') + name;
+        // the home's folder is made only where neither of the others could be
+        // had; one made before is a place all the same
+        const bool made = folders.isEmpty() && QDir().mkpath(share)
+            && (::mkdir(encoded(data).constData(), 0700) == 0 || errno == EEXIST);
+        if ((made || QFileInfo(data).isDir()) && isUsersPrivateFolder(data))
+            folders << data;
+    }
+    return folders;
+}
+
+QString FileDoor::fixedPrivateFolder()
+{
+    return fixedPrivateFolders().value(0);
 }
 
 int FileDoor::removeOwnFiles(const QString &folder, const std::function<bool(const QString &)> &isOwnName)

@@ -153,6 +153,12 @@ public:
     // Empty when none can be had. Test seam: the environment variable
     // KIVDUDAVEZ_TEST_FOLDER_ROOT puts those places under another root.
     static QString fixedPrivateFolder();
+    // Every place of those that can be had now, in that order (the first is
+    // fixedPrivateFolder()'s; the home's only when made before or when
+    // neither of the others can be had): a runtime folder may appear after
+    // a program started, so what must be found by every start (the
+    // single-instance lock) is looked for in each.
+    static QStringList fixedPrivateFolders();
 
     // Removes from folder the plain files whose names isOwnName accepts
     // (names the program gives what it leaves there), never following a

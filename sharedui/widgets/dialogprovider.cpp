@@ -130,6 +130,17 @@ QMessageBox::StandardButton DialogProvider::showMessage(QMessageBox::Icon icon, 
 {
     QMessageBox box(icon, title, text, buttons, parent);
     nameStandardButtons(box);
+    // Enter on a box whose caller named no default keeps things as they are:
+    // No, else Cancel (Qt would take the first button that accepts, the Yes
+    // of "delete permanently?").
+    if (defaultButton == QMessageBox::NoButton) {
+        for (const QMessageBox::StandardButton safe : {QMessageBox::No, QMessageBox::Cancel}) {
+            if (buttons.testFlag(safe)) {
+                defaultButton = safe;
+                break;
+            }
+        }
+    }
     if (defaultButton != QMessageBox::NoButton) {
         if (QPushButton *button = qobject_cast<QPushButton *>(box.button(defaultButton)))
             box.setDefaultButton(button);

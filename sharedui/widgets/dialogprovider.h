@@ -93,14 +93,17 @@ public:
     // dialogs return as cancelled), and those open now are closed so, as are
     // the overlays and waits that run a loop of their own (SessionLoop). Only
     // the question about unsaved work still waits for the user: a box that
-    // offers both Save and Discard (waitsAtSessionEnd). endSession(false)
-    // ends that state again (the user kept the program). GUI thread.
+    // offers both Save and Discard (waitsAtSessionEnd); once the user has
+    // answered it with Save, what the save asks or tells is shown again.
+    // endSession(false) ends that state again (the user kept the program, or
+    // is saving). GUI thread.
     static void endSession(bool ending = true);
     static bool sessionEnding();
     static bool waitsAtSessionEnd(const QMessageBox &box);
 
     // Same arguments and results as QMessageBox's static functions, answered
-    // by the current provider.
+    // by the current provider; with no defaultButton named, No or else Cancel
+    // is the default (Enter keeps things as they are).
     static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

@@ -18,9 +18,16 @@ T notAsked(bool *ok, T value)
 
 int QtDialogProvider::execMessageBox(QMessageBox &box)
 {
-    if (sessionEnding() && !waitsAtSessionEnd(box))
+    if (!sessionEnding())
+        return box.exec();
+    if (!waitsAtSessionEnd(box))
         return -1;
-    return box.exec();
+    const int result = box.exec();
+    // The user is there and chose to save: the save, and whatever it has to
+    // ask or tell (a failure among them), is shown as at any other time.
+    if (box.clickedButton() && box.standardButton(box.clickedButton()) == QMessageBox::Save)
+        endSession(false);
+    return result;
 }
 
 int QtDialogProvider::execDialog(QDialog &dialog)

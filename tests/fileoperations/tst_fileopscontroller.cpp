@@ -108,6 +108,14 @@ private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
     FileOpsController *makeController(FileOpsController::Services services = {});
     static FileOpsController::Services syncServices(qint64 available = -1);
+    // Queues a click of button, or Enter when it is NoButton.
+    void answerOrEnter(QMessageBox::StandardButton button)
+    {
+        if (button == QMessageBox::NoButton)
+            m_dialogs->answerEnter();
+        else
+            m_dialogs->answerButton(button);
+    }
 
     // Everything the desktop's trash would find lies in here.
     QStringList trashed() const;
@@ -273,6 +281,8 @@ void TestFileOpsController::pasteAsksOnceForAllClashes_data()
                               << content("old1");
     QTest::newRow("skip") << "跳过" << QStringList({"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}) << content("old1");
     QTest::newRow("box closed") << "" << QStringList({"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}) << content("old1");
+    // Enter keeps every file where it is
+    QTest::newRow("Enter") << "\n" << QStringList({"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}) << content("old1");
 }
 
 void TestFileOpsController::pasteAsksOnceForAllClashes()
@@ -293,6 +303,8 @@ void TestFileOpsController::pasteAsksOnceForAllClashes()
     m_currentDir = path("album/B");
     if (answer.isEmpty())
         m_dialogs->answerCancel();
+    else if (answer == "\n")
+        m_dialogs->answerEnter();
     else
         m_dialogs->answerButtonText(answer);
     ops->paste();
@@ -433,16 +445,19 @@ void TestFileOpsController::overwriteMovesReplacedFilesToTrash()
 
 void TestFileOpsController::overwriteWithoutTrashAsksFirst_data()
 {
-    QTest::addColumn<bool>("agree");
-    QTest::newRow("agreed") << true;
-    QTest::newRow("declined") << false;
+    QTest::addColumn<int>("answer"); // the button clicked, or NoButton: Enter pressed
+    QTest::newRow("agreed") << int(QMessageBox::Yes);
+    QTest::newRow("declined") << int(QMessageBox::No);
+    // Enter on the question deletes nothing
+    QTest::newRow("Enter") << int(QMessageBox::NoButton);
 }
 
 // No trash: what an overwrite would replace is named once more, and only
 // replaced for good when the user agrees.
 void TestFileOpsController::overwriteWithoutTrashAsksFirst()
 {
-    QFETCH(bool, agree);
+    QFETCH(int, answer);
+    const bool agree = answer == QMessageBox::Yes;
     QVERIFY(write(path("album/A/IMG_2.jpg"), "new picture"));
     QVERIFY(write(path("album/B/IMG_2mic.wav"), "a stranger's note"));
     FileOpsController::Services noTrash = syncServices();
@@ -452,7 +467,7 @@ void TestFileOpsController::overwriteWithoutTrashAsksFirst()
     ops->copySelection();
     m_currentDir = path("album/B/");
     m_dialogs->answerButtonText("覆盖");
-    m_dialogs->answerButton(agree ? QMessageBox::Yes : QMessageBox::No);
+    answerOrEnter(QMessageBox::StandardButton(answer));
     ops->paste();
 
     QCOMPARE(m_dialogs->questions().size(), 2);
@@ -550,14 +565,17 @@ void TestFileOpsController::deleteMovesFilesWithNotesToTrash()
 
 void TestFileOpsController::deleteWithoutTrashAsksFirst_data()
 {
-    QTest::addColumn<bool>("agree");
-    QTest::newRow("agreed") << true;
-    QTest::newRow("declined") << false;
+    QTest::addColumn<int>("answer"); // the button clicked, or NoButton: Enter pressed
+    QTest::newRow("agreed") << int(QMessageBox::Yes);
+    QTest::newRow("declined") << int(QMessageBox::No);
+    // Enter on the question deletes nothing
+    QTest::newRow("Enter") << int(QMessageBox::NoButton);
 }
 
 void TestFileOpsController::deleteWithoutTrashAsksFirst()
 {
-    QFETCH(bool, agree);
+    QFETCH(int, answer);
+    const bool agree = answer == QMessageBox::Yes;
     QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
     QVERIFY(write(path("album/A/IMG_1mic.wav"), content("n1")));
     QVERIFY(write(path("album/A/IMG_2.jpg"), content("p2")));
@@ -571,7 +589,7 @@ void TestFileOpsController::deleteWithoutTrashAsksFirst()
     };
     FileOpsController *ops = makeController(noTrash);
     m_selection = QStringList{path("album/A/IMG_1.jpg"), path("album/A/IMG_2.jpg")};
-    m_dialogs->answerButton(agree ? QMessageBox::Yes : QMessageBox::No);
+    answerOrEnter(QMessageBox::StandardButton(answer));
     ops->deleteSelection();
 
     QCOMPARE(offered, QStringList({"IMG_1.jpg", "IMG_2.jpg"}));
@@ -607,19 +625,26 @@ void TestFileOpsController::deleteFolderWithoutTrashAsksFirst()
     noTrash.moveToTrash = [](const QStringList &) { return false; };
     FileOpsController *ops = makeController(noTrash);
 
-    // Declined: everything stays, and the folder is listed again.
+    // Declined, or Enter pressed: everything stays, and the folder is
+    // listed again.
     m_dialogs->answerButton(QMessageBox::No);
     ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 2);
     QCOMPARE(m_dialogs->questions().size(), 1);
     QVERIFY(m_dialogs->questions().first().text.contains(QDir::toNativeSeparators(path("album/A"))));
     QCOMPARE(FileTree::entries(path("album/A")), QStringList({".keep", "IMG_1.jpg"}));
     QCOMPARE(m_relists, 1);
+    m_dialogs->answerEnter();
+    ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 2);
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(FileTree::entries(path("album/A")), QStringList({".keep", "IMG_1.jpg"}));
+    QCOMPARE(m_relists, 2);
+    m_dialogs->clear();
 
     // Agreed: removed; the question said which hidden file stays, so
     // nothing is named afterwards.
     m_dialogs->answerButton(QMessageBox::Yes);
     ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 2);
-    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().last().text,
              QString("无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：\n.keep")
                  .arg(QDir::toNativeSeparators(path("album/A"))));

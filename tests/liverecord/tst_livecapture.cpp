@@ -34,6 +34,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
@@ -43,7 +45,11 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +110,119 @@ Mp4Box findBox(const QList<Mp4Box> &boxes, const char *type)
         if (box.type == type)
             return box;
     return {};
+}
+
+// A recording of the AVI kind ended by the program: the container's size,
+// its index (idx1) closing it, the trailer naming the model, and voiceNote
+// beside it (none when empty).
+void verifyWholeAvi(const QString &file, int type, const QByteArray &voiceNote)
+{
+    QVERIFY2(file.endsWith(QStringLiteral(".avi")), qPrintable(file));
+    const QByteArray b = readAll(file);
+    const qint64 container = b.size() - 4062;
+    QVERIFY(b.startsWith("RIFF"));
+    QCOMPARE(qint64(qFromLittleEndian<quint32>(b.constData() + 4)) + 8, container);
+    const int index = b.lastIndexOf("idx1", int(container));
+    QVERIFY(index > 0);
+    QCOMPARE(index + 8 + qint64(qFromLittleEndian<quint32>(b.constData() + index + 4)), container);
+    QCOMPARE(b.mid(container + 3970 + 20, 10), CU::getKivdevName(type).toLatin1().leftJustified(10, '\0', true));
+    QCOMPARE(TrailerProbe::probeDevType(file), type);
+    QCOMPARE(qFromBigEndian<qint32>(b.constData() + b.size() - 4), 1);
+    if (!voiceNote.isEmpty())
+        QCOMPARE(readAll(VoiceNote::pathFor(file)), voiceNote);
+}
+
+// A recording of the MP4 kind ended by the program: its boxes add up to the
+// container, the index (moov) lists the frames (*frames, for the caller to
+// compare), a reader reads them, and the trailer names the model.
+void verifyWholeMp4(const QString &file, int type, quint32 *frames)
+{
+    QVERIFY2(file.endsWith(QStringLiteral(".mp4")), qPrintable(file));
+    QCOMPARE(TrailerProbe::probeDevType(file), type);
+    const QByteArray b = readAll(file);
+    const int trailerSize =
+        KivCatalogue::deviceInfo(type)->layout == KivCatalogue::FileLayout::FlagByteTrailer ? 4063 : 4062;
+    const qint64 container = b.size() - trailerSize;
+    const QList<Mp4Box> top = mp4Boxes(b, 0, container);
+    QVERIFY2(!top.isEmpty(), "the boxes do not add up to the container");
+    QCOMPARE(top.first().type, QByteArray("ftyp"));
+    QVERIFY(!findBox(top, "mdat").type.isEmpty());
+    const Mp4Box moov = findBox(top, "moov");
+    QVERIFY2(!moov.type.isEmpty(), "no index (moov)");
+    // moov/trak/mdia/minf/stbl/stsz: the number of frames indexed
+    Mp4Box box = moov;
+    for (const char *inner : {"trak", "mdia", "minf", "stbl", "stsz"}) {
+        const QList<Mp4Box> children = mp4Boxes(b, box.body, box.end);
+        QVERIFY2(!children.isEmpty(), inner);
+        box = findBox(children, inner);
+        QVERIFY2(!box.type.isEmpty(), inner);
+    }
+    QVERIFY(box.end - box.body >= 12);
+    *frames = qFromBigEndian<quint32>(b.constData() + box.body + 8);
+    const QImage first = VideoBackend::firstFrame(file);
+    QVERIFY2(!first.isNull(), "no frame read");
+}
+
+// A simulated camera of a live type as its catalogue row describes it.
+std::shared_ptr<CameraSimulator> simulatorFor(int type)
+{
+    auto sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
+                                                 KivCatalogue::liveFacts(type).i420Pictures);
+    sim->setDevices({LivePageTest::bulkId(type)});
+    sim->setTimeoutScale(5.0);
+    return sim;
+}
+
+// The program of twoSignalsLeaveTheRecordingWhole: the main window records
+// on its live page from a simulated camera of type, with a voice note, and
+// the session end is watched as the program's start sets it up; "ready"
+// once frames have reached the encoder. Files go to folder.
+int runRecordingWindow(const QString &folder, int type)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    CF::setStoreFilePath(folder + QStringLiteral("/settings.ini"));
+    initLiveResources();
+    KivDeviceTable::setCurrent(KivDeviceTable::builtIn());
+    UvcCameraBackend::setFactory([](QObject *) { return std::make_unique<LivePageTest::NoCameras>(); });
+    CF::SRTE_folderPath(folder + QStringLiteral("/album"));
+    KitClock::setTimeScale(0.05);
+    RtState::resetToDefaults();
+    std::shared_ptr<CameraSimulator> sim = simulatorFor(type);
+    UsbTransport::setFactory([sim] { return sim; });
+    NoProcesses noProcesses;
+    ProcessRunner::setInstance(&noProcesses);
+    const QString voice = folder + QStringLiteral("/voice.wav");
+    {
+        QFile wav(voice);
+        if (!wav.open(QIODevice::WriteOnly))
+            return 3;
+        wav.write("RIFF-voice-note");
+    }
+    KivDudavez window;
+    window.tabBar()->selectTabwidget(1);
+    RtAnalysis *page = window.findChild<RtAnalysis *>();
+    window.show();
+    if (!page || !QTest::qWaitForWindowExposed(&window, kWaitMs))
+        return 4;
+    page->connection()->refresh(true);
+    qobject_cast<ConnectButton *>(page->connection()->buttonGroup()->button(0))->click();
+    if (!page->connection()->isConnected()
+        || !QTest::qWaitFor([page] { return !page->graphicsView()->getShowImg().isNull(); }, kWaitMs))
+        return 5;
+    emit page->findChild<VoiceRecorderWidget *>(QStringLiteral("voiceRecordW"))->recordFinish(voice);
+    page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"))->click();
+    auto *recording = page->findChild<VideoRecord *>();
+    if (!recording || !QTest::qWaitFor([recording] { return recording->framesWritten() >= 3; }, kWaitMs))
+        return 6;
+    SessionEndWatcher watcher(&window, [] { QCoreApplication::quit(); }, [&window] { window.finishWorkNow(); });
+    if (!watcher.isActive())
+        return 7;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const int code = QApplication::exec();
+    // as the program ends: at once, the watcher still catching the signals
+    std::fflush(nullptr);
+    ::_exit(code);
 }
 
 } // namespace
@@ -415,18 +534,9 @@ private slots:
 
         QCOMPARE(dialogs.questions().size(), 0);
         const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
-        QVERIFY2(file.endsWith(QStringLiteral(".avi")), qPrintable(file));
-        const QByteArray b = readAll(file);
-        const qint64 container = b.size() - 4062;
-        QVERIFY(b.startsWith("RIFF"));
-        QCOMPARE(qint64(qFromLittleEndian<quint32>(b.constData() + 4)) + 8, container);
-        const int index = b.lastIndexOf("idx1", int(container));
-        QVERIFY(index > 0);
-        QCOMPARE(index + 8 + qint64(qFromLittleEndian<quint32>(b.constData() + index + 4)), container);
-        QCOMPARE(b.mid(container + 3970 + 20, 10), CU::getKivdevName(3).toLatin1().leftJustified(10, '\0', true));
-        QCOMPARE(TrailerProbe::probeDevType(file), 3);
-        QCOMPARE(qFromBigEndian<qint32>(b.constData() + b.size() - 4), 1);
-        QCOMPARE(readAll(VoiceNote::pathFor(file)), QByteArray("RIFF-voice-note"));
+        verifyWholeAvi(file, 3, QByteArray("RIFF-voice-note"));
+        if (QTest::currentTestFailed())
+            return;
         QFile::remove(VoiceNote::pathFor(file));
     }
 
@@ -450,10 +560,7 @@ private slots:
         // frames, a reader reads them, and the trailer names the model.
         QFETCH(int, type);
         QFETCH(QString, openAtSignal);
-        m_sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
-                                                  KivCatalogue::liveFacts(type).i420Pictures);
-        m_sim->setDevices({LivePageTest::bulkId(type)});
-        m_sim->setTimeoutScale(5.0);
+        m_sim = simulatorFor(type);
         NoProcesses noProcesses;
         ProcessRunner::setInstance(&noProcesses);
         ScriptedDialogProvider dialogs;
@@ -479,32 +586,12 @@ private slots:
         QCOMPARE(dialogs.questions().size(), 0);
 
         const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
-        QVERIFY2(file.endsWith(QStringLiteral(".mp4")), qPrintable(file));
-        QCOMPARE(TrailerProbe::probeDevType(file), type);
-        const QByteArray b = readAll(file);
-        const int trailerSize =
-            KivCatalogue::deviceInfo(type)->layout == KivCatalogue::FileLayout::FlagByteTrailer ? 4063 : 4062;
-        const qint64 container = b.size() - trailerSize;
-        const QList<Mp4Box> top = mp4Boxes(b, 0, container);
-        QVERIFY2(!top.isEmpty(), "the boxes do not add up to the container");
-        QCOMPARE(top.first().type, QByteArray("ftyp"));
-        QVERIFY(!findBox(top, "mdat").type.isEmpty());
-        const Mp4Box moov = findBox(top, "moov");
-        QVERIFY2(!moov.type.isEmpty(), "no index (moov)");
-        // moov/trak/mdia/minf/stbl/stsz: the number of frames indexed
-        Mp4Box box = moov;
-        for (const char *inner : {"trak", "mdia", "minf", "stbl", "stsz"}) {
-            const QList<Mp4Box> children = mp4Boxes(b, box.body, box.end);
-            QVERIFY2(!children.isEmpty(), inner);
-            box = findBox(children, inner);
-            QVERIFY2(!box.type.isEmpty(), inner);
-        }
-        QVERIFY(box.end - box.body >= 12);
+        quint32 frames = 0;
+        verifyWholeMp4(file, type, &frames);
+        if (QTest::currentTestFailed())
+            return;
         // every frame handed to the encoder, the ones held in it at the end too
-        const quint32 frames = qFromBigEndian<quint32>(b.constData() + box.body + 8);
         QCOMPARE(int(frames), encoded.count());
-        const QImage first = VideoBackend::firstFrame(file);
-        QVERIFY2(!first.isNull(), "no frame read");
     }
 
     void recordingWithoutFramesLeavesNoFile_data()
@@ -763,6 +850,76 @@ private slots:
         pool->setExpiryTimeout(expiry);
     }
 
+    void twoSignalsLeaveTheRecordingWhole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("gapMs"); // between the two signals
+        // the first live model of each kind of recording
+        QList<KivCatalogue::LiveVideo> kinds;
+        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
+            if (!CU::isRtAnalysisDevType(info.type) || kinds.contains(KivCatalogue::liveFacts(info.type).video))
+                continue;
+            kinds << KivCatalogue::liveFacts(info.type).video;
+            for (int gap : {0, 20, 50, 100})
+                QTest::addRow("%s, %d ms apart", info.fileName, gap) << info.type << gap;
+        }
+    }
+
+    void twoSignalsLeaveTheRecordingWhole()
+    {
+        // Two end-of-session signals close together (a user's Ctrl+C twice,
+        // a session manager that repeats itself) while the program records:
+        // the second ends the program, but not before the recording has its
+        // index, trailer and voice note.
+        QFETCH(int, type);
+        QFETCH(int, gapMs);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TST_LIVECAPTURE_CHILD"), folder.path());
+        env.insert(QStringLiteral("TST_LIVECAPTURE_TYPE"), QString::number(type));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted(kWaitMs));
+        QByteArray out;
+        while (!out.contains("ready\n") && child.state() == QProcess::Running)
+            if (child.waitForReadyRead(kWaitMs))
+                out += child.readAllStandardOutput();
+        QVERIFY2(out.contains("ready\n"), (out + child.readAllStandardError()).constData());
+
+        // (two signals of one kind sent before the first is taken are one
+        // to the process: a session manager's SIGTERM and the user's Ctrl+C
+        // are two)
+        const pid_t pid = pid_t(child.processId());
+        ::kill(pid, SIGTERM);
+        if (gapMs > 0)
+            QThread::msleep(gapMs);
+        ::kill(pid, SIGINT);
+        QVERIFY(child.waitForFinished(kWaitMs));
+        const QByteArray err = child.readAllStandardError();
+        // ended by the second signal, or closed whole before it came
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 128 + SIGTERM || child.exitCode() == 128 + SIGINT || child.exitCode() == 0,
+                 err.constData());
+
+        const QString album = folder.filePath(QStringLiteral("album/DCIM"));
+        const QStringList files = QDir(album).entryList({QStringLiteral("*.avi"), QStringLiteral("*.mp4")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString file = QDir(album).filePath(files.first());
+        if (KivCatalogue::liveFacts(type).video == KivCatalogue::LiveVideo::Avi) {
+            verifyWholeAvi(file, type, QByteArray("RIFF-voice-note"));
+        } else {
+            quint32 frames = 0;
+            verifyWholeMp4(file, type, &frames);
+            QVERIFY(frames >= 3);
+            QCOMPARE(readAll(VoiceNote::pathFor(file)), QByteArray("RIFF-voice-note"));
+        }
+        if (QTest::currentTestFailed())
+            qWarning("%s", err.constData());
+    }
+
     void videoKeepsClearOfPhotoVoiceNotes()
     {
         // a photo with a voice note in this second and the next: the video
@@ -786,5 +943,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLiveCapture)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TST_LIVECAPTURE_CHILD"))
+        return runRecordingWindow(qEnvironmentVariable("TST_LIVECAPTURE_CHILD"),
+                                  qEnvironmentVariableIntValue("TST_LIVECAPTURE_TYPE"));
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestLiveCapture test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_livecapture.moc"

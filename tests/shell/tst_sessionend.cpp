@@ -22,6 +22,7 @@
 #include <sessionloop.h>
 #include <waitingbox.h>
 #include <waitingjob.h>
+#include <unfinishedwork.h>
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -192,8 +194,13 @@ protected:
         }
         if (answer == QMessageBox::Save) {
             QFile file(m_folder + QStringLiteral("/saved.txt"));
-            if (file.open(QIODevice::WriteOnly))
-                file.write("saved");
+            if (!file.open(QIODevice::WriteOnly) || file.write("saved") != 5) {
+                // as a failed save of the analysis pages: said, and the
+                // window stays with its edits
+                DialogProvider::critical(this, QStringLiteral("save"), QStringLiteral("the file could not be saved"));
+                event->ignore();
+                return;
+            }
         }
         event->accept();
     }
@@ -202,16 +209,27 @@ private:
     QString m_folder;
 };
 
-// The program of secondSignalEndsWithoutSaving and cancelledCloseStartsOver:
-// a window with unsaved work and the watcher as the program sets it up;
-// "finished.txt" stands for the recording the first signal ends. Each time
-// the question about unsaved work opens it says "asked <n>"; with
-// cancelFirst the user answers the first one with Cancel and keeps working.
-int runUnsavedWindow(const QString &folder, bool cancelFirst)
+// How the program of runUnsavedWindow behaves.
+enum class ChildMode {
+    Plain,       // the user does not answer
+    CancelFirst, // the user answers the first question with Cancel
+    SaveFails,   // the user answers Save, the save fails (and is told), then OK
+    SlowFinish,  // the work the first signal ends takes a while and must not be cut
+    Held,        // the GUI thread is held once "holding" is said
+    HeldWork,    // as Held, with work that must not be cut held too
+};
+
+// The program of the tests of unsaved work: a window with unsaved work and
+// the watcher as the program sets it up; "finished.txt" stands for the
+// recording the first signal ends. Each time the question about unsaved work
+// opens it says "asked <n>", each other box "told <text>".
+int runUnsavedWindow(const QString &folder, ChildMode mode)
 {
     UnsavedWindow window(folder);
     window.resize(300, 200);
     window.show();
+    if (mode == ChildMode::SaveFails)
+        QDir().mkpath(folder + QStringLiteral("/saved.txt")); // not a file: the save cannot write it
     int asked = 0;
     QPointer<QMessageBox> seen;
     QTimer user;
@@ -221,34 +239,75 @@ int runUnsavedWindow(const QString &folder, bool cancelFirst)
         if (!box || box == seen)
             return;
         seen = box;
+        if (!DialogProvider::waitsAtSessionEnd(*box)) {
+            std::printf("told %s\n", qPrintable(box->text()));
+            std::fflush(stdout);
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
         std::printf("asked %d\n", ++asked);
         std::fflush(stdout);
-        if (cancelFirst && asked == 1)
+        if (mode == ChildMode::CancelFirst && asked == 1)
             box->button(QMessageBox::Cancel)->click();
+        if (mode == ChildMode::SaveFails && asked == 1)
+            box->button(QMessageBox::Save)->click();
     });
     user.start();
-    SessionEndWatcher watcher(&window, [] { QCoreApplication::quit(); }, [folder] {
+    // the recording of the program: held from the start until the first
+    // signal's finish has written it whole
+    std::optional<UnfinishedWork::Scope> recording;
+    if (mode == ChildMode::SlowFinish || mode == ChildMode::HeldWork)
+        recording.emplace();
+    SessionEndWatcher watcher(&window, [] { QCoreApplication::quit(); }, [folder, mode, &recording] {
         QFile file(folder + QStringLiteral("/finished.txt"));
-        if (file.open(QIODevice::WriteOnly))
-            file.write("finished");
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write("fini");
+        file.flush();
+        if (mode == ChildMode::SlowFinish)
+            QThread::msleep(300);
+        file.write("shed");
+        file.close();
+        recording.reset();
     });
     if (!watcher.isActive())
         return 2;
+    if (mode == ChildMode::Held || mode == ChildMode::HeldWork) {
+        QTimer::singleShot(0, [] {
+            std::printf("holding\n");
+            std::fflush(stdout);
+            // a GUI thread that does not come back for as long as any test waits
+            QThread::sleep(3600);
+        });
+    }
     std::printf("ready\n");
     std::fflush(stdout);
     return QApplication::exec();
 }
 
 // Starts this executable as the program of runUnsavedWindow.
-void startUnsavedChild(QProcess &child, const QString &folder, bool cancelFirst)
+void startUnsavedChild(QProcess &child, const QString &folder, ChildMode mode)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TST_SESSIONEND_CHILD"), folder);
-    if (cancelFirst)
-        env.insert(QStringLiteral("TST_SESSIONEND_CANCEL_FIRST"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TST_SESSIONEND_MODE"), QString::number(int(mode)));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
+}
+
+// Reads the child's two channels into out and err until done holds or the
+// child has ended; whether done holds.
+bool readChildUntil(QProcess &child, QByteArray &out, QByteArray &err, const std::function<bool()> &done)
+{
+    while (!done() && child.state() == QProcess::Running) {
+        child.waitForReadyRead(100);
+        out += child.readAllStandardOutput();
+        err += child.readAllStandardError();
+    }
+    out += child.readAllStandardOutput();
+    err += child.readAllStandardError();
+    return done();
 }
 
 } // namespace
@@ -502,7 +561,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess child;
-        startUnsavedChild(child, folder.path(), true);
+        startUnsavedChild(child, folder.path(), ChildMode::CancelFirst);
         QVERIFY(child.waitForStarted(60000));
         QByteArray out;
         QByteArray err;
@@ -548,7 +607,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess child;
-        startUnsavedChild(child, folder.path(), false);
+        startUnsavedChild(child, folder.path(), ChildMode::Plain);
         QVERIFY(child.waitForStarted(60000));
         QByteArray out;
         while (!out.contains("ready\n") && child.state() == QProcess::Running)
@@ -575,6 +634,102 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
         QCOMPARE(QFile(folder.filePath("finished.txt")).size(), qint64(8));
     }
+
+    void twoSignalsCloseTogetherFinishTheWorkFirst_data()
+    {
+        QTest::addColumn<int>("gapMs");
+        for (int gap : {0, 20, 50, 100})
+            QTest::addRow("%d ms apart", gap) << gap;
+    }
+
+    // Two signals close together, both read before the GUI thread got to
+    // the first: the work that must not be cut is finished whole, then the
+    // program ends at the second, without saving. (Two signals of one kind
+    // sent before the first is taken are one signal to the process: a
+    // session manager's SIGTERM and the user's Ctrl+C are two.)
+    void twoSignalsCloseTogetherFinishTheWorkFirst()
+    {
+        QFETCH(int, gapMs);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess child;
+        startUnsavedChild(child, folder.path(), ChildMode::SlowFinish);
+        QVERIFY(child.waitForStarted(60000));
+        QByteArray out, err;
+        QVERIFY2(readChildUntil(child, out, err, [&] { return out.contains("ready\n"); }), (out + err).constData());
+
+        ::kill(pid_t(child.processId()), SIGTERM);
+        if (gapMs > 0)
+            QThread::msleep(gapMs);
+        ::kill(pid_t(child.processId()), SIGINT);
+        QVERIFY(child.waitForFinished(60000));
+        err += child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        // ended by whichever of the two the process took second
+        QVERIFY2(child.exitCode() == 128 + SIGTERM || child.exitCode() == 128 + SIGINT, err.constData());
+        QVERIFY2(err.contains("unsaved work is not saved"), err.constData());
+        QCOMPARE(QFile(folder.filePath("finished.txt")).size(), qint64(8));
+        QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
+    }
+
+    void secondSignalEndsAHeldProgram_data()
+    {
+        QTest::addColumn<bool>("workHeld");
+        QTest::newRow("nothing to finish") << false;
+        QTest::newRow("work that cannot be finished") << true;
+    }
+
+    // The GUI thread does not come back (a wait of its own, a hang): the
+    // second signal ends the program all the same; work held that the GUI
+    // thread would finish is waited for only within the bound.
+    void secondSignalEndsAHeldProgram()
+    {
+        QFETCH(bool, workHeld);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess child;
+        startUnsavedChild(child, folder.path(), workHeld ? ChildMode::HeldWork : ChildMode::Held);
+        QVERIFY(child.waitForStarted(60000));
+        QByteArray out, err;
+        QVERIFY2(readChildUntil(child, out, err, [&] { return out.contains("holding\n"); }), (out + err).constData());
+
+        ::kill(pid_t(child.processId()), SIGTERM);
+        ::kill(pid_t(child.processId()), SIGINT);
+        QVERIFY(child.waitForFinished(60000));
+        err += child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 128 + SIGTERM || child.exitCode() == 128 + SIGINT, err.constData());
+        QVERIFY2(err.contains("unsaved work is not saved"), err.constData());
+        QCOMPARE(err.contains("the recording was not finished in time"), workHeld);
+        QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
+    }
+
+    // The user answers Save at the session's end and the save fails: the
+    // failure is told as any failed save's, the program stays with its
+    // edits, and a later signal asks again.
+    void failedSaveAtTheEndIsTold()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess child;
+        startUnsavedChild(child, folder.path(), ChildMode::SaveFails);
+        QVERIFY(child.waitForStarted(60000));
+        QByteArray out, err;
+        QVERIFY2(readChildUntil(child, out, err, [&] { return out.contains("ready\n"); }), (out + err).constData());
+
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY2(readChildUntil(child, out, err, [&] { return err.contains("the close was refused"); }),
+                 (out + err).constData());
+        QVERIFY2(out.contains("asked 1\ntold the file could not be saved\n"), out.constData());
+        QCOMPARE(child.state(), QProcess::Running);
+
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY2(readChildUntil(child, out, err, [&] { return out.contains("asked 2\n"); }), (out + err).constData());
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 128 + SIGTERM);
+        QVERIFY(QFileInfo(folder.filePath("saved.txt")).isDir());
+    }
 };
 
 int main(int argc, char *argv[])
@@ -582,7 +737,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("TST_SESSIONEND_CHILD")) {
         QApplication app(argc, argv);
         return runUnsavedWindow(qEnvironmentVariable("TST_SESSIONEND_CHILD"),
-                                qEnvironmentVariableIsSet("TST_SESSIONEND_CANCEL_FIRST"));
+                                ChildMode(qEnvironmentVariableIntValue("TST_SESSIONEND_MODE")));
     }
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH

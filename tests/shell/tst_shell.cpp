@@ -67,6 +67,8 @@ private slots:
     void secondStartSaysSo();
     void secondStartRefusedWhateverItsRuntimeFolder_data();
     void secondStartRefusedWhateverItsRuntimeFolder();
+    void secondStartRefusedWhenTheRuntimeFolderComesOrGoes_data();
+    void secondStartRefusedWhenTheRuntimeFolderComesOrGoes();
     void startsBesidePlantedFolderShareOne();
     void closingEndsOnlyOurAdb_data();
     void closingEndsOnlyOurAdb();
@@ -877,6 +879,53 @@ void TestShell::secondStartRefusedWhateverItsRuntimeFolder()
     QCOMPARE(endRun(first), 0);
     // the first gave the lock up as it ended
     QVERIFY(!QFileInfo::exists(lock));
+}
+
+void TestShell::secondStartRefusedWhenTheRuntimeFolderComesOrGoes_data()
+{
+    QTest::addColumn<bool>("appears");
+    QTest::newRow("the user's runtime folder appears after the first start") << true;
+    QTest::newRow("the user's runtime folder goes after the first start") << false;
+}
+
+// A login session that starts (or ends) while the program runs makes (or
+// removes) the user's runtime folder: a second start after that is refused
+// all the same.
+void TestShell::secondStartRefusedWhenTheRuntimeFolderComesOrGoes()
+{
+    QFETCH(bool, appears);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QFileDevice::Permissions privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ExeOwner;
+    QVERIFY(QDir().mkpath(home.filePath("tmp")));
+    QVERIFY(QFile::setPermissions(home.filePath("tmp"), privateMode));
+    const QString userRuntime = home.filePath(QStringLiteral("run/user/%1").arg(::getuid()));
+    auto makeRuntime = [&] { return QDir().mkpath(userRuntime) && QFile::setPermissions(userRuntime, privateMode); };
+    if (!appears)
+        QVERIFY(makeRuntime());
+    const QString tmpLock = home.filePath(QStringLiteral("tmp/KivDudavez-%1/KivDudavez.lock").arg(::getuid()));
+    const QProcessEnvironment env = programEnvironment(home.path(), QString(), home.filePath("tmp"));
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
+    QVERIFY(first.waitForStarted(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(lockHolder(tmpLock) == first.processId() || first.state() != QProcess::Running, 60000);
+    QCOMPARE(lockHolder(tmpLock), first.processId());
+
+    if (appears)
+        QVERIFY(makeRuntime());
+    else
+        QVERIFY(QDir(userRuntime).removeRecursively());
+
+    QProcess second;
+    const QByteArray said = startWhileRunning(second, env);
+    QVERIFY2(said.contains("already running (process " + QByteArray::number(first.processId())), said.constData());
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(endRun(second), 1);
+    QCOMPARE(endRun(first), 0);
+    QVERIFY(!QFileInfo::exists(tmpLock));
 }
 
 // Beside a temporary folder someone else planted under the program's name,

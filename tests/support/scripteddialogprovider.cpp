@@ -1,6 +1,8 @@
 #include "scripteddialogprovider.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDebug>
 #include <QDialog>
 
@@ -33,6 +35,11 @@ void ScriptedDialogProvider::answerButton(QMessageBox::StandardButton button)
 void ScriptedDialogProvider::answerButtonText(const QString &buttonText)
 {
     m_answers.append({AnswerKind::ButtonText, withoutMnemonic(buttonText), {}});
+}
+
+void ScriptedDialogProvider::answerEnter()
+{
+    m_answers.append({AnswerKind::Enter, {}, {}});
 }
 
 void ScriptedDialogProvider::answerText(const QString &text)
@@ -113,7 +120,20 @@ int ScriptedDialogProvider::execMessageBox(QMessageBox &box)
     for (QAbstractButton *button : buttons)
         question.buttons.append(withoutMnemonic(button->text()));
 
-    const Answer answer = take(question, {AnswerKind::Button, AnswerKind::ButtonText});
+    const Answer answer = take(question, {AnswerKind::Button, AnswerKind::ButtonText, AnswerKind::Enter});
+    if (answer.kind == AnswerKind::Enter) {
+        // shown as the user sees it, Enter goes to what has the focus there
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QCoreApplication::processEvents();
+        QWidget *focus = box.focusWidget() ? box.focusWidget() : &box;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        QApplication::sendEvent(focus, &release);
+        box.hide();
+        return box.clickedButton() ? box.result() : -1;
+    }
     QAbstractButton *target = nullptr;
     if (answer.kind == AnswerKind::Button) {
         target = box.button(QMessageBox::StandardButton(answer.value.toInt()));

@@ -63,6 +63,9 @@ public:
     // Other dialogs: prepare (if given) runs on the dialog, e.g. to fill its
     // fields, then the dialog's result is set to result and returned.
     void answerDialog(int result, std::function<void(QDialog &)> prepare = {});
+    // Message box: the user presses Enter on it, as it is shown (whatever
+    // button is its default then, or none).
+    void answerEnter();
     // Any question: the user cancelled or closed it.
     void answerCancel();
 
@@ -93,7 +96,7 @@ public:
     QString selectDir(const QString &title, const QString &rootDir, QWidget *parent) override;
 
 private:
-    enum class AnswerKind { Button, ButtonText, Text, Files, Int, Double, Dialog, Cancel };
+    enum class AnswerKind { Button, ButtonText, Enter, Text, Files, Int, Double, Dialog, Cancel };
     struct Answer
     {
         AnswerKind kind = AnswerKind::Cancel;

@@ -149,8 +149,9 @@ void FileOpsController::paste()
             box.addButton(QCoreApplication::translate("ImageSys", "覆盖"), QMessageBox::AcceptRole);
         QAbstractButton *newName =
             box.addButton(QCoreApplication::translate("ImageSys", "新建"), QMessageBox::AcceptRole);
-        box.addButton(QCoreApplication::translate("ImageSys", "跳过"), QMessageBox::RejectRole);
-        box.setDefaultButton(qobject_cast<QPushButton *>(overwrite));
+        QAbstractButton *skip = box.addButton(QCoreApplication::translate("ImageSys", "跳过"), QMessageBox::RejectRole);
+        // Enter keeps every file where it is
+        box.setDefaultButton(qobject_cast<QPushButton *>(skip));
         DialogProvider::current()->execMessageBox(box);
         // Closing the box counts as skipping.
         FileOps::ClashChoice choice = FileOps::ClashChoice::Skip;

@@ -333,6 +333,7 @@ void LiveRecordController::videoToggled(bool checked)
         return;
     }
     m_recorder = recorder;
+    m_recordingWork.emplace();
     connect(recorder, &VRecorderWidget::stopping, this, &LiveRecordController::endVideoRec);
     if (m_p.feedRecorder)
         m_p.feedRecorder(recorder);
@@ -404,6 +405,7 @@ LiveRecordController::Finished LiveRecordController::finishRecorder()
         recorder->close();
         m_recorder = nullptr;
     }
+    m_recordingWork.reset();
     return finished;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "livephotowriter.h"
+#include "unfinishedwork.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class FittedLabel;
 class GraphicsView;
@@ -107,4 +109,7 @@ private:
     FittedLabel *m_preview = nullptr;
     QPointer<QPropertyAnimation> m_animation;
     QPointer<VRecorderWidget> m_recorder;
+    // Held from a recording's start until its file is finished: nothing
+    // ends the process in between (the session end's second signal waits).
+    std::optional<UnfinishedWork::Scope> m_recordingWork;
 };

@@ -3,19 +3,22 @@
 #include "dialogprovider.h"
 #include "ewaitingbox.h"
 #include "sessionloop.h"
+#include "unfinishedwork.h"
 #include "waitingbox.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -27,7 +30,15 @@ constexpr int kSignalCount = int(sizeof kSignals / sizeof kSignals[0]);
 // may run on any thread.
 volatile sig_atomic_t g_writeEnd = -1;
 int g_readEnd = -1;
+// Wakes the reading thread when the watcher goes.
+int g_stopRead = -1;
+int g_stopWrite = -1;
 struct sigaction g_previous[kSignalCount];
+// The signals of this end of the session; the GUI thread sets it back to 0
+// when the user keeps the program.
+std::atomic<int> g_signals{0};
+// The application's name, for the notes the reading thread writes.
+char g_name[64] = "";
 
 extern "C" void sessionEndHandler(int signalNumber)
 {
@@ -37,6 +48,28 @@ extern "C" void sessionEndHandler(int signalNumber)
     if (g_writeEnd >= 0)
         (void)::write(g_writeEnd, &byte, 1);
     errno = savedErrno;
+}
+
+void note(const char *text, int signalNumber)
+{
+    std::fprintf(stderr, "%s: ", g_name);
+    std::fprintf(stderr, text, signalNumber);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+// A second signal: the program ends now, with what is unsaved unsaved; work
+// that must not be cut (a recording the GUI thread has not finished yet) is
+// given its moment first.
+[[noreturn]] void endAtSecondSignal(int signalNumber)
+{
+    note("second end-of-session signal (%d): ending now, unsaved work is not saved", signalNumber);
+    if (UnfinishedWork::count() > 0) {
+        note("second end-of-session signal (%d): a recording is finished first", signalNumber);
+        if (!UnfinishedWork::waitUntilNone(SessionEndWatcher::FinishBoundMs))
+            note("second end-of-session signal (%d): the recording was not finished in time", signalNumber);
+    }
+    ::_exit(128 + signalNumber);
 }
 
 } // namespace
@@ -62,36 +95,54 @@ SessionEndWatcher::SessionEndWatcher(QObject *parent)
     if (g_readEnd >= 0)
         return;
     int ends[2];
+    int stop[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    if (::pipe2(stop, O_CLOEXEC | O_NONBLOCK) != 0) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return;
+    }
     g_readEnd = ends[0];
     g_writeEnd = ends[1];
+    g_stopRead = stop[0];
+    g_stopWrite = stop[1];
+    g_signals = 0;
+    const QByteArray name = QCoreApplication::applicationName().toLocal8Bit().left(int(sizeof g_name) - 1);
+    std::memcpy(g_name, name.constData(), size_t(name.size()));
+    g_name[name.size()] = '\0';
+    m_retry = new QTimer(this);
+    m_retry->setInterval(100);
+    m_retry->setSingleShot(true);
+    connect(m_retry, &QTimer::timeout, this, &SessionEndWatcher::closeWhenIdle);
+    m_reader = std::thread(&SessionEndWatcher::readSignals, this);
+    m_active = true;
     struct sigaction action = {};
     action.sa_handler = sessionEndHandler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int i = 0; i < kSignalCount; ++i)
         ::sigaction(kSignals[i], &action, &g_previous[i]);
-    m_notifier = new QSocketNotifier(g_readEnd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &SessionEndWatcher::signalArrived);
-    m_retry = new QTimer(this);
-    m_retry->setInterval(100);
-    m_retry->setSingleShot(true);
-    connect(m_retry, &QTimer::timeout, this, &SessionEndWatcher::closeWhenIdle);
 }
 
 SessionEndWatcher::~SessionEndWatcher()
 {
-    if (!m_notifier)
+    if (!m_active)
         return;
     for (int i = 0; i < kSignalCount; ++i)
         ::sigaction(kSignals[i], &g_previous[i], nullptr);
+    const char stop = 0;
+    (void)::write(g_stopWrite, &stop, 1);
+    m_reader.join();
     const int writeEnd = g_writeEnd;
     g_writeEnd = -1;
     ::close(writeEnd);
     ::close(g_readEnd);
     g_readEnd = -1;
-    if (m_signals > 0)
+    ::close(g_stopWrite);
+    ::close(g_stopRead);
+    g_stopWrite = g_stopRead = -1;
+    if (g_signals.exchange(0) > 0)
         DialogProvider::endSession(false);
 }
 
@@ -101,29 +152,42 @@ void SessionEndWatcher::say(const QString &text)
     std::fflush(stderr);
 }
 
-void SessionEndWatcher::signalArrived()
+void SessionEndWatcher::readSignals(SessionEndWatcher *watcher)
 {
-    char bytes[64];
-    int last = 0;
-    ssize_t count = 0;
-    while ((count = ::read(g_readEnd, bytes, sizeof bytes)) > 0) {
+    for (;;) {
+        struct pollfd ends[2] = {{g_readEnd, POLLIN, 0}, {g_stopRead, POLLIN, 0}};
+        if (::poll(ends, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (ends[1].revents != 0)
+            return;
+        char bytes[64];
+        const ssize_t count = ::read(g_readEnd, bytes, sizeof bytes);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (count <= 0)
+            return;
         for (ssize_t i = 0; i < count; ++i) {
-            last = bytes[i];
+            const int signalNumber = bytes[i];
             // only while this end of the session is under way: after the
             // user kept the program, the next signal starts over
-            if (++m_signals > 1) {
-                // The user was asked long enough, or the session cannot wait:
-                // what is unsaved stays unsaved; the recording was finished at
-                // the first signal.
-                say(QStringLiteral("second end-of-session signal (%1): ending now, unsaved work is not saved")
-                        .arg(last));
-                ::_exit(128 + last);
-            }
+            if (++g_signals > 1)
+                endAtSecondSignal(signalNumber);
+            QMetaObject::invokeMethod(
+                watcher, [watcher, signalNumber] { watcher->firstSignal(signalNumber); }, Qt::QueuedConnection);
         }
     }
-    if (m_signals == 0)
+}
+
+void SessionEndWatcher::firstSignal(int signalNumber)
+{
+    // the user kept the program since this signal came: it asks again only
+    // at the next one
+    if (g_signals.load() == 0)
         return;
-    say(QStringLiteral("end of the session (signal %1): closing").arg(last));
+    say(QStringLiteral("end of the session (signal %1): closing").arg(signalNumber));
     // Before anything can wait on the user: no dialog is shown any more but
     // the question about unsaved work, and the work that must not be cut
     // ends now.
@@ -201,6 +265,6 @@ void SessionEndWatcher::closeWhenIdle()
     // the next signal is a first one again, which asks again
     say(QStringLiteral("the close was refused; the next signal asks again"));
     m_lastHolder.clear();
-    m_signals = 0;
+    g_signals = 0;
     DialogProvider::endSession(false);
 }

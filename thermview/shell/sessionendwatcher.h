@@ -5,8 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <thread>
 
-class QSocketNotifier;
 class QTimer;
 class QWidget;
 
@@ -26,12 +26,17 @@ class QWidget;
 //      of the closed dialogs have returned; the close may ask about unsaved
 //      work, and only that question waits for the user;
 //   3. a second signal while this goes on (the question about unsaved work
-//      open) ends the program at once, without writing what is unsaved (the
-//      recording was finished at the first).
+//      open, or the GUI thread held by anything) ends the program at once,
+//      without writing what is unsaved; only work that must not be cut
+//      (UnfinishedWork: a recording not yet finished, when both signals
+//      came before the GUI thread got to the first) is waited for, at most
+//      FinishBoundMs.
 // What holds the close is said on stderr, once per cause.
 //
-// The signal handler only writes to a pipe; everything else runs on the GUI
-// thread, from whatever event loop is running when the pipe wakes it.
+// The signal handler only writes to a pipe. A thread of the watcher's own
+// reads it and counts the signals, so that a second one is seen however busy
+// the GUI thread is; the first is handed to the GUI thread, where
+// everything else runs, from whatever event loop is running then.
 // A close the window refuses (the user keeps unsaved edits) leaves the
 // program running and the dialogs shown again; the next signal is a first
 // one again and asks again.
@@ -59,21 +64,29 @@ public:
 
     // Whether the handlers are in place (false when the pipe could not be
     // made, or another watcher exists).
-    bool isActive() const { return m_notifier != nullptr; }
+    bool isActive() const { return m_active; }
+
+    // How long a second signal waits for unfinished work (a recording's
+    // index, trailer and voice note) before the process ends all the same:
+    // within what a session manager gives a program between its signal and
+    // its kill.
+    static constexpr int FinishBoundMs = 5000;
 
 private:
     // What keeps the window's close waiting now; empty when nothing does.
     static QString holder();
-    void signalArrived();
+    // The reading thread's loop; the GUI thread's part of a first signal.
+    static void readSignals(SessionEndWatcher *watcher);
+    void firstSignal(int signalNumber);
     void closeWhenIdle();
     void say(const QString &text);
 
     QPointer<QWidget> m_window;
     std::function<void()> m_afterClose;
     std::function<void()> m_finishNow;
-    QSocketNotifier *m_notifier = nullptr;
+    std::thread m_reader;
+    bool m_active = false;
     QTimer *m_retry = nullptr;
-    int m_signals = 0;
     bool m_closing = false;
     bool m_watching = false;
     bool m_finishedWork = false;

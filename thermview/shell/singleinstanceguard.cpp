@@ -11,36 +11,48 @@
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, int waitMs)
 {
-    // One folder per user found from the user's id alone, so that every
-    // start finds the lock, whatever its environment names (a runtime or a
-    // temporary folder); no one else can plant or hold the lock there.
-    const QString folder = FileDoor::fixedPrivateFolder();
-    if (folder.isEmpty()) {
+    // The user's fixed folders, found from the user's id alone, so that
+    // every start finds the lock whatever its environment names; no one else
+    // can plant or hold a lock there. A runtime folder may appear after a
+    // first start (a login session starting later): the lock is taken in
+    // every place there is now, so a start finds a lock held in any of them.
+    const QStringList folders = FileDoor::fixedPrivateFolders();
+    if (folders.isEmpty()) {
         // Nowhere the user's own: the start goes on unguarded rather than
         // refused for good.
         std::fprintf(stderr, "no private folder for the single-instance lock; starting without it\n");
         m_primary = true;
         return;
     }
-    m_path = folder + QLatin1Char('/') + key + QStringLiteral(".lock");
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // A lock is never stale while its owner lives; QLockFile checks the
-    // owner's process id before taking a lock over.
-    m_lock->setStaleLockTime(0);
-    m_primary = m_lock->tryLock(qMax(0, waitMs));
-    if (!m_primary) {
-        QString host, app;
-        if (!m_lock->getLockInfo(&m_holderPid, &host, &app))
-            m_holderPid = 0;
+    m_path = folders.first() + QLatin1Char('/') + key + QStringLiteral(".lock");
+    // Always in the same order, so two starts at once cannot each hold one
+    // place and wait for the other.
+    for (const QString &folder : folders) {
+        const QString path = folder + QLatin1Char('/') + key + QStringLiteral(".lock");
+        auto lock = std::make_unique<QLockFile>(path);
+        // A lock is never stale while its owner lives; QLockFile checks the
+        // owner's process id before taking a lock over.
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(qMax(0, waitMs))) {
+            QString host, app;
+            if (!lock->getLockInfo(&m_holderPid, &host, &app))
+                m_holderPid = 0;
+            m_path = path;
+            release();
+            m_locks.clear();
+            return;
+        }
+        m_locks.push_back(std::move(lock));
     }
+    m_primary = true;
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() = default;
 
 void SingleInstanceGuard::release()
 {
-    if (m_primary && m_lock)
-        m_lock->unlock();
+    for (const std::unique_ptr<QLockFile> &lock : m_locks)
+        lock->unlock();
     m_primary = false;
 }
 

@@ -3,14 +3,16 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QLockFile;
 
 // One running instance per user: the first program to take the lock file in
-// the user's one fixed folder (FileDoor::fixedPrivateFolder, found from the
-// user's id alone, so every start finds it whether or not its environment
-// names a runtime folder) runs; a later one finds it held. A lock left by a
-// program that died is taken over.
+// the user's fixed folders (FileDoor::fixedPrivateFolders, found from the
+// user's id alone, so every start finds them whether or not its environment
+// names a runtime folder; the lock is taken in each of them, since a runtime
+// folder may appear after the first start) runs; a later one finds it held
+// in one of them. A lock left by a program that died is taken over.
 class SingleInstanceGuard
 {
 public:
@@ -24,6 +26,8 @@ public:
 
     // True when this process is the one running instance.
     bool isPrimary() const { return m_primary; }
+    // The lock in the first of the folders; for a start that is not
+    // primary, the one it found held.
     QString lockFilePath() const { return m_path; }
     // The process that holds the lock when this one is not primary (0 when
     // unknown).
@@ -38,7 +42,7 @@ public:
 
 private:
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    std::vector<std::unique_ptr<QLockFile>> m_locks;
     bool m_primary = false;
     qint64 m_holderPid = 0;
 };
