@@ -296,6 +296,7 @@ void LiveRecordController::delVoiceRecordError(int errNum)
     case 4: text = QCoreApplication::translate("RtAnalysis", "无录音设备"); break;
     default: return;
     }
+    // safe-default: OK is its only button
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("RtAnalysis", "备注音频录制"), text, QMessageBox::Ok, m_p.page);
     DialogProvider::current()->execMessageBox(box);
 }
