@@ -110,7 +110,10 @@ void CameraDrives::scan()
         box.show();
         box.raise();
     }
-    activity.sleep(200);
+    if (!activity.sleep(200)) {
+        ui->usbUpData->setEnabled(true);
+        return;
+    }
 
     const bool asked = m_scanAsked;
     m_scanAsked = false;
@@ -126,8 +129,10 @@ void CameraDrives::scan()
     const std::shared_ptr<const DriveEnumerator> enumerator = m_enumerator;
     QFuture<QMap<QString, QString>> task = DetachedPool::run([enumerator] { return enumerator->enumUsbDisks(); });
     // A mount folder that never answers keeps its job, not the closing program.
-    if (!activity.sleepUntil([&task] { return task.isFinished(); }, 200))
+    if (!activity.sleepUntil([&task] { return task.isFinished(); }, 200)) {
+        ui->usbUpData->setEnabled(true);
         return;
+    }
     const QMap<QString, QString> drives = task.result();
 
     ui->folderBtnTree->clearGroups();
@@ -234,8 +239,7 @@ void CameraDrives::connectGroup(int b)
     WaitingBox box(activity.waitingParent());
     box.show();
     box.raise();
-    activity.sleep(2000);
-    if (b < 0 || b >= deviceNames.size() || b >= ui->folderBtnTree->groupCount()) {
+    if (!activity.sleep(2000) || b < 0 || b >= deviceNames.size() || b >= ui->folderBtnTree->groupCount()) {
         box.close();
         return;
     }

@@ -30,6 +30,14 @@ class QWidget;
 //      recording was finished at the first).
 // What holds the close is said on stderr, once per cause.
 //
+// The user's close (the window's close button, the window manager's close)
+// while a wait of the program's own runs (a loop of its own, a waiting box
+// over the window, a dialog) takes the same way from step 1 on, without
+// finishNow: the waits end as at a signal and the window closes once they
+// have returned. A click on the close button's place counts whatever
+// overlay of the program's covers it. Such a close is remembered until it
+// is carried out, and refused only by the question about unsaved work.
+//
 // The signal handler only writes to a pipe; everything else runs on the GUI
 // thread, from whatever event loop is running when the pipe wakes it.
 // A close the window refuses (the user keeps unsaved edits) leaves the
@@ -61,7 +69,22 @@ public:
     // made, or another watcher exists).
     bool isActive() const { return m_notifier != nullptr; }
 
+    // The window's own close button (a child of the window): a left click
+    // on its place closes the window even when an overlay of the program's
+    // covers the button.
+    void setCloseButton(QWidget *button);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A close of the user's or the window manager's that came while the
+    // window is not idle: remembered, the waits ended, and the window
+    // closed once they have returned.
+    void closeAsked();
+    // Whether point (in the window) is on the close button's place while
+    // something else of the window's would take a click there.
+    bool coversCloseButton(const QPoint &point) const;
     // What keeps the window's close waiting now; empty when nothing does.
     static QString holder();
     void signalArrived();
@@ -69,6 +92,7 @@ private:
     void say(const QString &text);
 
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_closeButton;
     std::function<void()> m_afterClose;
     std::function<void()> m_finishNow;
     QSocketNotifier *m_notifier = nullptr;
@@ -77,5 +101,7 @@ private:
     bool m_closing = false;
     bool m_watching = false;
     bool m_finishedWork = false;
+    bool m_closeAsked = false;     // the user's close, under way
+    bool m_pressOnButton = false;  // a press taken on the covered close button
     QString m_lastHolder;
 };
