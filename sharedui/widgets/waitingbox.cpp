@@ -57,7 +57,7 @@ bool WaitingBox::waitForAnswer(const std::function<bool()> &answered, int limitM
     for (;;) {
         if (answered())
             return true;
-        if (deadline.hasExpired() || DialogProvider::sessionEnding())
+        if (deadline.hasExpired())
             return answered();
         // A short turn of a local loop: the answer usually comes as a
         // queued call or a socket's notification inside it.

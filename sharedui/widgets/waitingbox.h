@@ -40,9 +40,10 @@ public:
     // Processes pending events of all kinds until answered() holds or
     // limitMs milliseconds have passed, and returns answered(). The limit is
     // a wait for an answer (KitClock::answerDeadline): it is never scaled,
-    // and the wait ends as soon as the answer is there, or when the session
-    // ends. answered() is checked before the first turn and after every
-    // event batch (at least every 10 ms).
+    // and the wait ends as soon as the answer is there (a save's wait for its
+    // worker goes on at the session's end: the close waits for the save).
+    // answered() is checked before the first turn and after every event
+    // batch (at least every 10 ms).
     static bool waitForAnswer(const std::function<bool()> &answered, int limitMs);
 
 protected:

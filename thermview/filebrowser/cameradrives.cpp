@@ -330,7 +330,16 @@ bool CameraDrives::connectAdbGroup(int b)
 
 void CameraDrives::folderChosen(int groupId, int btnId)
 {
-    if (m_page->activity().isWaiting() || groupId < 0 || groupId >= deviceRoots.size())
+    if (m_page->activity().isWaiting()) {
+        // not taken, and shown so: the check goes back to the folder shown
+        const int shown = m_place.pc ? -1 : int(deviceRoots.indexOf(m_place.dir));
+        if (shown >= 0)
+            ui->folderBtnTree->showChecked(shown, m_place.qr);
+        else
+            ui->folderBtnTree->clearChecked();
+        return;
+    }
+    if (groupId < 0 || groupId >= deviceRoots.size())
         return;
     OperationScope scope(m_page->activity());
     m_page->pcFolders().uncheck();
