@@ -4,8 +4,8 @@
 // through the session's end, and the program closes. Each case runs this
 // executable again as a child ("--child <case> <how> <folder>"), the main
 // window as the program's start sets it up; the child says "closing" once
-// its wait runs, then clicks its close button itself ("click") or has the
-// test send it SIGTERM ("signal"). The child says what the wait had done
+// its wait runs, then clicks its close button itself ("click"), closes as
+// the window manager does ("wm") or has the test send it SIGTERM ("signal"). The child says what the wait had done
 // when the window closed; the test checks that and that the child ended.
 // A folder button clicked while the page waits is not taken and shows it.
 
@@ -77,6 +77,14 @@ void clickCloseButton(KivDudavez *window)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// The window manager's close: the window system's close event, which the
+// window hands to the widget's close.
+void askCloseAsTheWindowManager(KivDudavez *window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
 // The program of one case; see the file's head. Says "closing" once the
 // wait runs; says "closed" when the window has closed, after what the wait
 // did by then.
@@ -114,6 +122,8 @@ int programChild(const QString &kind, const QString &how, const QString &folder)
         say("closing");
         if (how == QLatin1String("click"))
             clickCloseButton(window);
+        if (how == QLatin1String("wm"))
+            askCloseAsTheWindowManager(window);
     };
 
     if (kind == QLatin1String("startup")) {
@@ -276,7 +286,7 @@ private slots:
             {"download", "a stalled download"},
         };
         for (const auto &wait : waits) {
-            for (const char *how : {"click", "signal"})
+            for (const char *how : {"click", "wm", "signal"})
                 QTest::addRow("%s, %s", wait.name, how) << QString::fromLatin1(wait.kind) << QString::fromLatin1(how);
         }
     }
