@@ -244,6 +244,8 @@ QString SessionEndWatcher::holder()
         return QStringLiteral("the close waits for the loop of %1 to return").arg(loop);
     if (boxShown)
         return QStringLiteral("the close waits for the work behind a waiting box to stop");
+    if (SessionLoop::inPause())
+        return QStringLiteral("the close waits for a pause of work done in steps to end");
     if (QThread::currentThread()->loopLevel() > 1)
         return QStringLiteral("the close waits for a task under way to return");
     return QString();
