@@ -12,6 +12,11 @@ and names when it ends with a task of its own. So:
   - an exec() is called only on such a class, on a menu (a popup the seam
     closes), on the application (its main loop) or, in the dialog seam's own
     files, on a dialog; never on a QEventLoop, nor on anything else.
+And a loop that waits in steps (a poll, tiles added one by one) through
+WaitingBox::sleep or a page's sleep over it stops when the wait returns
+false (the session ends): a sleep whose answer is dropped in a loop's body
+is an offence, for at the session's end such a loop goes on to its own end
+without pausing.
 A line that must stay says why with the marker "session-loop:" on it or on
 the line above.
 
@@ -110,10 +115,62 @@ def offending_calls(root, known):
     return found
 
 
+LOOP = re.compile(r"\b(?:while|for)\s*\(|\bdo\s*\{")
+# a wait of WaitingBox's, or a page's over it, called as a statement of its own
+DROPPED_SLEEP = re.compile(r"(?:^|[;{}])\s*(?P<call>(?:WaitingBox::|(?:\w+(?:\(\))?\s*(?:\.|->)\s*)+)sleep)\s*\(")
+
+
+def closing_paren(code, start):
+    """The index of the parenthesis that closes the one at start."""
+    depth = 0
+    for i in range(start, len(code)):
+        if code[i] == "(":
+            depth += 1
+        elif code[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return i
+    return len(code)
+
+
+def loop_body(code, start):
+    """(first, last) index of the statement or block that begins at start."""
+    while start < len(code) and code[start] in " \t\n":
+        start += 1
+    if start < len(code) and code[start] == "{":
+        block = body_after(code, start + 1)
+        return start, start + len(block) - 1
+    return start, code.find(";", start)
+
+
+def dropped_sleeps(root):
+    """Every sleep in a loop's body whose answer is dropped."""
+    found = []
+    for rel, path in sourcecheck.sources(root, door=DOOR):
+        text = sourcecheck.read(path)
+        code = sourcecheck.code_of(text)
+        lines = text.split("\n")
+        seen = set()
+        for match in LOOP.finditer(code):
+            if match.group(0).startswith("do"):
+                first, last = loop_body(code, match.end() - 1)
+            else:
+                first, last = loop_body(code, closing_paren(code, match.end() - 1) + 1)
+            for call in DROPPED_SLEEP.finditer(code[first:last + 1]):
+                line = code.count("\n", 0, first + call.start("call"))
+                if line in seen or sourcecheck.marked(lines, line, MARKER):
+                    continue
+                seen.add(line)
+                found.append(f"{rel}:{line + 1}: a wait in a loop that goes on when the session ends "
+                             f"(stop when it returns false): {lines[line].strip()}")
+    return found
+
+
 def main():
     root = sourcecheck.root_argument()
     known, problems = own_loops(root)
     problems += offending_calls(root, known)
+    problems += dropped_sleeps(root)
     return sourcecheck.report(problems, lambda n: f"{n} event loop(s) the end of the session would wait on",
                               passed="every event loop of the program closes at the end of the session")
 

@@ -115,6 +115,12 @@ void SessionLoop::closeForSessionEnd()
     }
 }
 
+bool SessionLoop::inPause()
+{
+    const std::vector<SessionRunningLoop> &loops = sessionRunningLoops();
+    return !loops.empty() && loops.back().kind == LoopKind::Pause;
+}
+
 QString SessionLoop::innermost()
 {
     const std::vector<SessionRunningLoop> &loops = sessionRunningLoops();

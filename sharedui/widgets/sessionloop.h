@@ -45,4 +45,6 @@ public:
     // task (execBesideTask) or has been closed and is returning; empty when
     // none of these loops runs.
     static QString innermost();
+    // Whether the innermost of these loops running now is a pause.
+    static bool inPause();
 };

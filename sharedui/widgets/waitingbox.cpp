@@ -1,6 +1,7 @@
 #include "waitingbox.h"
 #include "ui_messagebox.h"
 
+#include "dialogprovider.h"
 #include "kitclock.h"
 #include "sessionloop.h"
 
@@ -35,19 +36,19 @@ WaitingBox::~WaitingBox()
 bool WaitingBox::sleep(unsigned int ms)
 {
     if (ms == 0)
-        return true;
+        return !DialogProvider::sessionEnding();
     const int length = KitClock::scaled(int(qMin<unsigned int>(ms, unsigned(INT_MAX))));
-    if (length == 0) {
+    if (length == 0 || DialogProvider::sessionEnding()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return true;
+        return !DialogProvider::sessionEnding();
     }
     // A local loop woken by a timer at the deadline handles events as they
     // come without spinning; the deadline check guards against a loop that
     // returns early (QCoreApplication::exit ends every loop).
     const QDeadlineTimer deadline(length, Qt::PreciseTimer);
-    while (!deadline.hasExpired())
+    while (!deadline.hasExpired() && !DialogProvider::sessionEnding())
         SessionLoop::pause(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 100))));
-    return true;
+    return !DialogProvider::sessionEnding();
 }
 
 bool WaitingBox::waitForAnswer(const std::function<bool()> &answered, int limitMs)

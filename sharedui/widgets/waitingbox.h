@@ -31,15 +31,19 @@ public:
     // Processes pending events of all kinds until ms milliseconds (scaled by
     // KitClock) have passed on a monotonic clock, then returns true. Re-enters
     // the event loop: the caller's own slots, timers and queued results may
-    // run inside the wait. sleep(0) returns at once.
+    // run inside the wait. sleep(0) returns at once. Once the session ends
+    // (DialogProvider::endSession: a signal, or the user's close during a
+    // wait) it handles the events pending and returns false at once, so that
+    // a caller that waits or adds in steps stops there.
     static bool sleep(unsigned int ms);
 
     // Processes pending events of all kinds until answered() holds or
     // limitMs milliseconds have passed, and returns answered(). The limit is
     // a wait for an answer (KitClock::answerDeadline): it is never scaled,
-    // and the wait ends as soon as the answer is there. answered() is checked
-    // before the first turn and after every event batch (at least every
-    // 10 ms).
+    // and the wait ends as soon as the answer is there (a save's wait for its
+    // worker goes on at the session's end: the close waits for the save).
+    // answered() is checked before the first turn and after every event
+    // batch (at least every 10 ms).
     static bool waitForAnswer(const std::function<bool()> &answered, int limitMs);
 
 protected:

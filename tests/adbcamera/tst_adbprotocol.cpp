@@ -302,6 +302,8 @@ void TestAdbProtocol::fileReplyBroken_data()
     QTest::addColumn<int>("error");
     QTest::newRow("wrong command") << QByteArray(hex("0100000000") + "\r\n") << int(AdbReply::Error::WrongCommand);
     QTest::newRow("no CR LF after the body") << QByteArray(hex("0200000001") + "x\n\r") << int(AdbReply::Error::NoLineEnd);
+    QTest::newRow("negative length") << QByteArray(hex("02ffffffff") + "x\r\n") << int(AdbReply::Error::BadLength);
+    QTest::newRow("lowest length") << QByteArray(hex("0280000000")) << int(AdbReply::Error::BadLength);
 }
 
 void TestAdbProtocol::fileReplyBroken()

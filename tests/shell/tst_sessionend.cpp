@@ -51,19 +51,23 @@ namespace {
 
 // Raises signalNumber, from inside the loop, once an event loop has been
 // entered below the one running when it was made: whatever kind of loop it
-// is, the signal comes while it runs.
+// is, the signal comes while it runs. Signal 0: the window's close is asked
+// there instead, as the user's close button or the window manager asks it.
 class SignalInNestedLoop : public QObject
 {
 public:
-    explicit SignalInNestedLoop(int signalNumber)
+    explicit SignalInNestedLoop(int signalNumber, QWidget *window = nullptr)
         : m_level(QThread::currentThread()->loopLevel())
     {
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, signalNumber] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, signalNumber, window] {
             if (QThread::currentThread()->loopLevel() > m_level) {
                 m_timer.stop();
                 m_loopAtSignal = SessionLoop::innermost();
-                ::raise(signalNumber);
+                if (signalNumber == 0 && window)
+                    window->close();
+                else
+                    ::raise(signalNumber);
             }
         });
         m_timer.start();
@@ -95,7 +99,7 @@ QStringList endSessionInNestedLoop(QWidget &window, int signalNumber, const std:
     if (!watcher.isActive())
         return {QStringLiteral("no watcher")};
     QTimer::singleShot(0, &window, [&] {
-        SignalInNestedLoop signaller(signalNumber);
+        SignalInNestedLoop signaller(signalNumber, &window);
         call();
         order << QStringLiteral("returned");
         if (loopAtSignal)
@@ -432,7 +436,7 @@ private slots:
     }
 
     // Every event loop of the program's own (the rows come from its code),
-    // open when the signal comes. A wait the session's end cuts short closes
+    // open when the signal comes, or when the user closes the window. A wait the session's end cuts short closes
     // by itself with the answer a user's cancel gives; a loop that ends with
     // its task (a save's job behind the waiting box) is not cut, the close
     // waits until the task has finished. Either way the caller goes on, and
@@ -453,6 +457,8 @@ private slots:
         for (const auto &loop : loops) {
             const auto &signal = signalNames[i++ % 3];
             QTest::addRow("%s, %s", qPrintable(loop.first), signal.name) << loop.first << loop.second << signal.number;
+            // the user's close takes the same way
+            QTest::addRow("%s, the window's close", qPrintable(loop.first)) << loop.first << loop.second << 0;
         }
     }
 

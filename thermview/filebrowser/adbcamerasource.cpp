@@ -181,8 +181,9 @@ bool AdbCameraSource::listFirstPage(int qr)
         requested = pellamRequest->requestThumbnails(adbPage, adbPageCount, adbQrCode);
     }
     if (requested) {
-        while (pellamRequest && !pellamRequest->isThumbnailReady())
-            activity.sleep(200);
+        // polled until the page has come, or the session ends
+        while (pellamRequest && !pellamRequest->isThumbnailReady() && activity.sleep(200)) {
+        }
         takePage();
     } else {
         qCDebug(KivLog::adb) << (qr < 1 ? "发送指令失败" : "reqThumbnail failed");
@@ -210,8 +211,8 @@ void AdbCameraSource::addNextPage()
     }
     ++adbPage;
     WaitingBox box(activity.waitingParent());
-    while (pellamRequest && !pellamRequest->isThumbnailReady())
-        activity.sleep(200);
+    while (pellamRequest && !pellamRequest->isThumbnailReady() && activity.sleep(200)) {
+    }
     takePage();
 }
 
@@ -224,7 +225,8 @@ void AdbCameraSource::takePage()
     const int type = m_page->drives().connectedType();
     for (const QString &thumbnail : paths) {
         m_page->tiles().addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), type);
-        m_page->activity().sleep(1);
+        if (!m_page->activity().sleep(1))
+            return;
     }
     if (failure.isEmpty())
         return;

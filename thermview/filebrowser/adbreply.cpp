@@ -212,6 +212,12 @@ qint64 FileReplyReader::feed(const char *data, qint64 size, const BodySink &sink
             used += take;
             if (m_headFill == 5) {
                 m_length = bigEndian32(m_head + 1);
+                // no file has a negative length: the reply is not one
+                if (m_length > quint32(std::numeric_limits<qint32>::max())) {
+                    m_state = State::Failed;
+                    m_error = Error::BadLength;
+                    return used;
+                }
                 m_remaining = m_length;
                 m_state = m_length > 0 ? State::Body : State::LineEnd;
                 return used; // the caller opens the target before any body byte

@@ -33,6 +33,7 @@ enum class Error {
     NoLineEnd,    // the bytes after the announced parts are not CR LF
     Unmatched,    // a well-formed reply that cannot be the answer to the request
     Malformed,    // a number no reply can hold (a page of 2^31 records or more)
+    BadLength,    // a file length below zero (the camera's lengths are signed)
 };
 
 struct Scan

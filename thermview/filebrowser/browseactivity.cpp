@@ -17,10 +17,10 @@ BrowseActivity::BrowseActivity(QWidget *page)
 {
 }
 
-void BrowseActivity::sleep(unsigned int ms)
+bool BrowseActivity::sleep(unsigned int ms)
 {
     MarkWaiting waiting(*this);
-    WaitingBox::sleep(ms);
+    return WaitingBox::sleep(ms);
 }
 
 bool BrowseActivity::sleepUntil(const std::function<bool()> &done, unsigned int stepMs)

@@ -26,8 +26,10 @@ public:
     // operation runs.
     bool isWaiting() const { return m_waiting; }
     bool isBusy() const { return m_waiting || m_depth > 0; }
-    // WaitingBox::sleep, marking the page as waiting meanwhile.
-    void sleep(unsigned int ms);
+    // WaitingBox::sleep, marking the page as waiting meanwhile: false once
+    // the session ends (a signal, or the user's close during the wait), when
+    // the caller's waits and steps stop.
+    bool sleep(unsigned int ms);
     // Looks every stepMs (scaled) whether done() holds, handling events and
     // marking the page as waiting meanwhile, until it does, the window the
     // page is in closes (shown as the wait began, hidden since) or the

@@ -110,7 +110,10 @@ void CameraDrives::scan()
         box.show();
         box.raise();
     }
-    activity.sleep(200);
+    if (!activity.sleep(200)) {
+        ui->usbUpData->setEnabled(true);
+        return;
+    }
 
     const bool asked = m_scanAsked;
     m_scanAsked = false;
@@ -126,8 +129,10 @@ void CameraDrives::scan()
     const std::shared_ptr<const DriveEnumerator> enumerator = m_enumerator;
     QFuture<QMap<QString, QString>> task = DetachedPool::run([enumerator] { return enumerator->enumUsbDisks(); });
     // A mount folder that never answers keeps its job, not the closing program.
-    if (!activity.sleepUntil([&task] { return task.isFinished(); }, 200))
+    if (!activity.sleepUntil([&task] { return task.isFinished(); }, 200)) {
+        ui->usbUpData->setEnabled(true);
         return;
+    }
     const QMap<QString, QString> drives = task.result();
 
     ui->folderBtnTree->clearGroups();
@@ -234,8 +239,7 @@ void CameraDrives::connectGroup(int b)
     WaitingBox box(activity.waitingParent());
     box.show();
     box.raise();
-    activity.sleep(2000);
-    if (b < 0 || b >= deviceNames.size() || b >= ui->folderBtnTree->groupCount()) {
+    if (!activity.sleep(2000) || b < 0 || b >= deviceNames.size() || b >= ui->folderBtnTree->groupCount()) {
         box.close();
         return;
     }
@@ -326,7 +330,16 @@ bool CameraDrives::connectAdbGroup(int b)
 
 void CameraDrives::folderChosen(int groupId, int btnId)
 {
-    if (m_page->activity().isWaiting() || groupId < 0 || groupId >= deviceRoots.size())
+    if (m_page->activity().isWaiting()) {
+        // not taken, and shown so: the check goes back to the folder shown
+        const int shown = m_place.pc ? -1 : int(deviceRoots.indexOf(m_place.dir));
+        if (shown >= 0)
+            ui->folderBtnTree->showChecked(shown, m_place.qr);
+        else
+            ui->folderBtnTree->clearChecked();
+        return;
+    }
+    if (groupId < 0 || groupId >= deviceRoots.size())
         return;
     OperationScope scope(m_page->activity());
     m_page->pcFolders().uncheck();

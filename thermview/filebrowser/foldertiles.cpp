@@ -178,7 +178,10 @@ void FolderTiles::listFolder(const QString &path, int qr, int type)
     for (int i = 0; i < m_pageSize && i < listedFiles.size(); ++i) {
         const KivFileInfo &entry = listedFiles.at(i);
         addFileItem(entry.info.absoluteFilePath(), entry.info.fileName(), entry.devType);
-        activity.sleep(1);
+        if (!activity.sleep(1)) {
+            box.close();
+            return;
+        }
     }
     activity.sleep(50);
     box.close();
@@ -293,10 +296,12 @@ void FolderTiles::pageOn(bool allPages)
         const int end = allPages ? listedFiles.size() : qMin(listedFiles.size(), itemCount + m_pageSize);
         // itemCount is re-read on every turn: the waits between tiles let
         // nothing else touch the list, but the bound must hold regardless.
+        // the session's end stops the adding between two tiles
         while (itemCount < end && itemCount < listedFiles.size()) {
             const KivFileInfo entry = listedFiles.at(itemCount);
             addFileItem(entry.info.absoluteFilePath(), entry.info.fileName(), entry.devType);
-            activity.sleep(1);
+            if (!activity.sleep(1))
+                break;
         }
         box.close();
         // the tiles added may still leave the view at its end
@@ -306,8 +311,10 @@ void FolderTiles::pageOn(bool allPages)
     if (!m_page->adbCamera().morePagesDue(itemCount))
         return;
     OperationScope scope(activity);
-    // A page that brings no tile (the camera hung up) ends the run.
-    for (int before = -1; before != itemCount && m_page->adbCamera().morePagesDue(itemCount);) {
+    // A page that brings no tile (the camera hung up) ends the run, as does
+    // the session's end.
+    for (int before = -1; before != itemCount && m_page->adbCamera().morePagesDue(itemCount)
+                          && !DialogProvider::sessionEnding();) {
         before = itemCount;
         m_page->adbCamera().addNextPage();
         if (!allPages)

@@ -120,6 +120,13 @@ void KivFolderBtnTree::clearChecked()
         group->uncheckAll();
 }
 
+void KivFolderBtnTree::showChecked(int i, int btnId)
+{
+    clearChecked();
+    if (KivFolderBtnItem *group = m_items.value(i))
+        group->checkButton(btnId);
+}
+
 void KivFolderBtnTree::delClickSolt(int groupId, int btnId)
 {
     for (KivFolderBtnItem *group : qAsConst(m_items)) {

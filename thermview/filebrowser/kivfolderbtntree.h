@@ -31,6 +31,8 @@ public:
     void selectGroup(int i);
     void setGroupFolderNames(int i, const QStringList &names);
     void clearChecked();
+    // Only the button btnId of group i checked, without reporting it.
+    void showChecked(int i, int btnId);
 
     KivFolderBtnItem *item(int i) const { return m_items.value(i); }
     int totalHeight() const { return m_totalHeight; }

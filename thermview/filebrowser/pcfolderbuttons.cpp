@@ -32,10 +32,28 @@ void PcFolderButtons::uncheck()
     }
 }
 
+void PcFolderButtons::checkShown()
+{
+    // the button of the folder shown, if one is
+    const QString album = *CF::GRTE_folderPath() + QStringLiteral("/");
+    for (QAbstractButton *button : pcGroup->buttons()) {
+        auto *folder = qobject_cast<FolderButton *>(button);
+        if (folder && m_place.pc && m_place.dir == album + folder->btnText() + QStringLiteral("/")) {
+            folder->setChecked(true);
+            return;
+        }
+    }
+    uncheck();
+}
+
 void PcFolderButtons::buttonClicked(int id)
 {
-    if (m_page->activity().isWaiting())
+    // A folder clicked while the page waits is not taken, and shows it: the
+    // check goes back to the folder that is shown.
+    if (m_page->activity().isWaiting()) {
+        checkShown();
         return;
+    }
     auto *button = qobject_cast<FolderButton *>(pcGroup->button(id));
     if (!button)
         return;

@@ -31,6 +31,9 @@ public:
     // Lays the buttons out across the panel's width.
     void place();
     void uncheck();
+    // The button of the folder shown checked, or none when no album folder
+    // is shown.
+    void checkShown();
 
     // A button clicked, or a folder chosen in the dialog: shown.
     void buttonClicked(int id);

@@ -61,6 +61,7 @@ void RtDeviceConnection::refresh(bool disableButton)
 
     // pause: the buttons go one by one, with a short breath between
     while (!m_devGroup->buttons().isEmpty()) {
+        // session-loop: one turn per button, each removed; the pause is cut at the session's end
         WaitingBox::sleep(10);
         QAbstractButton *button = m_devGroup->buttons().constFirst();
         ui->devVLayout->removeWidget(button);

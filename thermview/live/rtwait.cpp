@@ -17,7 +17,8 @@ QWidget *RtWait::coverWindow(const QWidget *fallback)
 void RtWait::untilSnackbarEnds(Snackbar *snackbar)
 {
     const QPointer<Snackbar> guard(snackbar);
-    // pause: the snackbar's own hold time, on the same clock
-    while (guard && !guard->isEnd())
-        WaitingBox::sleep(200);
+    // pause: the snackbar's own hold time, on the same clock, or until the
+    // session ends
+    while (guard && !guard->isEnd() && WaitingBox::sleep(200)) {
+    }
 }

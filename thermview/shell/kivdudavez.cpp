@@ -207,6 +207,11 @@ tTabwidget *KivDudavez::tabBar() const
     return ui->mainTabWidget;
 }
 
+QWidget *KivDudavez::closeButton() const
+{
+    return ui->btnMenu_Close;
+}
+
 QStackedWidget *KivDudavez::body() const
 {
     return ui->body;

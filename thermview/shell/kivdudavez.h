@@ -74,6 +74,8 @@ public:
     QSet<QString> changedFolders() const { return m_changedFolders; }
     bool deviceSwitchFlag() const { return m_deviceSwitch; }
     tTabwidget *tabBar() const;
+    // The close button of the window's title header.
+    QWidget *closeButton() const;
     QStackedWidget *body() const;
     HotplugMatcher *hotplugMatcher() const { return m_matcher; }
 

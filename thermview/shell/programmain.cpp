@@ -78,6 +78,7 @@ int ProgramMain::run(int &argc, char **argv, const std::function<void(KivDudavez
         WindowFit::apply(&window, KivDudavez::MinimumWindowSize);
         StartupProbe::watch(&window);
         sessionEnd.watch(&window, [] { QCoreApplication::quit(); }, [&window] { window.finishWorkNow(); });
+        sessionEnd.setCloseButton(window.closeButton());
         window.show();
         if (started)
             // thread-handoff: the GUI thread's own turn, cancelled with the window, which outlives the loop

@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <atomic>
 #include <cerrno>
@@ -87,6 +89,87 @@ void SessionEndWatcher::watch(QWidget *window, std::function<void()> afterClose,
     m_afterClose = std::move(afterClose);
     m_finishNow = std::move(finishNow);
     m_watching = true;
+    // the user's and the window manager's closes come to the window first
+    if (window)
+        window->installEventFilter(this);
+}
+
+void SessionEndWatcher::setCloseButton(QWidget *button)
+{
+    m_closeButton = button;
+    // the clicks come to the window's surface before any widget of it
+    if (button)
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SessionEndWatcher::coversCloseButton(const QPoint &point) const
+{
+    if (!m_window || !m_closeButton || !m_closeButton->isVisible() || !m_closeButton->isEnabled())
+        return false;
+    const QRect place(m_closeButton->mapTo(m_window, QPoint(0, 0)), m_closeButton->size());
+    if (!place.contains(point))
+        return false;
+    const QWidget *under = m_window->childAt(point);
+    return under && under != m_closeButton && !m_closeButton->isAncestorOf(under);
+}
+
+bool SessionEndWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Close:
+        // the watcher's own close, and a close while the window is idle, go
+        // on as ever
+        if (watched != m_window || m_closing || !isActive() || holder().isEmpty())
+            break;
+        event->ignore();
+        closeAsked();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        if (!m_window || !m_closeButton || watched != m_window->windowHandle())
+            break;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        const QPoint point = mouse->windowPos().toPoint();
+        if (event->type() != QEvent::MouseButtonRelease) {
+            // an overlay there would swallow the click
+            if (!coversCloseButton(point) && !(m_pressOnButton && event->type() == QEvent::MouseButtonDblClick))
+                break;
+            m_pressOnButton = true;
+            return true;
+        }
+        if (!m_pressOnButton)
+            break;
+        m_pressOnButton = false;
+        const QRect place(m_closeButton->mapTo(m_window, QPoint(0, 0)), m_closeButton->size());
+        if (place.contains(point)) {
+            // as the button's own click does: through the window's close
+            QPointer<QWidget> window = m_window;
+            QTimer::singleShot(0, this, [window] {
+                if (window)
+                    window->close();
+            });
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SessionEndWatcher::closeAsked()
+{
+    // a close under way (a signal's, or one asked before) is carried out
+    // once the waits have returned: nothing more to do
+    if (m_closeAsked || g_signals.load() > 0)
+        return;
+    m_closeAsked = true;
+    say(QStringLiteral("the window's close was asked during a wait: the waits end, then it closes"));
+    DialogProvider::endSession();
+    closeWhenIdle();
 }
 
 SessionEndWatcher::SessionEndWatcher(QObject *parent)
@@ -142,7 +225,7 @@ SessionEndWatcher::~SessionEndWatcher()
     ::close(g_stopWrite);
     ::close(g_stopRead);
     g_stopWrite = g_stopRead = -1;
-    if (g_signals.exchange(0) > 0)
+    if (g_signals.exchange(0) > 0 || m_closeAsked)
         DialogProvider::endSession(false);
 }
 
@@ -200,10 +283,16 @@ void SessionEndWatcher::firstSignal(int signalNumber)
 
 QString SessionEndWatcher::holder()
 {
+    // the innermost loop of the program's own names the wait; a waiting box
+    // over the window without one is a piece of work done in steps
+    const QString loop = SessionLoop::innermost();
+    bool boxShown = false;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
-        if ((qobject_cast<WaitingBox *>(widget) || qobject_cast<EWaitingBox *>(widget)) && widget->isVisible())
-            return QStringLiteral("the close waits for a task under way (a save) to finish");
+        if ((qobject_cast<WaitingBox *>(widget) || qobject_cast<EWaitingBox *>(widget)) && widget->isVisible()) {
+            boxShown = true;
+            break;
+        }
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
         auto *box = qobject_cast<QMessageBox *>(modal);
@@ -215,12 +304,14 @@ QString SessionEndWatcher::holder()
     }
     // the loop of a dialog or an overlay just closed, or of a task's wait,
     // returns first
-    if (QThread::currentThread()->loopLevel() > 1) {
-        const QString loop = SessionLoop::innermost();
-        if (!loop.isEmpty())
-            return QStringLiteral("the close waits for the loop of %1 to return").arg(loop);
+    if (!loop.isEmpty())
+        return QStringLiteral("the close waits for the loop of %1 to return").arg(loop);
+    if (boxShown)
+        return QStringLiteral("the close waits for the work behind a waiting box to stop");
+    if (SessionLoop::inPause())
+        return QStringLiteral("the close waits for a pause of work done in steps to end");
+    if (QThread::currentThread()->loopLevel() > 1)
         return QStringLiteral("the close waits for a task under way to return");
-    }
     return QString();
 }
 
@@ -231,7 +322,8 @@ void SessionEndWatcher::closeWhenIdle()
         m_retry->start();
         return;
     }
-    if (!m_finishedWork) {
+    // (the user's close finishes nothing: the window's close does)
+    if (!m_finishedWork && g_signals.load() > 0) {
         m_finishedWork = true;
         if (m_finishNow)
             m_finishNow();
@@ -265,6 +357,7 @@ void SessionEndWatcher::closeWhenIdle()
     // the next signal is a first one again, which asks again
     say(QStringLiteral("the close was refused; the next signal asks again"));
     m_lastHolder.clear();
+    m_closeAsked = false;
     g_signals = 0;
     DialogProvider::endSession(false);
 }

@@ -33,6 +33,14 @@ class QWidget;
 //      FinishBoundMs.
 // What holds the close is said on stderr, once per cause.
 //
+// The user's close (the window's close button, the window manager's close)
+// while a wait of the program's own runs (a loop of its own, a waiting box
+// over the window, a dialog) takes the same way from step 1 on, without
+// finishNow: the waits end as at a signal and the window closes once they
+// have returned. A click on the close button's place counts whatever
+// overlay of the program's covers it. Such a close is remembered until it
+// is carried out, and refused only by the question about unsaved work.
+//
 // The signal handler only writes to a pipe. A thread of the watcher's own
 // reads it and counts the signals, so that a second one is seen however busy
 // the GUI thread is; the first is handed to the GUI thread, where
@@ -72,7 +80,22 @@ public:
     // its kill.
     static constexpr int FinishBoundMs = 5000;
 
+    // The window's own close button (a child of the window): a left click
+    // on its place closes the window even when an overlay of the program's
+    // covers the button.
+    void setCloseButton(QWidget *button);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A close of the user's or the window manager's that came while the
+    // window is not idle: remembered, the waits ended, and the window
+    // closed once they have returned.
+    void closeAsked();
+    // Whether point (in the window) is on the close button's place while
+    // something else of the window's would take a click there.
+    bool coversCloseButton(const QPoint &point) const;
     // What keeps the window's close waiting now; empty when nothing does.
     static QString holder();
     // The reading thread's loop; the GUI thread's part of a first signal.
@@ -82,6 +105,7 @@ private:
     void say(const QString &text);
 
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_closeButton;
     std::function<void()> m_afterClose;
     std::function<void()> m_finishNow;
     std::thread m_reader;
@@ -90,5 +114,7 @@ private:
     bool m_closing = false;
     bool m_watching = false;
     bool m_finishedWork = false;
+    bool m_closeAsked = false;     // the user's close, under way
+    bool m_pressOnButton = false;  // a press taken on the covered close button
     QString m_lastHolder;
 };
