@@ -17,8 +17,8 @@ QWidget *RtWait::coverWindow(const QWidget *fallback)
 void RtWait::untilSnackbarEnds(Snackbar *snackbar)
 {
     const QPointer<Snackbar> guard(snackbar);
-    // pause: the snackbar's own hold time, on the same clock, or until the
-    // session ends
+    // the snackbar's own hold time, or until the session ends
+    // pause: on the snackbar's own clock
     while (guard && !guard->isEnd() && WaitingBox::sleep(200)) {
     }
 }
