@@ -14,7 +14,6 @@
 #include "filebrowser/imagesys.h"
 #include "filebrowser/pellamlink.h"
 #include "live/liveresources.h"
-#include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/windowfit.h"
 
@@ -23,13 +22,12 @@
 #include <cf.h>
 #include <driveenumerator.h>
 #include <kitclock.h>
+#include <nodrives.h>
 #include <scripteddialogprovider.h>
 
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <atomic>
 
 namespace {
 
@@ -42,22 +40,6 @@ int testLimitMs()
     const int limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT");
     return limit > 0 ? limit : 300000;
 }
-
-// No camera drive: what the scan finds is the adb link's alone. Counts the
-// scans.
-class NoDrives : public DriveEnumerator
-{
-public:
-    QMap<QString, QString> enumUsbDisks() const override
-    {
-        ++m_calls;
-        return {};
-    }
-    int calls() const { return m_calls.load(); }
-
-private:
-    mutable std::atomic<int> m_calls{0};
-};
 
 // The window's paints, pass by pass: each pass of the window's backing store
 // (begun by an expose of the X window or an update request of the window)
@@ -248,25 +230,9 @@ void TestStartPaintX::scanReportRepaintsOnlyWhatItChanges()
     window.close();
 }
 
-// The display is chosen before the application connects to one: the test's
-// own virtual X server, on the platform that reads it.
 int main(int argc, char **argv)
 {
-    VirtualDisplay server;
-    display = &server;
-    if (server.isRunning()) {
-        qputenv("DISPLAY", server.name());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    // the program's look, as its start gives it
-    QApplication::setStyle(new CommonStyle);
-    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
-    TestStartPaintX test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return execOnVirtualDisplay<TestStartPaintX>(argc, argv, &display);
 }
 
 #include "tst_startpaintx.moc"
