@@ -6,7 +6,7 @@
 #include <QTimer>
 
 EWaitingBox::EWaitingBox(QWidget *parent)
-    : QWidget(parent)
+    : WindowCover(parent)
 {
     m_panel = new QWidget(this);
     m_panel->setGeometry(200, 170, 240, 140);
@@ -23,9 +23,7 @@ EWaitingBox::EWaitingBox(QWidget *parent)
     m_label->setStyleSheet(QStringLiteral("background-color: rgba(31, 31, 31,0%);"));
     m_label->setAlignment(Qt::AlignCenter);
 
-    setGeometry(0, 0, parent ? parent->width() : 0, parent ? parent->height() : 0);
-    setWindowModality(Qt::ApplicationModal);
-    m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
+    coverParent(m_panel);
     m_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
     m_label->setGeometry(79, 29, 81, 81);
     m_label->setPixmap(QPixmap(QStringLiteral(":/waitimg/wait1.png")));

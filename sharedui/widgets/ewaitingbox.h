@@ -1,9 +1,9 @@
 #pragma once
 
 #include "sharedui_global.h"
+#include "windowcover.h"
 
 #include <QEventLoop>
-#include <QWidget>
 
 class QLabel;
 class QTimer;
@@ -18,7 +18,7 @@ class QTimer;
 // exec() returns at once. Each cancelExec() ends one exec(), the running one
 // or the next. The end of the session waits for the job (SessionLoop::
 // execBesideTask) and names it as what holds the close.
-class SHAREDUI_EXPORT EWaitingBox : public QWidget
+class SHAREDUI_EXPORT EWaitingBox : public WindowCover
 {
     Q_OBJECT
 

@@ -14,13 +14,11 @@ const char *const kButtonStyle =
 }
 
 MessageBox::MessageBox(QWidget *parent)
-    : QWidget(parent)
+    : WindowCover(parent)
     , ui(new Ui::MessageBox)
 {
     ui->setupUi(this);
-    setGeometry(0, 0, parent ? parent->width() : 0, parent ? parent->height() : 0);
-    setWindowModality(Qt::ApplicationModal);
-    ui->widget->move((width() - ui->widget->width()) / 2, (height() - ui->widget->height()) / 2);
+    coverParent(ui->widget);
     ui->label->setWordWrap(true);
 
     // Two buttons under the message, in the panel's lower part.
@@ -74,7 +72,7 @@ void MessageBox::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         retranslate();
     }
-    QWidget::changeEvent(event);
+    WindowCover::changeEvent(event);
 }
 
 void MessageBox::retranslate()

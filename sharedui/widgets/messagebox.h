@@ -1,8 +1,7 @@
 #pragma once
 
 #include "sharedui_global.h"
-
-#include <QWidget>
+#include "windowcover.h"
 
 class DororButton;
 namespace Ui {
@@ -14,7 +13,7 @@ class MessageBox;
 // Like the other overlays it is owned by the caller's scope, shown with
 // show() and only hidden by its buttons; resultCode() tells which one ended
 // it (-1 while none has, or after btn2Slot()).
-class SHAREDUI_EXPORT MessageBox : public QWidget
+class SHAREDUI_EXPORT MessageBox : public WindowCover
 {
     Q_OBJECT
 

@@ -11,13 +11,11 @@
 #include <QTimer>
 
 WaitingBox::WaitingBox(QWidget *parent)
-    : QWidget(parent)
+    : WindowCover(parent)
     , ui(new Ui::MessageBox)
 {
     ui->setupUi(this);
-    setGeometry(0, 0, parent ? parent->width() : 0, parent ? parent->height() : 0);
-    setWindowModality(Qt::ApplicationModal);
-    ui->widget->move((width() - ui->widget->width()) / 2, (height() - ui->widget->height()) / 2);
+    coverParent(ui->widget);
     ui->label->setStyleSheet(QStringLiteral("background-color: transparent;"));
     ui->label->setGeometry(79, 29, 81, 81);
     ui->label->setPixmap(QPixmap(QStringLiteral(":/waitimg/wait1.png")));

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "sharedui_global.h"
-
-#include <QWidget>
+#include "windowcover.h"
 
 #include <functional>
 
@@ -19,7 +18,7 @@ class MessageBox;
 // The box covers its parent's area as it is at construction and swallows the
 // mouse and key input that reaches it. Its four-frame animation advances every
 // 200 ms while events are processed.
-class SHAREDUI_EXPORT WaitingBox : public QWidget
+class SHAREDUI_EXPORT WaitingBox : public WindowCover
 {
     Q_OBJECT
 

@@ -15,6 +15,7 @@
 #include <cf.h>
 #include <driveenumerator.h>
 #include <kitclock.h>
+#include <nodrives.h>
 
 #include <QApplication>
 #include <QDir>
@@ -37,12 +38,6 @@
 // test checks when the child process has ended, and what it left in the
 // folder it was given.
 namespace {
-
-class NoDrives : public DriveEnumerator
-{
-public:
-    QMap<QString, QString> enumUsbDisks() const override { return {}; }
-};
 
 void say(const char *line)
 {

@@ -13,7 +13,6 @@
 #include "filebrowser/pcfolderbuttons.h"
 #include "filebrowser/imagesys.h"
 #include "live/liveresources.h"
-#include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 #include "shell/windowfit.h"
@@ -221,25 +220,9 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
         QCOMPARE(list->currentIndex().row(), m_count - 1);
 }
 
-// The display is chosen before the application connects to one: the test's
-// own virtual X server, on the platform that reads it.
 int main(int argc, char **argv)
 {
-    VirtualDisplay server;
-    display = &server;
-    if (server.isRunning()) {
-        qputenv("DISPLAY", server.name());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    // the program's look, as its start gives it
-    QApplication::setStyle(new CommonStyle);
-    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
-    TestFileBrowserKeys test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return execOnVirtualDisplay<TestFileBrowserKeys>(argc, argv, &display);
 }
 
 #include "tst_filebrowserkeys.moc"

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "shell/commonstyle.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
+#include <QtTest>
 
 #include <sys/types.h>
 
@@ -29,6 +33,31 @@ private:
     QByteArray m_name;
     QString m_why;
 };
+
+// A test's main() on a virtual X server of its own: the display is chosen
+// before the application connects to one (offscreen when no server starts;
+// the test then says why it skips), and the application has the program's
+// look, as its start gives it (its style and base font). *display is the
+// server while the test runs.
+template <class Test>
+int execOnVirtualDisplay(int argc, char **argv, VirtualDisplay **display)
+{
+    VirtualDisplay server;
+    *display = &server;
+    if (server.isRunning()) {
+        qputenv("DISPLAY", server.name());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setStyle(new CommonStyle);
+    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
+    Test test;
+    const int result = QTest::qExec(&test, argc, argv);
+    *display = nullptr;
+    return result;
+}
 
 // The keyboard and pointer of the X server named by DISPLAY, reached
 // through a connection of its own and the server's XTEST extension: keys

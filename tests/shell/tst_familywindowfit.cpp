@@ -15,6 +15,7 @@
 #include "multiimage/mimganalysiswidget.h"
 #include "multiimage/mimgmanager.h"
 #include "multiimage/mimgsortbutton.h"
+#include "settings/settingdialog.h"
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
@@ -83,13 +84,16 @@ WindowLayoutFacts layoutOf(const QString &family)
     return facts ? facts->windowLayout() : WindowLayoutFacts();
 }
 
-// The translation files the program ships, by suffix ("" is the source texts).
+// The languages the settings offer, by their translation file's suffix as
+// the program loads it ("" is the source texts).
 QStringList languages()
 {
     QStringList out{QString()};
-    const QDir folder(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main"));
-    for (const QString &file : folder.entryList({QStringLiteral("main_*.qm")}, QDir::Files, QDir::Name))
+    const QMetaEnum offered = QMetaEnum::fromType<SettingDialog::LangueType>();
+    for (int i = 0; i < offered.keyCount(); ++i) {
+        const QString file = KivDudavez::languageFileName(QLatin1String(offered.key(i)));
         out << file.mid(5, file.size() - 8);
+    }
     return out;
 }
 
@@ -689,6 +693,8 @@ void TestFamilyWindowFit::multiImagePageShowsWhole_data()
         QTest::addRow("%s F", name) << language << QStringLiteral("℉") << QSize(1366, 768);
         QTest::addRow("%s F 1920", name) << language << QStringLiteral("℉") << QSize(1920, 1080);
         QTest::addRow("%s F 1024", name) << language << QStringLiteral("℉") << QSize(1024, 640);
+        // a screen smaller than the one the pages are laid out for
+        QTest::addRow("%s F 900", name) << language << QStringLiteral("℉") << QSize(900, 560);
     }
 }
 
@@ -735,6 +741,10 @@ QStringList cutCells(const QTableView *table, bool scrollsSideways = false)
 // The multi-image page at 1024 x 640 (the window's least size), 1366 x 768
 // and 1920 x 1080: the statistics column, the image table and the
 // information panel show each value and caption whole, inside the window.
+// On a screen smaller than the window is laid out for (900 x 560) the
+// statistics table may scroll sideways instead: then an arrow at its right
+// edge says that it goes on, and scrolled to its end it shows its last
+// columns whole.
 void TestFamilyWindowFit::multiImagePageShowsWhole()
 {
     QFETCH(QString, language);
@@ -760,6 +770,7 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
         photos << path;
     }
     KivDudavez window;
+    window.setMinimumSize(size.boundedTo(window.minimumSize()));
     window.resize(size);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -775,21 +786,57 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
         window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + "/mimg_" + name + ".png");
     }
     QStringList cut = TextFit::cutTexts(page);
-    cut << cutCells(page->form()->selectTableWidget);
+    QTableView *table = page->form()->selectTableWidget;
+    // the table's sideways scroll, said by the scroll bar and the arrow at
+    // its right edge, both in the window
+    const QScrollBar *sideways = table->horizontalScrollBar();
+    auto *arrow = table->findChild<QToolButton *>(QStringLiteral("moreRightHint"));
+    const auto inWindow = [&window](const QWidget *w) {
+        return w && w->isVisible() && window.rect().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
+    };
+    const bool scrolls = sideways->maximum() > sideways->minimum();
+    const bool hinted = scrolls && inWindow(sideways) && inWindow(arrow)
+        && arrow->geometry().right() == table->viewport()->geometry().right();
+    if (scrolls && !hinted)
+        cut << QStringLiteral("the statistics table scrolls sideways, and nothing in sight says so");
+    if (scrolls && size.width() >= KivDudavez::MinimumWindowSize.width())
+        cut << QStringLiteral("the statistics table scrolls sideways at the size the window is laid out for");
+    cut << cutCells(table, hinted);
     // the statistics panel is the page's right edge: each of its columns
-    // ends inside the window, not past it
-    {
-        const QTableView *table = page->form()->selectTableWidget;
+    // ends inside the window, not past it, other than out of sight in a
+    // table that scrolls sideways and says so
+    const auto columnsPastTheWindow = [&](bool outOfSightAllowed) {
+        QStringList past;
         const QHeaderView *header = table->horizontalHeader();
         for (int column = 0; column < table->model()->columnCount(); ++column) {
-            const int end = table->viewport()->mapTo(&window, QPoint(header->sectionViewportPosition(column)
-                                                                         + table->columnWidth(column), 0)).x();
-            if (end > window.width())
-                cut << QStringLiteral("statistics column %1 \"%2\" ends at %3, past the window's %4 px")
-                           .arg(column)
-                           .arg(table->model()->headerData(column, Qt::Horizontal).toString())
-                           .arg(end)
-                           .arg(window.width());
+            const int start = header->sectionViewportPosition(column);
+            const int end = table->viewport()->mapTo(&window, QPoint(start + table->columnWidth(column), 0)).x();
+            const bool outOfSight = start + table->columnWidth(column) > table->viewport()->width();
+            if (end > window.width() && !(outOfSightAllowed && outOfSight))
+                past << QStringLiteral("statistics column %1 \"%2\" ends at %3, past the window's %4 px")
+                            .arg(column)
+                            .arg(table->model()->headerData(column, Qt::Horizontal).toString())
+                            .arg(end)
+                            .arg(window.width());
+        }
+        return past;
+    };
+    cut << columnsPastTheWindow(hinted);
+    if (hinted) {
+        // each click scrolls a page on, until the end is in sight
+        for (int clicks = 0; arrow->isVisible() && clicks <= table->model()->columnCount(); ++clicks)
+            arrow->click();
+        QCOMPARE(sideways->value(), sideways->maximum());
+        QVERIFY(!arrow->isVisible());
+        const QHeaderView *header = table->horizontalHeader();
+        const int last = table->model()->columnCount() - 1;
+        if (header->sectionViewportPosition(last) + table->columnWidth(last) > table->viewport()->width())
+            cut << QStringLiteral("scrolled to its end, the statistics table's last column is not whole");
+        for (const QString &c : columnsPastTheWindow(false))
+            cut << QStringLiteral("scrolled to its end: ") + c;
+        if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+            window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + "/mimg_" + name + "_scrolled.png");
         }
     }
     for (const QString &c : cutCells(page->form()->imgTableWidget, true))

@@ -17,6 +17,7 @@
 
 #include <driveenumerator.h>
 #include <mappedobjects.h>
+#include <nodrives.h>
 #include <messagecatcher.h>
 #include <scripteddialogprovider.h>
 
@@ -35,22 +36,6 @@
 #include <memory>
 
 namespace {
-
-// No camera drive: what the scan finds is the adb link's alone. Counts the
-// scans.
-class NoDrives : public DriveEnumerator
-{
-public:
-    QMap<QString, QString> enumUsbDisks() const override
-    {
-        ++m_calls;
-        return {};
-    }
-    int calls() const { return m_calls.load(); }
-
-private:
-    mutable std::atomic<int> m_calls{0};
-};
 
 using MappedObjects::mapped;
 

@@ -35,18 +35,13 @@ void CountInfoTableWidget::fitColumnsToTexts()
     connect(header, &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
 }
 
-QSize CountInfoTableWidget::minimumSizeHint() const
+QSize CountInfoTableWidget::sizeHint() const
 {
     const QHeaderView *header = horizontalHeader();
     int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     for (int column = 0; column < m_model->columnCount(); ++column)
         width += qMax(header->sectionSizeHint(column), sizeHintForColumn(column));
-    return QSize(width, QTableView::minimumSizeHint().height());
-}
-
-QSize CountInfoTableWidget::sizeHint() const
-{
-    return QSize(minimumSizeHint().width(), QTableView::sizeHint().height());
+    return QSize(width, QTableView::sizeHint().height());
 }
 
 void CountInfoTableWidget::setAllChecked(bool checked)

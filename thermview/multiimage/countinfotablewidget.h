@@ -28,8 +28,8 @@ public:
     CountInfoTableModel *countModel() const { return m_model; }
 
     // The columns take the width of their widest text or caption; the table
-    // asks for all of them, so no value or caption is cut.
-    QSize minimumSizeHint() const override;
+    // asks for all of them, so no value or caption is cut where there is
+    // the room. With less it scrolls sideways.
     QSize sizeHint() const override;
     // As QTableView's, and the new header's columns fit their texts too.
     void setHorizontalHeader(QHeaderView *header);

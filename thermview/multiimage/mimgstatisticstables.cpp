@@ -9,7 +9,9 @@
 
 #include <cf.h>
 #include <cu.h>
+#include <morebelowhint.h>
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
 
@@ -74,10 +76,15 @@ void MImgStatisticsTables::initStatisticsTable()
     // room for them. At the window's least width (1024) the chart column
     // gives way down to its tool bar's width, which is why that bar's
     // spacing is tight (mimganalysisform.ui): the widest language's panel
-    // still fits beside it.
+    // still fits beside it. In a narrower window the panel takes what the
+    // other columns leave, and the table scrolls sideways, with an arrow
+    // at its right edge while more is to the right.
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, &MImgStatisticsTables::fitStatisticsPanel);
     connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, this,
             &MImgStatisticsTables::fitStatisticsPanel);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    MoreBelowHint::attach(table, Qt::Horizontal);
+    m_form->mimgWidget->installEventFilter(this);
     for (int i = 0; i < ImgTempChartView::TargetCount; ++i) {
         auto *info = new CountRowInfo;
         info->shown = true;
@@ -88,11 +95,27 @@ void MImgStatisticsTables::initStatisticsTable()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+bool MImgStatisticsTables::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form->mimgWidget && event->type() == QEvent::Resize)
+        fitStatisticsPanel();
+    return QObject::eventFilter(watched, event);
+}
+
 void MImgStatisticsTables::fitStatisticsPanel()
 {
     const QMargins margins = m_form->countWidget->layout()->contentsMargins();
-    const int need = m_form->selectTableWidget->minimumSizeHint().width() + margins.left() + margins.right();
-    m_form->countWidget->setMinimumWidth(qMax(220, need));
+    const int need = m_form->selectTableWidget->sizeHint().width() + margins.left() + margins.right();
+    // the room the page's other columns leave at their least
+    QBoxLayout *row = m_form->mainLayout;
+    const QMargins rowMargins = row->contentsMargins();
+    int room = m_form->mimgWidget->width() - rowMargins.left() - rowMargins.right();
+    for (int i = 0; i < row->count(); ++i) {
+        QLayoutItem *item = row->itemAt(i);
+        if (item->widget() != m_form->countWidget && !item->isEmpty())
+            room -= item->minimumSize().width() + qMax(0, row->spacing());
+    }
+    m_form->countWidget->setMinimumWidth(qMax(MinimumPanelWidth, qMin(need, room)));
     m_form->countWidget->setMaximumWidth(qMax(262, need));
 }
 

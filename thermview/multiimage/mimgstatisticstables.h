@@ -9,7 +9,8 @@ struct MImgAnalysisForm;
 // values) and the statistics table (one row per measurement target: its
 // maximum, minimum and average over the images, a check box showing or
 // hiding the target's chart series). The statistics panel is kept as wide
-// as the statistics table's whole columns.
+// as the statistics table's whole columns where the page has the room;
+// where it has not, the table scrolls sideways.
 //
 // GUI thread only; lives as long as the form's widgets.
 class MImgStatisticsTables : public QObject
@@ -28,10 +29,17 @@ public:
     // Captions and target names in the current language.
     void retranslate();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // the statistics panel's least width, whatever its table asks
+    static constexpr int MinimumPanelWidth = 220;
+
     void initImageTable();
     void initStatisticsTable();
-    // The panel made wide enough for the statistics table's columns.
+    // The panel made wide enough for the statistics table's columns, or as
+    // wide as the page's other columns leave it.
     void fitStatisticsPanel();
 
     MImgAnalysisForm *m_form;
