@@ -317,4 +317,21 @@ QMainWindow *getMainWindow()
     return hidden;
 }
 
+QString languageFileName(const QString &language)
+{
+    static const struct {
+        const char *word;
+        const char *file;
+    } table[] = {
+        {"German", "main_de.qm"}, {"French", "main_fr.qm"}, {"Spanish", "main_es.qm"},
+        {"Italian", "main_it.qm"}, {"Swedish", "main_sv.qm"}, {"Polish", "main_pl.qm"},
+        {"Doror", "main_es_CZ.qm"}, {"Russian", "main_ru.qm"},
+    };
+    for (const auto &entry : table) {
+        if (language.contains(QLatin1String(entry.word), Qt::CaseSensitive))
+            return QLatin1String(entry.file);
+    }
+    return QStringLiteral("main_en.qm");
+}
+
 } // namespace CU

@@ -100,6 +100,11 @@ COMMONUTIL_EXPORT int PeltraSeriesColorIndexToDev(int pcIndex, int devType);
 COMMONUTIL_EXPORT int QuillonSeriesColorIndexToPC(int cameraIndex);
 COMMONUTIL_EXPORT int QuillonSeriesColorIndexToDev(int pcIndex);
 
+// --- Languages ---------------------------------------------------------------
+// The program's translation file (in kivtranslation/main/) for the language
+// setting's value ("German", "Russian", ...); English for any other.
+COMMONUTIL_EXPORT QString languageFileName(const QString &language);
+
 // --- Main window (GUI thread only) ---------------------------------------
 // The main window registers itself at construction (and is forgotten when it
 // is destroyed). Without a registered window, windows used alone get the

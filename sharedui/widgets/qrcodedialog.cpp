@@ -1,4 +1,6 @@
 #include "qrcodedialog.h"
+
+#include "cu.h"
 #include "ui_qrcodedialog.h"
 
 #include "camerafileerror.h"
@@ -121,21 +123,8 @@ void QrCodeDialog::on_exportBtn_clicked()
 
 void QrCodeDialog::changeLanguage(QString language)
 {
-    static const struct {
-        const char *name;
-        const char *file;
-    } table[] = {
-        {"German", "main_de.qm"},   {"French", "main_fr.qm"},  {"Spanish", "main_es.qm"},
-        {"Italian", "main_it.qm"},  {"Swedish", "main_sv.qm"}, {"Polish", "main_pl.qm"},
-        {"Doror", "main_cs_CZ.qm"},
-    };
-    QString file = QStringLiteral("main_en.qm");
-    for (const auto &entry : table) {
-        if (language.contains(QLatin1String(entry.name), Qt::CaseSensitive)) {
-            file = QLatin1String(entry.file);
-            break;
-        }
-    }
+    // the program's own file for the language, as the main window loads it
+    const QString file = CU::languageFileName(language);
     if (!m_translator)
         m_translator = new QTranslator(this);
     else
