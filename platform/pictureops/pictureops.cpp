@@ -150,8 +150,9 @@ QImage scaledWith(const QImage &image, const QSize &size, Qt::AspectRatioMode mo
 // picture in any format but its four of 32 and 64 bits (16-bit gray, gray
 // with alpha, a palette, 64-bit with alpha, ...) and splits that by the
 // decoded picture's bytes; which format the decode gives, the content
-// decides, not the door. So the door counts a pixel as the widest Qt has:
-// 8 bytes. Below that the conversion is one piece, and so is the scaling
+// decides, not the door. So the door counts every pixel at the widest Qt
+// has (8 bytes): a picture below OnePieceBytes that way is converted in one
+// piece whatever its format, and scaled in one piece too
 // (OnePieceScalePixels is larger).
 bool scaledReadWholeByQt(qint64 pixels)
 {
