@@ -47,7 +47,10 @@
 
 namespace {
 
-constexpr int kWaitMs = 20000;
+// A page's picture is waited for as long as any entry of this test may run
+// (the longest limit the build gives one): a 12-megapixel picture on a
+// crowded machine is slow, never late.
+constexpr int kWaitMs = 3600 * 1000;
 
 // The sizes of plain pictures: below and above what Qt converts in one
 // piece when a pixel has two bytes (2 x 65,536 bytes), at what it scales
