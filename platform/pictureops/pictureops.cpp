@@ -144,6 +144,24 @@ QImage scaledWith(const QImage &image, const QSize &size, Qt::AspectRatioMode mo
     return madeUnsplit([&] { return image.scaled(size, mode, transformation); });
 }
 
+// Whether a reader that scales as it reads (QImageReader::setScaledSize)
+// leaves Qt nothing to split for a picture of pixels pixels. What the
+// format decodes it scales with QImage::scaled, which first converts a
+// picture in any format but its four of 32 and 64 bits (16-bit gray, gray
+// with alpha, a palette, 64-bit with alpha, ...) and splits that by the
+// decoded picture's bytes; which format the decode gives, the content
+// decides, not the door. So the door counts every pixel at the widest Qt
+// has (8 bytes): a picture below OnePieceBytes that way is converted in one
+// piece whatever its format, and scaled in one piece too
+// (OnePieceScalePixels is larger).
+bool scaledReadWholeByQt(qint64 pixels)
+{
+    constexpr qint64 WidestPixelBytes = 8;
+    static_assert(PictureOps::OnePieceBytes / WidestPixelBytes <= PictureOps::OnePieceScalePixels,
+                  "a picture converted in one piece is scaled in one piece");
+    return pixels * WidestPixelBytes < PictureOps::OnePieceBytes;
+}
+
 bool larger(const QSize &size, const QSize &box)
 {
     return size.width() > box.width() || size.height() > box.height();
@@ -240,7 +258,7 @@ QImage readScaled(QImageReader &reader, const QSize &box, const ReadLimits &limi
         // the format scales as it decodes; what it leaves to Qt is never split here
         reader.setScaledSize(target);
         const auto read = [&reader] { return reader.read(); };
-        image = pixels < OnePieceScalePixels ? read() : madeUnsplit(read);
+        image = scaledReadWholeByQt(pixels) ? read() : madeUnsplit(read);
     } else if (!reader.read(&image)) {
         return QImage();
     }

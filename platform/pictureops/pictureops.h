@@ -73,10 +73,12 @@ struct ReadLimits
 // QImageReader::setScaledSize never runs on the caller's thread here: a
 // format that cannot scale (BMP, TIFF, ...) has it scaled after the decode
 // by Qt's split smooth scaling, and one that can (JPEG: by 1/8 steps while
-// decoding) may finish the last step that way too. So a format that scales
-// itself is read scaled where Qt never splits (as smoothScaled runs a large
-// picture), any other is read as stored, within limits, and scaled by
-// smoothScaled.
+// decoding; PNG: after it) may finish the last step that way too, first
+// converting what it decoded (16-bit gray, a palette, ...) split by its
+// bytes. So a format that scales itself is read scaled where Qt never
+// splits (as smoothScaled runs a large picture) unless the picture is too
+// small to split in any format (fewer than OnePieceBytes / 8 pixels); any
+// other is read as stored, within limits, and scaled by smoothScaled.
 PICTUREOPS_EXPORT QImage readScaled(QImageReader &reader, const QSize &box, const ReadLimits &limits = ReadLimits());
 
 // Below these Qt 5.15 converts (picture bytes) and smoothly scales (source

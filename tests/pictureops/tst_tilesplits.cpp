@@ -2,9 +2,10 @@
 // page 3's tiles, the cells of page 3's Word report) are read without Qt
 // splitting a smooth scaling over its global pool from the caller's
 // thread: no semaphore wait on a caller's stack while a page reads the
-// sample photo of a registered family (a row each), nor while the one door
-// for it reads a plain JPEG, PNG or BMP of the sizes a camera's file puts
-// in front of its measurements.
+// sample photo of a registered family (a row each), nor while a page or the
+// one door for it reads a plain picture of any format and depth Qt reads
+// here, of sizes on both sides of where Qt starts to split, in front of a
+// family's measurements.
 //
 // The waits are Qt's QSemaphore waits outside its global pool, counted in
 // the whole program (splitwaits.h) from the moment the page is given the
@@ -25,10 +26,14 @@
 #include "analysiswindowfamilies.h"
 #include "camerafilebuilder.h"
 #include "familysample.h"
+#include "familytestfacts.h"
+#include "formatrules.h"
 #include "filebrowsersession.h"
 #include "obranofilebuilder.h"
+#include "plainpictures.h"
 #include "pngbuilder.h"
 #include "splitwaits.h"
+#include "testshard.h"
 
 #include <pictureops.h>
 
@@ -42,15 +47,97 @@
 
 namespace {
 
-constexpr int kWaitMs = 20000;
+// A page's picture is waited for as long as any entry of this test may run
+// (the longest limit the build gives one): a 12-megapixel picture on a
+// crowded machine is slow, never late.
+constexpr int kWaitMs = 3600 * 1000;
 
-// A row for every registered family, its sample photo written as the
-// camera names it.
-void addFamilyRows()
+// The sizes of plain pictures: below and above what Qt converts in one
+// piece when a pixel has two bytes (2 x 65,536 bytes), at what it scales
+// in one piece no more (131,072 pixels), and a camera's photo of 12
+// megapixels.
+const QSize kPictureSizes[] = {{300, 200}, {400, 250}, {512, 256}, {4000, 3000}};
+
+QString pictureRowName(const PlainPictures::Kind &kind, const QSize &size)
+{
+    return QStringLiteral("%1, %2 x %3").arg(QLatin1String(kind.name)).arg(size.width()).arg(size.height());
+}
+
+// A file of family whose display picture is the whole of what its facts
+// say a save writes anew at its front (a JPEG to its end marker, a BMP of
+// the size its header gives), with the rest of the file behind it; null
+// when its saves rewrite more than the picture there.
+const KeptBytesCase *pictureFront(const QString &family)
+{
+    static QMap<QString, QVector<KeptBytesCase>> cases;
+    const FamilyTestFacts *facts = familyTestFacts(family);
+    if (!facts)
+        return nullptr;
+    if (!cases.contains(family))
+        cases.insert(family, facts->keptBytesCases());
+    const QVector<KeptBytesCase> &kept = cases[family];
+    if (kept.isEmpty())
+        return nullptr;
+    const KeptBytesCase &file = kept.first();
+    const QByteArray front = file.bytes.left(file.displayLength);
+    const bool jpeg = front.startsWith("\xFF\xD8") && front.endsWith("\xFF\xD9");
+    const bool bmp = front.startsWith("BM") && front.size() >= 6
+                     && qFromLittleEndian<quint32>(front.constData() + 2) == quint32(front.size());
+    return jpeg || bmp ? &file : nullptr;
+}
+
+// The rows of a page's table: one for every registered family, its sample
+// photo written as the camera names it; and one for every plain picture
+// kind and size, that picture in place of the display picture of a
+// family's photo (the families whose display picture stands alone take
+// turns), named as that family's camera names a photo. The readers go by
+// the content: a ".jpg" holding a PNG is read as one.
+void addFileRows()
 {
     QTest::addColumn<QString>("family");
-    for (const QString &family : analysisWindowFamilyNames())
-        QTest::newRow(qPrintable(family + QStringLiteral(" photo"))) << family;
+    QTest::addColumn<QString>("picture"); // empty: the family's sample photo
+    QTest::addColumn<QSize>("size");
+    TestShard rows;
+    QStringList carriers;
+    for (const QString &family : analysisWindowFamilyNames()) {
+        if (rows.takesNext())
+            QTest::newRow(qPrintable(family + QStringLiteral(" photo"))) << family << QString() << QSize();
+        if (pictureFront(family))
+            carriers << family;
+    }
+    QVERIFY2(!carriers.isEmpty(), "no family's photo has a display picture of its own");
+    // size by size: the largest pictures spread over the entries
+    int turn = 0;
+    for (const QSize &size : kPictureSizes) {
+        for (const PlainPictures::Kind &kind : PlainPictures::kinds()) {
+            const QString family = carriers.at(turn++ % carriers.size());
+            if (rows.takesNext())
+                QTest::newRow(qPrintable(pictureRowName(kind, size) + QStringLiteral(", ") + family
+                                         + QStringLiteral(" photo")))
+                    << family << QString::fromLatin1(kind.name) << size;
+        }
+    }
+    TESTSHARD_SKIP_IF_EMPTY(rows);
+}
+
+// The picture of kind and size in place of the display picture of
+// family's photo, written into folder as the family's camera names a
+// photo; empty when it cannot be.
+QString writePictureFile(const QString &folder, const QString &family, const QString &kind, const QSize &size)
+{
+    const KeptBytesCase *photo = pictureFront(family);
+    const PlainPictures::Kind *picture = PlainPictures::kind(kind);
+    if (!photo || !picture)
+        return QString();
+    return AnalysisPageDriver::writeFile(folder, QStringLiteral("IMG_20240107_101010") + familyTestFacts(family)->suffix(),
+                                         picture->write(size) + photo->bytes.mid(photo->displayLength));
+}
+
+// Whether the readers take a camera file of path's size: a larger one every
+// page refuses as damaged before any picture of it is read.
+bool readersTake(const QString &path)
+{
+    return QFileInfo(path).size() <= FormatRules::MaxPictureFileSize;
 }
 
 // The picture a page's worker makes for one file, caught on the worker's
@@ -155,12 +242,18 @@ private:
     QTemporaryDir m_home;
     int m_files = 0;
 
-    // The row's family sample, alone in a new folder of the album; empty
-    // when the family has none.
+    QString m_rowFolder;
+
+    // The row's file, alone in a new folder of the album; empty when the
+    // family has no sample or no photo to carry the row's picture.
     QString writeRowFile()
     {
         QFETCH(QString, family);
-        return writeFamilySample(m_home.filePath(QStringLiteral("album/tiles%1").arg(++m_files)), family);
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        m_rowFolder = m_home.filePath(QStringLiteral("album/tiles%1").arg(++m_files));
+        return picture.isEmpty() ? writeFamilySample(m_rowFolder, family)
+                                 : writePictureFile(m_rowFolder, family, picture, size);
     }
 
 private slots:
@@ -173,6 +266,14 @@ private slots:
     }
 
     void cleanupTestCase() { DriveEnumerator::setCurrent(nullptr); }
+
+    // a row's file goes with it: the largest pictures take tens of megabytes
+    void cleanup()
+    {
+        if (!m_rowFolder.isEmpty())
+            QDir(m_rowFolder).removeRecursively();
+        m_rowFolder.clear();
+    }
 
     // What the count looks for: the reader Qt scales for (a BMP read at a
     // scaled size) waits on the caller's stack.
@@ -195,24 +296,50 @@ private slots:
     void readScaledPlainPictures_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("turned");
         QTest::addColumn<QSize>("box");
+        TestShard rows;
         const QByteArray jpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(4000, 3000, 7), 90);
         // page 2's tile and the Word report's cell: the 1/8 steps leave the
         // last one to Qt
-        QTest::newRow("JPEG, tile") << jpeg << false << QSize(308, 268);
-        QTest::newRow("JPEG, report cell") << jpeg << false << QSize(160, 120);
-        QTest::newRow("JPEG turned upright") << upright(jpeg) << true << QSize(160, 120);
-        QTest::newRow("PNG") << PngBuilder::blackRgb(QSize(1600, 1200)) << false << QSize(308, 268);
+        if (rows.takesNext())
+            QTest::newRow("JPEG, tile") << jpeg << QString() << QSize() << false << QSize(308, 268);
+        if (rows.takesNext())
+            QTest::newRow("JPEG, report cell") << jpeg << QString() << QSize() << false << QSize(160, 120);
+        if (rows.takesNext())
+            QTest::newRow("JPEG turned upright") << upright(jpeg) << QString() << QSize() << true << QSize(160, 120);
+        if (rows.takesNext())
+            QTest::newRow("PNG") << PngBuilder::blackRgb(QSize(1600, 1200)) << QString() << QSize() << false
+                                 << QSize(308, 268);
         // cannot scale while decoding
-        QTest::newRow("BMP") << ObranoFileBuilder::bmp(1600, 1200) << false << QSize(308, 268);
+        if (rows.takesNext())
+            QTest::newRow("BMP") << ObranoFileBuilder::bmp(1600, 1200) << QString() << QSize() << false
+                                 << QSize(308, 268);
+        // every format and depth, on both sides of the sizes where Qt
+        // starts to split, fitted into a report's cell (the smallest box);
+        // made in the test (a 12-megapixel picture is not held in the
+        // table); size by size, so the largest spread over the entries
+        for (const QSize &size : kPictureSizes) {
+            for (const PlainPictures::Kind &kind : PlainPictures::kinds()) {
+                if (rows.takesNext())
+                    QTest::newRow(qPrintable(pictureRowName(kind, size)))
+                        << QByteArray() << QString::fromLatin1(kind.name) << size << false << QSize(160, 120);
+            }
+        }
+        TESTSHARD_SKIP_IF_EMPTY(rows);
     }
 
     void readScaledPlainPictures()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
         QFETCH(bool, turned);
         QFETCH(QSize, box);
+        if (!kind.isEmpty())
+            bytes = PlainPictures::kind(kind)->write(size);
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         QImageReader reader(&buffer);
@@ -220,6 +347,8 @@ private slots:
         QSize shown = reader.size();
         if (turned)
             shown.transpose();
+        if (!kind.isEmpty())
+            QCOMPARE(shown, size);
         SplitWaits::reset();
         const QImage picture = PictureOps::readScaled(reader, box);
         QCOMPARE(SplitWaits::count(), 0);
@@ -248,11 +377,13 @@ private slots:
     }
 
     // Page 0: the folder's tile, through the tab bar and the folder button.
-    void fileBrowserTile_data() { addFamilyRows(); }
+    void fileBrowserTile_data() { addFileRows(); }
     void fileBrowserTile()
     {
         const QString path = writeRowFile();
-        QVERIFY2(!path.isEmpty(), "no sample file for this family");
+        QVERIFY2(!path.isEmpty(), "no file for this row");
+        if (!readersTake(path))
+            QSKIP("a camera file holding this picture is larger than any reader takes (the door's own row reads it)");
         FileBrowserSession session;
         QVERIFY(session.start(QSize(1366, 768)));
         ThumbnailLoader *loader = session.browser->fileList()->thumbnailLoader();
@@ -268,11 +399,13 @@ private slots:
     }
 
     // Page 2: the tile of a file added with the page's add tile.
-    void analysisPageTile_data() { addFamilyRows(); }
+    void analysisPageTile_data() { addFileRows(); }
     void analysisPageTile()
     {
         const QString path = writeRowFile();
-        QVERIFY2(!path.isEmpty(), "no sample file for this family");
+        QVERIFY2(!path.isEmpty(), "no file for this row");
+        if (!readersTake(path))
+            QSKIP("a camera file holding this picture is larger than any reader takes (the door's own row reads it)");
         AnalysisPageSession session;
         auto *list = session.window.findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
         QVERIFY(list);
@@ -287,11 +420,13 @@ private slots:
     }
 
     // Page 3: the tile of a file the page takes.
-    void multiImageTile_data() { addFamilyRows(); }
+    void multiImageTile_data() { addFileRows(); }
     void multiImageTile()
     {
         const QString path = writeRowFile();
-        QVERIFY2(!path.isEmpty(), "no sample file for this family");
+        QVERIFY2(!path.isEmpty(), "no file for this row");
+        if (!readersTake(path))
+            QSKIP("a camera file holding this picture is larger than any reader takes (the door's own row reads it)");
         MultiImagePage three;
         SplitWaits::reset();
         three.add(path);
@@ -302,11 +437,13 @@ private slots:
 
     // Page 3's Word report of a file the page holds: its cell shows the
     // file's picture.
-    void multiImageWordReport_data() { addFamilyRows(); }
+    void multiImageWordReport_data() { addFileRows(); }
     void multiImageWordReport()
     {
         const QString path = writeRowFile();
-        QVERIFY2(!path.isEmpty(), "no sample file for this family");
+        QVERIFY2(!path.isEmpty(), "no file for this row");
+        if (!readersTake(path))
+            QSKIP("a camera file holding this picture is larger than any reader takes (the door's own row reads it)");
         MultiImagePage three;
         three.add(path);
         QVERIFY(three.waitForTile(path));
@@ -320,5 +457,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTileSplits)
+int main(int argc, char *argv[])
+{
+    TestShard::takeArgument(argc, argv);
+    QTEST_MAIN_IMPL(TestTileSplits)
+}
 #include "tst_tilesplits.moc"
