@@ -314,6 +314,21 @@ bool readChildUntil(QProcess &child, QByteArray &out, QByteArray &err, const std
     return done();
 }
 
+// Waits for the child to end at a second signal of those given: at once,
+// without saving the unsaved work.
+void verifyEndedUnsaved(QProcess &child, QByteArray &err, const QString &folder, std::initializer_list<int> second)
+{
+    QVERIFY(child.waitForFinished(60000));
+    err += child.readAllStandardError();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    bool bySecond = false;
+    for (const int signalNumber : second)
+        bySecond = bySecond || child.exitCode() == 128 + signalNumber;
+    QVERIFY2(bySecond, err.constData());
+    QVERIFY2(err.contains("unsaved work is not saved"), err.constData());
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/saved.txt")));
+}
+
 } // namespace
 
 class TestSessionEnd : public QObject
@@ -598,12 +613,7 @@ private slots:
 
         // a signal while that question is open ends it at once, unsaved
         ::kill(pid_t(child.processId()), SIGTERM);
-        QVERIFY(child.waitForFinished(60000));
-        err += child.readAllStandardError();
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 128 + SIGTERM);
-        QVERIFY2(err.contains("unsaved work is not saved"), err.constData());
-        QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
+        verifyEndedUnsaved(child, err, folder.path(), {SIGTERM});
     }
 
     // With the question about unsaved work open, a second signal ends the
@@ -632,12 +642,9 @@ private slots:
         QCOMPARE(child.state(), QProcess::Running);
 
         ::kill(pid_t(child.processId()), SIGTERM);
-        QVERIFY(child.waitForFinished(60000));
-        err += child.readAllStandardError();
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 128 + SIGTERM);
-        QVERIFY2(err.contains("unsaved work is not saved"), err.constData());
-        QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
+        verifyEndedUnsaved(child, err, folder.path(), {SIGTERM});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(QFile(folder.filePath("finished.txt")).size(), qint64(8));
     }
 
@@ -668,14 +675,11 @@ private slots:
         if (gapMs > 0)
             QThread::msleep(gapMs);
         ::kill(pid_t(child.processId()), SIGINT);
-        QVERIFY(child.waitForFinished(60000));
-        err += child.readAllStandardError();
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         // ended by whichever of the two the process took second
-        QVERIFY2(child.exitCode() == 128 + SIGTERM || child.exitCode() == 128 + SIGINT, err.constData());
-        QVERIFY2(err.contains("unsaved work is not saved"), err.constData());
+        verifyEndedUnsaved(child, err, folder.path(), {SIGTERM, SIGINT});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(QFile(folder.filePath("finished.txt")).size(), qint64(8));
-        QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
     }
 
     void secondSignalEndsAHeldProgram_data()
@@ -701,13 +705,10 @@ private slots:
 
         ::kill(pid_t(child.processId()), SIGTERM);
         ::kill(pid_t(child.processId()), SIGINT);
-        QVERIFY(child.waitForFinished(60000));
-        err += child.readAllStandardError();
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 128 + SIGTERM || child.exitCode() == 128 + SIGINT, err.constData());
-        QVERIFY2(err.contains("unsaved work is not saved"), err.constData());
+        verifyEndedUnsaved(child, err, folder.path(), {SIGTERM, SIGINT});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(err.contains("the recording was not finished in time"), workHeld);
-        QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
     }
 
     // The user answers Save at the session's end and the save fails: the
