@@ -95,7 +95,14 @@ class ScriptedPellam : public PellamLink
 {
 public:
     using PellamLink::PellamLink;
-    QStringList serialNumbers() override { return serials; }
+    // The serials as an adb that names no model lists them.
+    QList<AdbSerial> serialNumbers() override
+    {
+        QList<AdbSerial> devices;
+        for (const QString &serial : serials)
+            devices.append({serial, QString()});
+        return devices;
+    }
     bool adbForward(const QString &serial) override
     {
         forwarded << serial;

@@ -5,11 +5,16 @@
 #include "shell/kivdudavez.h"
 #include "shell/singleinstanceguard.h"
 #include "shell/ttabwidget.h"
+#include "filebrowser/adbforwarder.h"
+#include "filebrowser/adbpellamlink.h"
+#include "filebrowser/browseactivity.h"
+#include "filebrowser/cameradrives.h"
+#include "filebrowser/imagesys.h"
 
 #include <cf.h>
 #include <filedoor.h>
 #include <connectbutton.h>
-#include <processrunner.h>
+#include <driveenumerator.h>
 #include <qframelesshelper.h>
 
 #include <QTimer>
@@ -27,9 +32,12 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 class TestShell : public QObject
 {
@@ -911,54 +919,115 @@ void TestShell::startsBesidePlantedFolderShareOne()
 }
 
 namespace {
-// Records what the window would end, over a made-up process list.
-class FakeRunner : public ProcessRunner
+// No camera drive: the scans read nothing of the machine's.
+class NoDrives : public DriveEnumerator
 {
 public:
-    QList<ProcessInfo> processes;
-    QList<qint64> terminated;
-    QList<ProcessInfo> listProcesses() override { return processes; }
-    bool terminate(qint64 pid, int) override
+    QMap<QString, QString> enumUsbDisks() const override
     {
-        terminated.append(pid);
-        return true;
+        ++m_calls;
+        return {};
     }
+    int calls() const { return m_calls.load(); }
+
+private:
+    mutable std::atomic<int> m_calls{0};
 };
+
+// Whether a process runs (one that ended and waits to be reaped has not).
+bool processRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int name = line.lastIndexOf(')');
+    return name > 0 && line.size() > name + 2 && line.at(name + 2) != 'Z';
+}
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 void TestShell::closingEndsOnlyOurAdb_data()
 {
-    QTest::addColumn<QStringList>("executables");
-    QTest::addColumn<QList<qint64>>("ended");
-    const QString ours = QCoreApplication::applicationDirPath() + "/adb";
-    QTest::newRow("ours and another program's") << QStringList{"/opt/sdk/adb", ours} << QList<qint64>{2};
-    QTest::newRow("only the first of ours") << QStringList{ours, ours} << QList<qint64>{1};
-    QTest::newRow("a path that merely contains ours") << QStringList{ours + ".old", "/x" + ours}
-                                                     << QList<qint64>{};
-    QTest::newRow("none") << QStringList{} << QList<qint64>{};
+    QTest::addColumn<bool>("runningBefore");
+    QTest::newRow("a server running before the program") << true;
+    QTest::newRow("the server the program started") << false;
 }
 
+// The close ends the adb server only when the program started it, by the
+// server's own kill-server; a server that was running before (another
+// program's, the user's own) is not touched. The adb is a stand-in on a path
+// of its own whose server writes down every signal it gets.
 void TestShell::closingEndsOnlyOurAdb()
 {
-    QFETCH(QStringList, executables);
-    QFETCH(QList<qint64>, ended);
-    // The application folder of the test binary gets an "adb" of its own.
-    const QString ours = QCoreApplication::applicationDirPath() + "/adb";
-    QFile adb(ours);
-    QVERIFY(adb.open(QIODevice::WriteOnly));
-    adb.close();
-    FakeRunner runner;
-    for (int i = 0; i < executables.size(); ++i)
-        runner.processes.append({i + 1, executables.at(i)});
-    ProcessRunner::setInstance(&runner);
-    {
-        KivDudavez window;
-        window.show();
-        window.close();
+    QFETCH(bool, runningBefore);
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QString adb = tools.filePath("adb");
+    QVERIFY(QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb));
+    QVERIFY(QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString server = tools.filePath("server");
+    QVERIFY(QDir().mkpath(server));
+    const QString log = tools.filePath("calls.log");
+    const QByteArray path = qgetenv("PATH");
+    qint64 serverPid = 0;
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        qunsetenv("FAKEADB_SERVER");
+        qunsetenv("FAKEADB_MODE");
+        qunsetenv("FAKEADB_LOG");
+        PellamLink::setFactory(nullptr);
+        AdbForwarder::forgetStartedServer();
+        // the stand-in's server this test made
+        if (processRuns(serverPid))
+            ::kill(pid_t(serverPid), SIGKILL);
+    });
+    qputenv("PATH", QFile::encodeName(tools.path()));
+    qputenv("FAKEADB_SERVER", QFile::encodeName(server));
+    qputenv("FAKEADB_MODE", "nodevice");
+    qputenv("FAKEADB_LOG", QFile::encodeName(log));
+    AdbForwarder::forgetStartedServer();
+    if (runningBefore) {
+        QCOMPARE(QProcess::execute(adb, {QStringLiteral("start-server")}), 0);
+        serverPid = fileText(server + "/server.pid").trimmed().toLongLong();
+        QVERIFY(processRuns(serverPid));
     }
-    ProcessRunner::setInstance(nullptr);
-    QFile::remove(ours);
-    QCOMPARE(runner.terminated, ended);
+
+    PellamLink::setFactory(&AdbPellamLink::make);
+    auto window = std::make_unique<KivDudavez>();
+    PellamLink::setFactory(nullptr);
+    auto *page = window->findChild<ImageSys *>();
+    QVERIFY(page);
+    auto drives = std::make_shared<NoDrives>();
+    page->drives().setEnumerator(drives);
+    window->show();
+    // the scan at start-up asks adb for its devices
+    QTRY_VERIFY_WITH_TIMEOUT(drives->calls() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 60000);
+    QVERIFY(fileText(log).contains("devices"));
+    serverPid = fileText(server + "/server.pid").trimmed().toLongLong();
+    QVERIFY(processRuns(serverPid));
+    QCOMPARE(AdbForwarder::startedServer(), !runningBefore);
+
+    window->close();
+    window.reset();
+    if (runningBefore) {
+        // nothing was asked of it, and nothing will be: the program knows no
+        // server of its own
+        QVERIFY(!AdbForwarder::startedServer());
+        QVERIFY(processRuns(serverPid));
+        QCOMPARE(fileText(server + "/signals"), QByteArray());
+        QVERIFY(!fileText(log).contains("kill-server"));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!processRuns(serverPid), 60000);
+        QVERIFY(fileText(log).contains("kill-server"));
+        QCOMPARE(fileText(server + "/signals"), QByteArray("TERM\n"));
+    }
 }
 
 void TestShell::languageSwitchRetranslates()
