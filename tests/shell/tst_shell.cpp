@@ -11,6 +11,8 @@
 #include "filebrowser/cameradrives.h"
 #include "filebrowser/imagesys.h"
 
+#include "programenvironment.h"
+
 #include <cf.h>
 #include <filedoor.h>
 #include <connectbutton.h>
@@ -737,6 +739,7 @@ QProcessEnvironment programEnvironment(const QString &home, const QString &runti
     env.insert("XDG_DATA_HOME", home + "/data");
     // the user's fixed folders (of the single-instance lock) under home
     env.insert("KIVDUDAVEZ_TEST_FOLDER_ROOT", home);
+    useStandInAdb(env);
     return env;
 }
 
