@@ -4,6 +4,8 @@
 #include "filebrowser/adbforwarder.h"
 #include "filebrowser/adbpellamfilerequest.h"
 
+#include "fakeadbserver.h"
+
 #include <processrunner.h>
 
 #include <QDir>
@@ -75,23 +77,6 @@ QStringList serialsOf(const QList<AdbSerial> &devices)
     for (const AdbSerial &device : devices)
         serials << device.serial;
     return serials;
-}
-
-// Whether a process runs (one that ended and waits to be reaped has not).
-bool processRuns(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const int name = line.lastIndexOf(')');
-    return name > 0 && line.size() > name + 2 && line.at(name + 2) != 'Z';
-}
-
-QByteArray fileText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -335,15 +320,15 @@ void TestAdbForwarder::onlyTheServerARunStartedIsEnded()
     QVERIFY(QDir().mkpath(server));
     qputenv("FAKEADB_SERVER", QFile::encodeName(server));
     qputenv("FAKEADB_MODE", "nodevice");
-    qint64 pid = 0;
-    const auto leftover = qScopeGuard([&pid] {
-        if (processRuns(pid))
-            ::kill(pid_t(pid), SIGKILL);
+    const FakeAdbServer servers(server);
+    const auto leftover = qScopeGuard([&servers] {
+        for (qint64 pid : servers.started()) {
+            if (FakeAdbServer::runs(pid))
+                ::kill(pid_t(pid), SIGKILL);
+        }
     });
-    if (runningBefore) {
+    if (runningBefore)
         QCOMPARE(QProcess::execute(m_adb, {QStringLiteral("start-server")}), 0);
-        pid = fileText(server + "/server.pid").trimmed().toLongLong();
-    }
     if (closedFirst)
         AdbForwarder::endStartedServerLater().waitForFinished();
     AdbForwarder forwarder;
@@ -352,23 +337,21 @@ void TestAdbForwarder::onlyTheServerARunStartedIsEnded()
     forwarder.serials(&ran);
     QCOMPARE(int(ran), int(AdbForwarder::Outcome::Ok));
     // one server, started by the test or by the run
-    const QList<QByteArray> started = fileText(server + "/started").split('\n');
-    QCOMPARE(started.size(), 2);
-    pid = started.first().toLongLong();
-    QVERIFY(pid > 0);
+    QCOMPARE(servers.started().size(), 1);
+    const qint64 pid = servers.started().first();
     if (!closedFirst) {
-        QVERIFY(processRuns(pid));
+        QVERIFY(FakeAdbServer::runs(pid));
         QCOMPARE(AdbForwarder::startedServer(), !runningBefore);
         AdbForwarder::endStartedServerLater().waitForFinished();
     }
     QVERIFY(!AdbForwarder::startedServer());
     if (runningBefore) {
-        QVERIFY(processRuns(pid));
-        QCOMPARE(fileText(server + "/signals"), QByteArray());
+        QVERIFY(FakeAdbServer::runs(pid));
+        QCOMPARE(servers.signalsGot(), QByteArray());
         QVERIFY(!calls().contains(QStringLiteral("kill-server")));
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!processRuns(pid), 60000);
-        QCOMPARE(fileText(server + "/signals"), QByteArray("TERM\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeAdbServer::runs(pid), 60000);
+        QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));
         QCOMPARE(calls().count(QStringLiteral("kill-server")), 1);
     }
 }

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
+#include "nodrives.h"
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,22 +37,6 @@
 #include <memory>
 
 namespace {
-
-// No camera drive: what the scan finds is the adb link's alone. Counts the
-// scans.
-class NoDrives : public DriveEnumerator
-{
-public:
-    QMap<QString, QString> enumUsbDisks() const override
-    {
-        ++m_calls;
-        return {};
-    }
-    int calls() const { return m_calls.load(); }
-
-private:
-    mutable std::atomic<int> m_calls{0};
-};
 
 using MappedObjects::mapped;
 

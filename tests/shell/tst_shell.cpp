@@ -11,6 +11,8 @@
 #include "filebrowser/cameradrives.h"
 #include "filebrowser/imagesys.h"
 
+#include "fakeadbserver.h"
+#include "nodrives.h"
 #include "programenvironment.h"
 
 #include <cf.h>
@@ -921,40 +923,6 @@ void TestShell::startsBesidePlantedFolderShareOne()
     QVERIFY(QDir(planted).isEmpty());
 }
 
-namespace {
-// No camera drive: the scans read nothing of the machine's.
-class NoDrives : public DriveEnumerator
-{
-public:
-    QMap<QString, QString> enumUsbDisks() const override
-    {
-        ++m_calls;
-        return {};
-    }
-    int calls() const { return m_calls.load(); }
-
-private:
-    mutable std::atomic<int> m_calls{0};
-};
-
-// Whether a process runs (one that ended and waits to be reaped has not).
-bool processRuns(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const int name = line.lastIndexOf(')');
-    return name > 0 && line.size() > name + 2 && line.at(name + 2) != 'Z';
-}
-
-QByteArray fileText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
-
 void TestShell::closingEndsOnlyOurAdb_data()
 {
     QTest::addColumn<bool>("runningBefore");
@@ -976,9 +944,13 @@ void TestShell::closingEndsOnlyOurAdb()
     QVERIFY(QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString server = tools.filePath("server");
     QVERIFY(QDir().mkpath(server));
+    const FakeAdbServer servers(server);
     const QString log = tools.filePath("calls.log");
     const QByteArray path = qgetenv("PATH");
-    qint64 serverPid = 0;
+    const auto calls = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     const auto restore = qScopeGuard([&] {
         qputenv("PATH", path);
         qunsetenv("FAKEADB_SERVER");
@@ -987,19 +959,18 @@ void TestShell::closingEndsOnlyOurAdb()
         PellamLink::setFactory(nullptr);
         AdbForwarder::forgetStartedServer();
         // the stand-in's server this test made
-        if (processRuns(serverPid))
-            ::kill(pid_t(serverPid), SIGKILL);
+        for (qint64 pid : servers.started()) {
+            if (FakeAdbServer::runs(pid))
+                ::kill(pid_t(pid), SIGKILL);
+        }
     });
     qputenv("PATH", QFile::encodeName(tools.path()));
     qputenv("FAKEADB_SERVER", QFile::encodeName(server));
     qputenv("FAKEADB_MODE", "nodevice");
     qputenv("FAKEADB_LOG", QFile::encodeName(log));
     AdbForwarder::forgetStartedServer();
-    if (runningBefore) {
+    if (runningBefore)
         QCOMPARE(QProcess::execute(adb, {QStringLiteral("start-server")}), 0);
-        serverPid = fileText(server + "/server.pid").trimmed().toLongLong();
-        QVERIFY(processRuns(serverPid));
-    }
 
     PellamLink::setFactory(&AdbPellamLink::make);
     auto window = std::make_unique<KivDudavez>();
@@ -1012,9 +983,11 @@ void TestShell::closingEndsOnlyOurAdb()
     // the scan at start-up asks adb for its devices
     QTRY_VERIFY_WITH_TIMEOUT(drives->calls() > 0, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 60000);
-    QVERIFY(fileText(log).contains("devices"));
-    serverPid = fileText(server + "/server.pid").trimmed().toLongLong();
-    QVERIFY(processRuns(serverPid));
+    QVERIFY(calls().contains("devices"));
+    // one server, the test's or the program's
+    QCOMPARE(servers.started().size(), 1);
+    const qint64 serverPid = servers.started().first();
+    QVERIFY(FakeAdbServer::runs(serverPid));
     QCOMPARE(AdbForwarder::startedServer(), !runningBefore);
 
     window->close();
@@ -1023,13 +996,13 @@ void TestShell::closingEndsOnlyOurAdb()
         // nothing was asked of it, and nothing will be: the program knows no
         // server of its own
         QVERIFY(!AdbForwarder::startedServer());
-        QVERIFY(processRuns(serverPid));
-        QCOMPARE(fileText(server + "/signals"), QByteArray());
-        QVERIFY(!fileText(log).contains("kill-server"));
+        QVERIFY(FakeAdbServer::runs(serverPid));
+        QCOMPARE(servers.signalsGot(), QByteArray());
+        QVERIFY(!calls().contains("kill-server"));
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!processRuns(serverPid), 60000);
-        QVERIFY(fileText(log).contains("kill-server"));
-        QCOMPARE(fileText(server + "/signals"), QByteArray("TERM\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeAdbServer::runs(serverPid), 60000);
+        QVERIFY(calls().contains("kill-server"));
+        QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));
     }
 }
 
