@@ -16,8 +16,7 @@
 #   nodevice lists no device attached
 #   fresh    starts its server first, saying so on its error output as adb
 #            does, then answers as in port
-# "devices -l" lists each device with its model ($FAKEADB_MODEL for the
-# first one, KivPellam when unset).
+# "devices -l" lists each device with the model it says it is.
 #
 # With $FAKEADB_SERVER naming a folder, it keeps a server as adb does: a
 # call that finds none running starts one (a process of its own, its id in
@@ -76,7 +75,7 @@ if [ "$1" = "devices" ] && [ "$mode" = "nodevice" ]; then
 fi
 if [ "$1" = "devices" ] && [ "$2" = "-l" ]; then
     echo "List of devices attached"
-    printf 'CAM0001\tdevice usb:1-1 product:kivcam model:%s device:kivcam transport_id:1\n' "${FAKEADB_MODEL:-KivPellam}"
+    printf 'CAM0001\tdevice usb:1-1 product:kivcam model:KivPellam device:kivcam transport_id:1\n'
     printf 'CAM0002\tunauthorized usb:1-2 transport_id:2\n'
     printf 'emulator-5554\tdevice product:sdk_phone model:Android_SDK_built_for_x86 device:generic transport_id:3\n'
     echo
