@@ -453,9 +453,12 @@ inline bool adbLinked(int type)
 // name it gives of itself (UsbIdentity::adbModel; letter case aside, and
 // blanks as adb writes them, "_"); -1 for none. A device whose name is no
 // model's (an adb that does not say, a camera whose name the catalogue does
-// not have yet) is the adb-linked model only where there is just one.
-inline int adbSerialType(const QString &adbModel, Models models = devices())
+// not have yet) is the adb-linked model only where there is just one;
+// named says whether the device named the model.
+inline int adbSerialType(const QString &adbModel, Models models = devices(), bool *named = nullptr)
 {
+    if (named)
+        *named = false;
     int only = -1;
     int count = 0;
     const QString name = QString(adbModel).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -463,8 +466,11 @@ inline int adbSerialType(const QString &adbModel, Models models = devices())
         if (row.usb.link != KivLiveLink::Adb)
             continue;
         const QString own = QString::fromLatin1(row.usb.adbModel).replace(QLatin1Char(' '), QLatin1Char('_'));
-        if (!name.isEmpty() && name.compare(own, Qt::CaseInsensitive) == 0)
+        if (!name.isEmpty() && name.compare(own, Qt::CaseInsensitive) == 0) {
+            if (named)
+                *named = true;
             return row.type;
+        }
         only = row.type;
         ++count;
     }

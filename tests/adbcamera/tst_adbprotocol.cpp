@@ -526,9 +526,16 @@ void TestAdbProtocol::adbSerialsMatchTheirModels_data()
                                               << QList<int>{two.first()->type} << QStringList{""} << QStringList{}
                                               << QList<int>{};
     if (one.size() == 1) {
-        QTest::newRow("unknown name, one model")
-            << false << QList<AdbSerial>{{"PHONE", "Pixel_7"}, {"OLD", ""}} << QList<int>{one.first()->type}
-            << QStringList{"PHONE"} << QStringList{"OLD"} << QList<int>{one.first()->type};
+        const int type = one.first()->type;
+        const QString name = QString::fromLatin1(one.first()->usb.adbModel);
+        QTest::newRow("unknown name, one model") << false << QList<AdbSerial>{{"PHONE", "Pixel_7"}, {"OLD", ""}}
+                                                 << QList<int>{type} << QStringList{"PHONE"} << QStringList{"OLD"}
+                                                 << QList<int>{type};
+        // the drive takes the device that names its model, not one listed
+        // before it that is only taken for it
+        QTest::newRow("its name after an unknown one, one model")
+            << false << QList<AdbSerial>{{"PHONE", "Pixel_7"}, {"CAM", name}} << QList<int>{type}
+            << QStringList{"CAM"} << QStringList{"PHONE"} << QList<int>{type};
     }
 }
 

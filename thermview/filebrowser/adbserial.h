@@ -20,16 +20,18 @@ Q_DECLARE_METATYPE(QList<AdbSerial>)
 
 // The adb cameras of one drive scan matched to the catalogue's adb-linked
 // models by what each device says it is (KivCatalogue::adbSerialType): a
-// drive entry of such a model takes a serial of that model, never the next
-// one in the list; the serials no drive took make groups of their own, each
-// of its own model. Serials of no adb-linked model are left out.
+// drive entry of such a model takes a serial of that model, one that names
+// the model before one only taken for it, never the next one in the list;
+// the serials no drive took make groups of their own, each of its own
+// model. Serials of no adb-linked model are left out.
 class AdbSerialMatch
 {
 public:
     explicit AdbSerialMatch(const QList<AdbSerial> &serials, KivCatalogue::Models models = KivCatalogue::devices());
 
-    // The serial of a camera of model type that no drive took yet, in adb's
-    // order among those of that model, taken now; empty when there is none.
+    // The serial of a camera of model type that no drive took yet (one that
+    // names the model first, then in adb's order), taken now; empty when
+    // there is none.
     QString takeFor(int type);
 
     struct Camera
@@ -42,5 +44,6 @@ public:
 
 private:
     QList<Camera> m_cameras; // of an adb-linked model
+    QList<bool> m_named;     // the device named its model
     QList<bool> m_taken;
 };
