@@ -82,8 +82,14 @@ function(tv_add_test name)
     # an adb that a test still reached would keep its server on a port of
     # the tests': no test reaches the machine's adb server.
     set_tests_properties(${test} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data;ANDROID_ADB_SERVER_PORT=${THERMVIEW_TEST_ADB_PORT}"
-      ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${CMAKE_SOURCE_DIR}/tests/support/adb-standin")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data;ANDROID_ADB_SERVER_PORT=${THERMVIEW_TEST_ADB_PORT}")
+    set(standin "${CMAKE_SOURCE_DIR}/tests/support/adb-standin")
+    if(CMAKE_VERSION VERSION_LESS 3.22)
+      # (the PATH of the configuring shell, with the stand-in in front)
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "PATH=${standin}:$ENV{PATH}")
+    else()
+      set_property(TEST ${test} PROPERTY ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${standin}")
+    endif()
     tv_test_limit(${test} ${timeout})
     tv_sanitize_test(${test} ${name} ${sanitize})
     get_test_property(${test} TIMEOUT limit)
