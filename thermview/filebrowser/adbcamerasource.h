@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
 #include "adbserial.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QObject>
 #include <QString>
