@@ -23,12 +23,16 @@
 # server.pid while it runs and in started for good, writing each signal it
 # gets to signals) and says so on its
 # error output; "start-server" only starts it; "kill-server" ends it as
-# adb's own kill-server does.
+# adb's own kill-server does, once the file $FAKEADB_KILL_GATE names is
+# there when that is set.
 [ -n "$FAKEADB_LOG" ] && echo "$*" >> "$FAKEADB_LOG"
 mode="${FAKEADB_MODE:-port}"
 if [ -n "$FAKEADB_SERVER" ]; then
     PATH="$PATH:/usr/bin:/bin"
     pidfile="$FAKEADB_SERVER/server.pid"
+    if [ "$1" = "kill-server" ] && [ -n "$FAKEADB_KILL_GATE" ]; then
+        while [ ! -e "$FAKEADB_KILL_GATE" ] && [ -d "$FAKEADB_SERVER" ]; do sleep 0.05; done
+    fi
     running=
     if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
         running=yes

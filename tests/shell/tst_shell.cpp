@@ -931,9 +931,10 @@ void TestShell::closingEndsOnlyOurAdb_data()
 }
 
 // The close ends the adb server only when the program started it, by the
-// server's own kill-server; a server that was running before (another
-// program's, the user's own) is not touched. The adb is a stand-in on a path
-// of its own whose server writes down every signal it gets.
+// server's own kill-server, which the close itself does not wait for; a
+// server that was running before (another program's, the user's own) is not
+// touched. The adb is a stand-in on a path of its own whose server writes
+// down every signal it gets.
 void TestShell::closingEndsOnlyOurAdb()
 {
     QFETCH(bool, runningBefore);
@@ -956,6 +957,7 @@ void TestShell::closingEndsOnlyOurAdb()
         qunsetenv("FAKEADB_SERVER");
         qunsetenv("FAKEADB_MODE");
         qunsetenv("FAKEADB_LOG");
+        qunsetenv("FAKEADB_KILL_GATE");
         PellamLink::setFactory(nullptr);
         AdbForwarder::forgetStartedServer();
         // the stand-in's server this test made
@@ -968,6 +970,9 @@ void TestShell::closingEndsOnlyOurAdb()
     qputenv("FAKEADB_SERVER", QFile::encodeName(server));
     qputenv("FAKEADB_MODE", "nodevice");
     qputenv("FAKEADB_LOG", QFile::encodeName(log));
+    // its kill-server ends the server only once the test opens the gate
+    const QString gate = tools.filePath("gate");
+    qputenv("FAKEADB_KILL_GATE", QFile::encodeName(gate));
     AdbForwarder::forgetStartedServer();
     if (runningBefore)
         QCOMPARE(QProcess::execute(adb, {QStringLiteral("start-server")}), 0);
@@ -1000,8 +1005,11 @@ void TestShell::closingEndsOnlyOurAdb()
         QCOMPARE(servers.signalsGot(), QByteArray());
         QVERIFY(!calls().contains("kill-server"));
     } else {
+        // the close has returned while its kill-server still waits
+        QTRY_VERIFY_WITH_TIMEOUT(calls().contains("kill-server"), 60000);
+        QVERIFY(FakeAdbServer::runs(serverPid));
+        QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
         QTRY_VERIFY_WITH_TIMEOUT(!FakeAdbServer::runs(serverPid), 60000);
-        QVERIFY(calls().contains("kill-server"));
         QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));
     }
 }

@@ -55,8 +55,10 @@ public:
     // forwarded for this serial (Debian's adb prints nothing for a fixed port).
     bool forward(const QString &serial, Outcome *outcome = nullptr) const;
 
-    // The limit of the close's "adb kill-server".
-    static constexpr int KillServerMs = 5000;
+    // The limit of the close's "adb kill-server". The program's end gives
+    // that run no more than the moment of its jobs and leaves it to finish
+    // on its own; the limit only bounds a run that the process outlives.
+    static constexpr int KillServerMs = 60000;
     // Whether a run of this program started the adb server that runs now
     // (as far as its runs tell).
     static bool startedServer();
