@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QFutureInterface>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 #include <QStandardPaths>
 #include <kivlog.h>
 
@@ -193,7 +195,19 @@ QFuture<void> AdbForwarder::endStartedServerLater()
         if (record.startedBy.isEmpty())
             return QFuture<void>();
     }
-    return DetachedPool::run([] { endStartedServer(); });
+    // A thread of its own, begun now: a job still queued in a pool when the
+    // program's end begins is dropped, and the server would be left. The end
+    // waits for this thread within its moment, as for every thread handed
+    // to it.
+    QFutureInterface<void> promise;
+    promise.reportStarted();
+    QThread *thread = QThread::create([promise]() mutable {
+        endStartedServer();
+        promise.reportFinished();
+    });
+    thread->start();
+    DetachedPool::outlive(thread, "adb kill-server");
+    return promise.future();
 }
 
 void AdbForwarder::forgetStartedServer()

@@ -67,8 +67,8 @@ public:
     // it; nothing when the program started none. Blocking. A run that
     // starts the server after this was called ends it again at once.
     static void endStartedServer(int timeoutMs = KillServerMs);
-    // endStartedServer as a job of the program's background pool, whose
-    // moment at the program's end it has: the close waits for nothing.
+    // endStartedServer on a thread of its own, which the program's end
+    // gives the moment of its jobs: the close waits for nothing.
     static QFuture<void> endStartedServerLater();
     // Forgets the server a run started, without ending it (tests).
     static void forgetStartedServer();

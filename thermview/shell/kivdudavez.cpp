@@ -450,9 +450,9 @@ void KivDudavez::killAdbProcess()
 {
     // Only an adb server that a run of the file browser's adb started ends,
     // by its own "adb kill-server"; one that was running before, or that
-    // another program started, is left alone. The run is one of the
-    // program's background jobs, which its end gives their moment: the
-    // close itself waits for nothing.
+    // another program started, is left alone. The run has a thread of its
+    // own, which the program's end gives the moment of its jobs: the close
+    // itself waits for nothing.
     AdbForwarder::endStartedServerLater();
 }
 
