@@ -44,7 +44,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -191,18 +190,12 @@ void oneAdbRun(AdbFigures &figures, const QString &program, const QString &displ
         start.waitForFinished(60000);
     }
     const FakeAdbServer servers(serverFolder);
-    const auto endServers = [&servers] {
-        for (qint64 pid : servers.started()) {
-            if (FakeAdbServer::runs(pid))
-                ::kill(pid_t(pid), SIGKILL);
-        }
-    };
     const QStringList command = commandOf(program, home.path());
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(command.first(), command.mid(1));
     if (!process.waitForStarted(60000)) {
-        endServers();
+        servers.endLeftOvers();
         return;
     }
     ++figures.runs;
@@ -227,7 +220,7 @@ void oneAdbRun(AdbFigures &figures, const QString &program, const QString &displ
         ++figures.hung;
         process.kill();
         process.waitForFinished(60000);
-        endServers();
+        servers.endLeftOvers();
         return;
     }
     figures.ms.push_back(double(end.nsecsElapsed()) / 1e6);
@@ -243,7 +236,7 @@ void oneAdbRun(AdbFigures &figures, const QString &program, const QString &displ
         if (started.isEmpty() || FakeAdbServer::runs(started.first()))
             ++figures.ownLeft;
     }
-    endServers();
+    servers.endLeftOvers();
 }
 
 // Runs a user would notice as a pause: the pause benchmarks' limit.

@@ -321,12 +321,7 @@ void TestAdbForwarder::onlyTheServerARunStartedIsEnded()
     qputenv("FAKEADB_SERVER", QFile::encodeName(server));
     qputenv("FAKEADB_MODE", "nodevice");
     const FakeAdbServer servers(server);
-    const auto leftover = qScopeGuard([&servers] {
-        for (qint64 pid : servers.started()) {
-            if (FakeAdbServer::runs(pid))
-                ::kill(pid_t(pid), SIGKILL);
-        }
-    });
+    const auto leftover = qScopeGuard([&servers] { servers.endLeftOvers(); });
     if (runningBefore)
         QCOMPARE(QProcess::execute(m_adb, {QStringLiteral("start-server")}), 0);
     if (closedFirst)

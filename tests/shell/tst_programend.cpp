@@ -33,7 +33,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -255,12 +254,7 @@ private slots:
         env.insert(QStringLiteral("FAKEADB_LOG"), log);
         env.insert(QStringLiteral("FAKEADB_SERVER"), server);
         const FakeAdbServer servers(server);
-        const auto leftover = qScopeGuard([&servers] {
-            for (qint64 pid : servers.started()) {
-                if (FakeAdbServer::runs(pid))
-                    ::kill(pid_t(pid), SIGKILL);
-            }
-        });
+        const auto leftover = qScopeGuard([&servers] { servers.endLeftOvers(); });
         if (runningBefore) {
             QProcess start;
             start.setProcessEnvironment(env);

@@ -36,7 +36,6 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -961,10 +960,7 @@ void TestShell::closingEndsOnlyOurAdb()
         PellamLink::setFactory(nullptr);
         AdbForwarder::forgetStartedServer();
         // the stand-in's server this test made
-        for (qint64 pid : servers.started()) {
-            if (FakeAdbServer::runs(pid))
-                ::kill(pid_t(pid), SIGKILL);
-        }
+        servers.endLeftOvers();
     });
     qputenv("PATH", QFile::encodeName(tools.path()));
     qputenv("FAKEADB_SERVER", QFile::encodeName(server));

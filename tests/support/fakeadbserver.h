@@ -11,6 +11,9 @@
 
 #include <utility>
 
+#include <csignal>
+#include <sys/types.h>
+
 class FakeAdbServer
 {
 public:
@@ -28,6 +31,15 @@ public:
     }
     // The signals its servers got, one name a line ("TERM\n").
     QByteArray signalsGot() const { return text(QStringLiteral("signals")); }
+
+    // Ends the servers that still run: a test's own leftovers.
+    void endLeftOvers() const
+    {
+        for (qint64 pid : started()) {
+            if (runs(pid))
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    }
 
     // Whether a process runs (one that ended and waits to be reaped has not).
     static bool runs(qint64 pid)
