@@ -1,5 +1,9 @@
 # One way to declare every library, test and benchmark of the tree.
 
+# The adb server port of the tests (ANDROID_ADB_SERVER_PORT): never adb's own
+# 5037, where a developer's server answers.
+set(THERMVIEW_TEST_ADB_PORT 5947)
+
 # tv_add_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...]
 #                [INCLUDE_DIRS ...])
 # The folder of the calling CMakeLists is the public include folder, and so
@@ -73,9 +77,19 @@ function(tv_add_test name)
     separate_arguments(command)
     add_test(NAME ${test} COMMAND ${command})
     # What a test puts in the desktop's trash lands in the build tree, never in
-    # the trash of whoever runs the tests.
+    # the trash of whoever runs the tests. The adb a test finds on its PATH
+    # is a stand-in that lists no device, unless the test brings its own, and
+    # an adb that a test still reached would keep its server on a port of
+    # the tests': no test reaches the machine's adb server.
     set_tests_properties(${test} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data;ANDROID_ADB_SERVER_PORT=${THERMVIEW_TEST_ADB_PORT}")
+    set(standin "${CMAKE_SOURCE_DIR}/tests/support/adb-standin")
+    if(CMAKE_VERSION VERSION_LESS 3.22)
+      # (the PATH of the configuring shell, with the stand-in in front)
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "PATH=${standin}:$ENV{PATH}")
+    else()
+      set_property(TEST ${test} PROPERTY ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${standin}")
+    endif()
     tv_test_limit(${test} ${timeout})
     tv_sanitize_test(${test} ${name} ${sanitize})
     get_test_property(${test} TIMEOUT limit)
@@ -96,6 +110,8 @@ function(tv_link_test_common name)
   target_link_options(${name} PRIVATE "LINKER:--as-needed")
   target_compile_definitions(${name} PRIVATE
     THERMVIEW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    THERMVIEW_TEST_ADB_DIR="${CMAKE_SOURCE_DIR}/tests/support/adb-standin"
+    THERMVIEW_TEST_ADB_PORT=${THERMVIEW_TEST_ADB_PORT}
     THERMVIEW_APP_DIR="${THERMVIEW_APP_DIR}")
 endfunction()
 

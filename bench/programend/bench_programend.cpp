@@ -15,12 +15,22 @@
 //     time from the signal to the end and, for a program that prints
 //     "quitting" as its event loop returns, from there to the end.
 //
+//   bench_programend [--rounds N] [--xvfb] adb <program>
+//     The program (the real one, whose file browser runs adb) runs beside
+//     the tests' stand-in adb (tests/adbcamera/fakeadb.sh, alone on its
+//     PATH) in three setups in turn: no adb server, a server of another
+//     program running before it, and the server its own first run starts.
+//     Once its scan has asked adb for the devices it gets SIGTERM; the
+//     figures are the time from the signal to the end, and the runs in
+//     which another program's server was ended or its own was left.
+//
 // A program is one argument, split at spaces; "{home}" becomes the run's own
 // fresh home folder. Every run has its own home, configuration and
 // temporary folders (KIVDUDAVEZ_TEST_FOLDER_ROOT too). Reported per
 // program: the median and the worst round, and for "term" the ends that were
 // no normal exit with code 0.
 
+#include "fakeadbserver.h"
 #include "pairedrounds.h"
 #include "pauserounds.h"
 #include "programenvironment.h"
@@ -136,6 +146,99 @@ void oneRun(Figures &figures, const QString &display, bool probe, int delayMs)
 
 using PairedRounds::median;
 
+// The adb server beside a run of "adb".
+enum class AdbServer {
+    None,  // no server at all
+    Other, // another program's, running before the program
+    Own,   // the one the program's first run of adb starts
+};
+
+struct AdbFigures
+{
+    AdbFigures(const char *n, AdbServer s) : name(n), server(s) {}
+    const char *name;
+    AdbServer server;
+    std::vector<double> ms;
+    int runs = 0;
+    int otherEnded = 0; // another program's server did not survive
+    int ownLeft = 0;    // the program's own server outlived it
+    int hung = 0;
+};
+
+void oneAdbRun(AdbFigures &figures, const QString &program, const QString &display)
+{
+    QTemporaryDir home;
+    const QString tools = home.filePath(QStringLiteral("tools"));
+    const QString serverFolder = home.filePath(QStringLiteral("server"));
+    const QString log = home.filePath(QStringLiteral("adb.log"));
+    QDir().mkpath(tools);
+    QDir().mkpath(serverFolder);
+    const QString adb = tools + QStringLiteral("/adb");
+    QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb);
+    QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = isolatedProgramEnvironment(home.path(), display);
+    // the stand-in alone: the machine's adb is never run
+    env.insert(QStringLiteral("PATH"), tools);
+    env.insert(QStringLiteral("FAKEADB_MODE"), QStringLiteral("nodevice"));
+    env.insert(QStringLiteral("FAKEADB_LOG"), log);
+    if (figures.server != AdbServer::None)
+        env.insert(QStringLiteral("FAKEADB_SERVER"), serverFolder);
+    if (figures.server == AdbServer::Other) {
+        QProcess start;
+        start.setProcessEnvironment(env);
+        start.start(adb, {QStringLiteral("start-server")});
+        start.waitForFinished(60000);
+    }
+    const FakeAdbServer servers(serverFolder);
+    const QStringList command = commandOf(program, home.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForStarted(60000)) {
+        servers.endLeftOvers();
+        return;
+    }
+    ++figures.runs;
+    // the scan at start-up has asked adb for its devices, and taken the answer
+    QElapsedTimer waited;
+    waited.start();
+    QFile calls(log);
+    while (process.state() == QProcess::Running && waited.elapsed() < 180000) {
+        if (calls.open(QIODevice::ReadOnly)) {
+            const bool asked = calls.readAll().contains("devices");
+            calls.close();
+            if (asked)
+                break;
+        }
+        QThread::msleep(50);
+    }
+    QThread::msleep(1500);
+    QElapsedTimer end;
+    end.start();
+    process.terminate();
+    if (!process.waitForFinished(120000)) {
+        ++figures.hung;
+        process.kill();
+        process.waitForFinished(60000);
+        servers.endLeftOvers();
+        return;
+    }
+    figures.ms.push_back(double(end.nsecsElapsed()) / 1e6);
+    const QList<qint64> started = servers.started();
+    if (figures.server == AdbServer::Other && (started.isEmpty() || !FakeAdbServer::runs(started.first())))
+        ++figures.otherEnded;
+    if (figures.server == AdbServer::Own) {
+        // its kill-server has run within the end; the server's own end follows
+        QElapsedTimer gone;
+        gone.start();
+        while (!started.isEmpty() && FakeAdbServer::runs(started.first()) && gone.elapsed() < 5000)
+            QThread::msleep(10);
+        if (started.isEmpty() || FakeAdbServer::runs(started.first()))
+            ++figures.ownLeft;
+    }
+    servers.endLeftOvers();
+}
+
 // Runs a user would notice as a pause: the pause benchmarks' limit.
 int overNoticed(const std::vector<double> &ms)
 {
@@ -174,17 +277,39 @@ int main(int argc, char *argv[])
                 delays << delay.toInt();
         }
     }
-    if (args.size() < 2 || (args.first() != QLatin1String("probe") && args.first() != QLatin1String("term"))) {
-        std::fprintf(stderr, "usage: bench_programend [--rounds N] [--xvfb] [--delays a,b,...] probe|term <program>...\n");
+    const QStringList modes{QStringLiteral("probe"), QStringLiteral("term"), QStringLiteral("adb")};
+    if (args.size() < 2 || !modes.contains(args.first()) || (args.first() == modes.last() && args.size() != 2)) {
+        std::fprintf(stderr, "usage: bench_programend [--rounds N] [--xvfb] [--delays a,b,...] probe|term <program>...\n"
+                             "       bench_programend [--rounds N] [--xvfb] adb <program>\n");
         return 2;
     }
-    const bool probe = args.takeFirst() == QLatin1String("probe");
+    const QString mode = args.takeFirst();
+    const bool probe = mode == QLatin1String("probe");
     XvfbDisplay display;
     if (xvfb && display.display().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(display.why()));
         return 2;
     }
     const QString shown = xvfb ? display.display() : QString();
+
+    if (mode == QLatin1String("adb")) {
+        std::vector<AdbFigures> setups{{"no adb server", AdbServer::None},
+                                       {"another program's adb server", AdbServer::Other},
+                                       {"its own adb server", AdbServer::Own}};
+        for (int round = 0; round < rounds; ++round) {
+            for (size_t k = 0; k < setups.size(); ++k)
+                oneAdbRun(setups[(k + size_t(round)) % setups.size()], args.first(), shown);
+            std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
+        }
+        std::printf("end after SIGTERM beside adb's server, %d rounds, %s\n", rounds, xvfb ? "Xvfb" : "offscreen");
+        for (const AdbFigures &f : setups) {
+            const double worst = f.ms.empty() ? 0 : *std::max_element(f.ms.begin(), f.ms.end());
+            std::printf("  %-30s worst %8.1f ms  median %8.1f ms  runs %d  other's server ended %d"
+                        "  own server left %d  hung %d\n",
+                        f.name, worst, median(f.ms), f.runs, f.otherEnded, f.ownLeft, f.hung);
+        }
+        return 0;
+    }
 
     std::vector<Figures> figures(size_t(args.size()));
     for (int i = 0; i < args.size(); ++i)

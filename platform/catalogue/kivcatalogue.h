@@ -227,6 +227,9 @@ struct UsbIdentity
     // The identifiers are placeholders, not the camera's own (the USB ones
     // always are until the shipped file is corrected; the disk product here).
     bool diskPlaceholder = false;
+    // The model name an adb-linked camera gives of itself, as "adb devices
+    // -l" lists it after "model:" (adb writes blanks as "_"); "" for none.
+    const char *adbModel = "";
 };
 
 // A drive the hot-plug and the file browser recognise that is no camera
@@ -446,15 +449,32 @@ inline bool adbLinked(int type)
     return info && info->usb.link == KivLiveLink::Adb;
 }
 
-// The model of an adb camera known by its serial number alone (no drive
-// names it): the first model of the catalogue reached over adb; -1 for none.
-inline int adbSerialModel()
+// The adb-linked model of models that a device adb lists is, by the model
+// name it gives of itself (UsbIdentity::adbModel; letter case aside, and
+// blanks as adb writes them, "_"); -1 for none. A device whose name is no
+// model's (an adb that does not say, a camera whose name the catalogue does
+// not have yet) is the adb-linked model only where there is just one;
+// named says whether the device named the model.
+inline int adbSerialType(const QString &adbModel, Models models = devices(), bool *named = nullptr)
 {
-    for (const DeviceInfo &row : devices()) {
-        if (row.usb.link == KivLiveLink::Adb)
+    if (named)
+        *named = false;
+    int only = -1;
+    int count = 0;
+    const QString name = QString(adbModel).replace(QLatin1Char(' '), QLatin1Char('_'));
+    for (const DeviceInfo &row : models) {
+        if (row.usb.link != KivLiveLink::Adb)
+            continue;
+        const QString own = QString::fromLatin1(row.usb.adbModel).replace(QLatin1Char(' '), QLatin1Char('_'));
+        if (!name.isEmpty() && name.compare(own, Qt::CaseInsensitive) == 0) {
+            if (named)
+                *named = true;
             return row.type;
+        }
+        only = row.type;
+        ++count;
     }
-    return -1;
+    return count == 1 ? only : -1;
 }
 
 // Whether the shared raw-frame renderer draws a type's raw frame of this

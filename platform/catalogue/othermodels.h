@@ -34,6 +34,7 @@ inline constexpr KivCatalogue::DeviceInfo kOtherModels[] = {
         m.usb.liveEventOnlyWhenConnectable = false;
         m.usb.diskHotplug = false;
         m.usb.diskPlaceholder = true;
+        m.usb.adbModel = "KivPellam";
         m.report = kNoReportRows;
         m.recordings = kPhotosOnly;
         m.analysis = kOwnRendererPhotos;

@@ -1,8 +1,7 @@
 #include "processrunner.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -22,52 +21,9 @@ extern char **environ;
 
 namespace {
 ProcessRunner *g_installed = nullptr;
-
-bool processExists(qint64 pid)
-{
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
 } // namespace
 
 ProcessRunner::~ProcessRunner() = default;
-
-QList<ProcessRunner::ProcessInfo> ProcessRunner::listProcesses()
-{
-    QList<ProcessInfo> processes;
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool ok = false;
-        const qint64 pid = entry.toLongLong(&ok);
-        if (!ok || pid <= 0)
-            continue;
-        const QFileInfo exe(proc.filePath(entry + QStringLiteral("/exe")));
-        const QString target = exe.symLinkTarget();
-        if (target.isEmpty())
-            continue;
-        ProcessInfo info;
-        info.pid = pid;
-        info.executable = QFileInfo(target).canonicalFilePath();
-        processes.append(info);
-    }
-    return processes;
-}
-
-bool ProcessRunner::terminate(qint64 pid, int waitMs)
-{
-    if (pid <= 0 || !processExists(pid))
-        return true;
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < waitMs) {
-        if (!processExists(pid))
-            return true;
-        QThread::msleep(20);
-    }
-    ::kill(static_cast<pid_t>(pid), SIGKILL);
-    QThread::msleep(20);
-    return !processExists(pid);
-}
 
 bool ProcessRunner::startDetached(const QString &program, const QStringList &arguments)
 {

@@ -16,8 +16,45 @@
 #   nodevice lists no device attached
 #   fresh    starts its server first, saying so on its error output as adb
 #            does, then answers as in port
+# "devices -l" lists each device with the model it says it is.
+#
+# With $FAKEADB_SERVER naming a folder, it keeps a server as adb does: a
+# call that finds none running starts one (a process of its own, its id in
+# server.pid while it runs and in started for good, writing each signal it
+# gets to signals) and says so on its
+# error output; "start-server" only starts it; "kill-server" ends it as
+# adb's own kill-server does, once the file $FAKEADB_KILL_GATE names is
+# there when that is set.
 [ -n "$FAKEADB_LOG" ] && echo "$*" >> "$FAKEADB_LOG"
 mode="${FAKEADB_MODE:-port}"
+if [ -n "$FAKEADB_SERVER" ]; then
+    PATH="$PATH:/usr/bin:/bin"
+    pidfile="$FAKEADB_SERVER/server.pid"
+    if [ "$1" = "kill-server" ] && [ -n "$FAKEADB_KILL_GATE" ]; then
+        while [ ! -e "$FAKEADB_KILL_GATE" ] && [ -d "$FAKEADB_SERVER" ]; do sleep 0.05; done
+    fi
+    running=
+    if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
+        running=yes
+    fi
+    if [ "$1" = "kill-server" ]; then
+        if [ -n "$running" ]; then
+            kill -TERM "$(cat "$pidfile")"
+            rm -f "$pidfile"
+        fi
+        exit 0
+    fi
+    if [ -z "$running" ]; then
+        echo "* daemon not running; starting now at tcp:5037" >&2
+        sh -c 'for s in TERM INT HUP QUIT USR1 USR2; do trap "echo $s >> \"$1/signals\"; exit 0" $s; done
+               while :; do sleep 1 & wait $!; done' fakeadb-server "$FAKEADB_SERVER" \
+            </dev/null >/dev/null 2>&1 &
+        echo $! > "$pidfile"
+        echo $! >> "$FAKEADB_SERVER/started"
+        echo "* daemon started successfully" >&2
+    fi
+    [ "$1" = "start-server" ] && exit 0
+fi
 if [ "$mode" = "fresh" ]; then
     echo "* daemon not running; starting now at tcp:5037" >&2
     echo "* daemon started successfully" >&2
@@ -37,6 +74,14 @@ case "$mode" in
 esac
 if [ "$1" = "devices" ] && [ "$mode" = "nodevice" ]; then
     echo "List of devices attached"
+    echo
+    exit 0
+fi
+if [ "$1" = "devices" ] && [ "$2" = "-l" ]; then
+    echo "List of devices attached"
+    printf 'CAM0001\tdevice usb:1-1 product:kivcam model:KivPellam device:kivcam transport_id:1\n'
+    printf 'CAM0002\tunauthorized usb:1-2 transport_id:2\n'
+    printf 'emulator-5554\tdevice product:sdk_phone model:Android_SDK_built_for_x86 device:generic transport_id:3\n'
     echo
     exit 0
 fi

@@ -4,13 +4,18 @@
 #include "filebrowser/adbforwarder.h"
 #include "filebrowser/adbpellamfilerequest.h"
 
+#include "fakeadbserver.h"
+
 #include <processrunner.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 class TestAdbForwarder : public QObject
 {
@@ -32,6 +37,9 @@ private slots:
     void pageSideSerialsAndForward();
     void serverStartIsNoFault_data();
     void serverStartIsNoFault();
+    void onlyTheServerARunStartedIsEnded_data();
+    void onlyTheServerARunStartedIsEnded();
+    void testsReachOnlyAStandInAdb();
 
 private:
     QStringList calls() const;
@@ -43,6 +51,7 @@ private:
 
 void TestAdbForwarder::init()
 {
+    qRegisterMetaType<QList<AdbSerial>>();
     QVERIFY(m_dir.isValid());
     m_adb = m_dir.filePath(QStringLiteral("adb"));
     QFile::remove(m_adb);
@@ -57,7 +66,19 @@ void TestAdbForwarder::cleanup()
 {
     qunsetenv("FAKEADB_MODE");
     qunsetenv("FAKEADB_LOG");
+    qunsetenv("FAKEADB_SERVER");
+    AdbForwarder::forgetStartedServer();
 }
+
+namespace {
+QStringList serialsOf(const QList<AdbSerial> &devices)
+{
+    QStringList serials;
+    for (const AdbSerial &device : devices)
+        serials << device.serial;
+    return serials;
+}
+} // namespace
 
 QStringList TestAdbForwarder::calls() const
 {
@@ -71,8 +92,9 @@ void TestAdbForwarder::serialsOfDevicesInTheDeviceState()
 {
     AdbForwarder forwarder;
     forwarder.setProgram(m_adb);
-    QCOMPARE(forwarder.serials(), QStringList({"CAM0001", "emulator-5554"}));
-    QCOMPARE(calls(), QStringList{"devices"});
+    const QList<AdbSerial> expected{{"CAM0001", "KivPellam"}, {"emulator-5554", "Android_SDK_built_for_x86"}};
+    QCOMPARE(forwarder.serials(), expected);
+    QCOMPARE(calls(), QStringList{"devices -l"});
 }
 
 void TestAdbForwarder::forward_data()
@@ -153,7 +175,7 @@ void TestAdbForwarder::failingAdb()
     AdbForwarder forwarder(config);
     forwarder.setProgram(m_adb);
     AdbForwarder::Outcome got = AdbForwarder::Outcome::Ok;
-    QCOMPARE(forwarder.serials(&got), QStringList());
+    QCOMPARE(forwarder.serials(&got), QList<AdbSerial>());
     QCOMPARE(int(got), outcome);
     QVERIFY(!forwarder.forward(QStringLiteral("CAM0001"), &got));
     QVERIFY(got != AdbForwarder::Outcome::Ok);
@@ -185,7 +207,7 @@ void TestAdbForwarder::runEndsWhenTheProgramDoesNotWhenItsOutputDoes()
         QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 60 & echo $!; exit 3")}, 30000);
     const qint64 server = result.standardOutput.trimmed().toLongLong();
     if (server > 0)
-        ProcessRunner::instance()->terminate(server, 1000);
+        ::kill(pid_t(server), SIGKILL);
     QVERIFY(result.started);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 3);
@@ -222,11 +244,11 @@ void TestAdbForwarder::pageSideSerialsAndForward()
     request.refreshSerials();
     request.refreshSerials();
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 20000);
-    QCOMPARE(ready.at(1).at(0).toStringList(), QStringList({"CAM0001", "emulator-5554"}));
+    QCOMPARE(serialsOf(ready.at(1).at(0).value<QList<AdbSerial>>()), QStringList({"CAM0001", "emulator-5554"}));
     QCOMPARE(request.adbError(), QString());
     QTest::qWait(50);
     QCOMPARE(ready.count(), 2);
-    QCOMPARE(calls(), QStringList({"devices", "devices"}));
+    QCOMPARE(calls(), QStringList({"devices -l", "devices -l"}));
 
     qputenv("FAKEADB_MODE", "list");
     QVERIFY(request.adbForward(QStringLiteral("CAM0001")));
@@ -263,7 +285,7 @@ void TestAdbForwarder::serverStartIsNoFault()
     AdbForwarder forwarder;
     forwarder.setProgram(m_adb);
     AdbForwarder::Outcome ran = AdbForwarder::Outcome::Missing;
-    const QStringList serials = forwarder.serials(&ran);
+    const QStringList serials = serialsOf(forwarder.serials(&ran));
     qInstallMessageHandler(previous);
     QCOMPARE(int(ran), outcome);
     if (logged.isEmpty()) {
@@ -275,6 +297,69 @@ void TestAdbForwarder::serverStartIsNoFault()
         QVERIFY2(warnings.first().contains(logged), qPrintable(warnings.first()));
         QVERIFY2(!warnings.first().contains(QStringLiteral("starting now")), qPrintable(warnings.first()));
     }
+}
+
+void TestAdbForwarder::onlyTheServerARunStartedIsEnded_data()
+{
+    QTest::addColumn<bool>("runningBefore");
+    QTest::addColumn<bool>("closedFirst"); // the close came before the run
+    QTest::newRow("running before the program's first run") << true << false;
+    QTest::newRow("started by a run") << false << false;
+    QTest::newRow("started by a run after the close") << false << true;
+}
+
+// A server another program started (or one running before the program's
+// first run) is never ended; the one a run of the program started is ended
+// by its own kill-server, also when that run ends after the close.
+void TestAdbForwarder::onlyTheServerARunStartedIsEnded()
+{
+    QFETCH(bool, runningBefore);
+    QFETCH(bool, closedFirst);
+    const QString server = m_dir.filePath(QStringLiteral("server"));
+    QDir(server).removeRecursively();
+    QVERIFY(QDir().mkpath(server));
+    qputenv("FAKEADB_SERVER", QFile::encodeName(server));
+    qputenv("FAKEADB_MODE", "nodevice");
+    const FakeAdbServer servers(server);
+    const auto leftover = qScopeGuard([&servers] { servers.endLeftOvers(); });
+    if (runningBefore)
+        QCOMPARE(QProcess::execute(m_adb, {QStringLiteral("start-server")}), 0);
+    if (closedFirst)
+        AdbForwarder::endStartedServerLater().waitForFinished();
+    AdbForwarder forwarder;
+    forwarder.setProgram(m_adb);
+    AdbForwarder::Outcome ran = AdbForwarder::Outcome::Failed;
+    forwarder.serials(&ran);
+    QCOMPARE(int(ran), int(AdbForwarder::Outcome::Ok));
+    // one server, started by the test or by the run
+    QCOMPARE(servers.started().size(), 1);
+    const qint64 pid = servers.started().first();
+    if (!closedFirst) {
+        QVERIFY(FakeAdbServer::runs(pid));
+        QCOMPARE(AdbForwarder::startedServer(), !runningBefore);
+        AdbForwarder::endStartedServerLater().waitForFinished();
+    }
+    QVERIFY(!AdbForwarder::startedServer());
+    if (runningBefore) {
+        QVERIFY(FakeAdbServer::runs(pid));
+        QCOMPARE(servers.signalsGot(), QByteArray());
+        QVERIFY(!calls().contains(QStringLiteral("kill-server")));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeAdbServer::runs(pid), 60000);
+        QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));
+        QCOMPARE(calls().count(QStringLiteral("kill-server")), 1);
+    }
+}
+
+// The test command puts a stand-in adb first on every test's PATH and a
+// port of the tests' own in adb's environment: a test that brings no adb of
+// its own never reaches the machine's adb or the server on adb's port.
+void TestAdbForwarder::testsReachOnlyAStandInAdb()
+{
+    QCOMPARE(QFileInfo(QStandardPaths::findExecutable(QStringLiteral("adb"))).canonicalFilePath(),
+             QFileInfo(QStringLiteral(THERMVIEW_TEST_ADB_DIR "/adb")).canonicalFilePath());
+    QCOMPARE(qgetenv("ANDROID_ADB_SERVER_PORT"), QByteArray::number(THERMVIEW_TEST_ADB_PORT));
+    QVERIFY(THERMVIEW_TEST_ADB_PORT != 5037);
 }
 
 QTEST_GUILESS_MAIN(TestAdbForwarder)

@@ -8,11 +8,17 @@
 #include "filebrowser/adbnames.h"
 #include "filebrowser/adbreply.h"
 #include "filebrowser/adbrequest.h"
+#include "filebrowser/adbserial.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <kivcatalogue.h>
+
+#include <algorithm>
+#include <vector>
 
 using AdbReply::Status;
 
@@ -96,6 +102,8 @@ private slots:
     void downloadIntoUnwritableFolderFails();
 
     void adbDevicesOutput();
+    void adbSerialsMatchTheirModels_data();
+    void adbSerialsMatchTheirModels();
     void adbFaultLines();
     void adbForwardList();
 };
@@ -435,9 +443,128 @@ void TestAdbProtocol::adbDevicesOutput()
                               "CAM0002\tunauthorized\n"
                               "CAM0003\toffline\r\n"
                               "192.168.0.5:5555\tdevice product:x model:y\n"
+                              "CAM0004    device usb:1-4 product:kiv model:Kiv_Cam_2 device:kiv transport_id:7\n"
                               "\n";
-    QCOMPARE(AdbForwarder::parseDevices(output), QStringList({"CAM0001", "192.168.0.5:5555"}));
+    const QList<AdbSerial> expected{{"CAM0001", ""}, {"192.168.0.5:5555", "y"}, {"CAM0004", "Kiv_Cam_2"}};
+    QCOMPARE(AdbForwarder::parseDevices(output), expected);
     QVERIFY(AdbForwarder::parseDevices("List of devices attached\n\n").isEmpty());
+}
+
+namespace {
+// The catalogue's models with one more adb-linked model, made from the
+// catalogue's first one under a type and an adb name of its own.
+KivCatalogue::Models withSecondAdbModel()
+{
+    static const std::vector<KivCatalogue::DeviceInfo> rows = [] {
+        std::vector<KivCatalogue::DeviceInfo> all(KivCatalogue::devices().begin(), KivCatalogue::devices().end());
+        int type = 0;
+        for (const KivCatalogue::DeviceInfo &row : all)
+            type = std::max(type, row.type + 1);
+        for (const KivCatalogue::DeviceInfo &row : KivCatalogue::devices()) {
+            if (row.usb.link != KivLiveLink::Adb)
+                continue;
+            KivCatalogue::DeviceInfo second = row;
+            second.type = type;
+            second.fileName = "KivSecond";
+            second.usb.adbModel = "Kiv Second";
+            all.push_back(second);
+            break;
+        }
+        return all;
+    }();
+    return KivCatalogue::Models(rows.data(), rows.size());
+}
+
+QList<const KivCatalogue::DeviceInfo *> adbModels(KivCatalogue::Models models)
+{
+    QList<const KivCatalogue::DeviceInfo *> found;
+    for (const KivCatalogue::DeviceInfo &row : models) {
+        if (row.usb.link == KivLiveLink::Adb)
+            found << &row;
+    }
+    return found;
+}
+} // namespace
+
+void TestAdbProtocol::adbSerialsMatchTheirModels_data()
+{
+    QTest::addColumn<bool>("second"); // the catalogue with a second adb-linked model
+    QTest::addColumn<QList<AdbSerial>>("serials");
+    QTest::addColumn<QList<int>>("drives");        // the adb-linked models' drive entries, in the scan's order
+    QTest::addColumn<QStringList>("driveSerials"); // the serial each takes ("" for none)
+    QTest::addColumn<QStringList>("restSerials");  // the groups of their own
+    QTest::addColumn<QList<int>>("restTypes");
+
+    const QList<const KivCatalogue::DeviceInfo *> one = adbModels(KivCatalogue::devices());
+    QVERIFY(!one.isEmpty());
+    const QList<const KivCatalogue::DeviceInfo *> two = adbModels(withSecondAdbModel());
+    QCOMPARE(two.size(), one.size() + 1);
+    for (const KivCatalogue::DeviceInfo *model : two) {
+        for (const KivCatalogue::DeviceInfo *other : two) {
+            if (other == model)
+                continue;
+            const QString name = QString::fromLatin1(model->usb.adbModel);
+            const QString otherName = QString::fromLatin1(other->usb.adbModel);
+            // adb lists the other model first: the drive still takes its own
+            QTest::addRow("%s drive, %s listed first", model->fileName, other->fileName)
+                << true << QList<AdbSerial>{{"S-OTHER", otherName}, {"S-OWN", name}} << QList<int>{model->type}
+                << QStringList{"S-OWN"} << QStringList{"S-OTHER"} << QList<int>{other->type};
+            // no drive of its own: each group is its own model, as adb
+            // writes the name (blanks as "_", any letter case)
+            QTest::addRow("%s and %s without drives", model->fileName, other->fileName)
+                << true
+                << QList<AdbSerial>{{"S-OTHER", otherName.toUpper().replace(QLatin1Char(' '), QLatin1Char('_'))}, {"S-OWN", name.toLower()}}
+                << QList<int>{} << QStringList{} << QStringList{"S-OTHER", "S-OWN"}
+                << QList<int>{other->type, model->type};
+            // a drive of a model no serial is of stays without a camera
+            QTest::addRow("%s drive, only %s listed", model->fileName, other->fileName)
+                << true << QList<AdbSerial>{{"S-OTHER", otherName}} << QList<int>{model->type} << QStringList{""}
+                << QStringList{"S-OTHER"} << QList<int>{other->type};
+        }
+    }
+    // a device naming no model of the catalogue is no camera where two
+    // models could be meant, and the one model where there is only one
+    QTest::newRow("unknown name, two models") << true << QList<AdbSerial>{{"PHONE", "Pixel_7"}, {"OLD", ""}}
+                                              << QList<int>{two.first()->type} << QStringList{""} << QStringList{}
+                                              << QList<int>{};
+    if (one.size() == 1) {
+        const int type = one.first()->type;
+        const QString name = QString::fromLatin1(one.first()->usb.adbModel);
+        QTest::newRow("unknown name, one model") << false << QList<AdbSerial>{{"PHONE", "Pixel_7"}, {"OLD", ""}}
+                                                 << QList<int>{type} << QStringList{"PHONE"} << QStringList{"OLD"}
+                                                 << QList<int>{type};
+        // the drive takes the device that names its model, not one listed
+        // before it that is only taken for it
+        QTest::newRow("its name after an unknown one, one model")
+            << false << QList<AdbSerial>{{"PHONE", "Pixel_7"}, {"CAM", name}} << QList<int>{type}
+            << QStringList{"CAM"} << QStringList{"PHONE"} << QList<int>{type};
+    }
+}
+
+// A serial is a camera of the model it says it is: a drive entry of a model
+// takes a serial of that model, never the next one adb listed, and a serial
+// no drive took is named and laid out as its own model.
+void TestAdbProtocol::adbSerialsMatchTheirModels()
+{
+    QFETCH(bool, second);
+    QFETCH(QList<AdbSerial>, serials);
+    QFETCH(QList<int>, drives);
+    QFETCH(QStringList, driveSerials);
+    QFETCH(QStringList, restSerials);
+    QFETCH(QList<int>, restTypes);
+    AdbSerialMatch match(serials, second ? withSecondAdbModel() : KivCatalogue::devices());
+    QStringList taken;
+    for (int type : drives)
+        taken << match.takeFor(type);
+    QCOMPARE(taken, driveSerials);
+    QStringList restGot;
+    QList<int> restTypesGot;
+    for (const AdbSerialMatch::Camera &camera : match.rest()) {
+        restGot << camera.serial;
+        restTypesGot << camera.type;
+    }
+    QCOMPARE(restGot, restSerials);
+    QCOMPARE(restTypesGot, restTypes);
 }
 
 void TestAdbProtocol::adbFaultLines()

@@ -95,7 +95,15 @@ class ScriptedPellam : public PellamLink
 {
 public:
     using PellamLink::PellamLink;
-    QStringList serialNumbers() override { return serials; }
+    // The serials, each with the model it names in models (none when not
+    // there, as an adb that does not say).
+    QList<AdbSerial> serialNumbers() override
+    {
+        QList<AdbSerial> devices;
+        for (const QString &serial : serials)
+            devices.append({serial, models.value(serial)});
+        return devices;
+    }
     bool adbForward(const QString &serial) override
     {
         forwarded << serial;
@@ -119,6 +127,7 @@ public:
     QStringList thumbnailPaths() const override { return thumbnails; }
 
     QStringList serials, forwarded, folders, codes, thumbnails, requests;
+    QMap<QString, QString> models;
     QString thumbnailDir;
     bool forwardOk = true;
 };
@@ -206,6 +215,7 @@ private slots:
     void requestsDuringAWaitRunOnceAfterwards();
     void doubleClickHandsOverLocalFiles();
     void adbCameraTiles();
+    void adbCameraDriveTakesTheSerialOfItsModel();
     void pasteReturnsAfterAdbCamera();
     void pageSizeFollowsTheScreen();
     void contextMenus();
@@ -791,6 +801,25 @@ void TestImageSys::pasteReturnsAfterAdbCamera()
     QCOMPARE(page->drives().connectedGroup(), 0);
     QVERIFY(paste->isEnabled());
     QDir(a).removeRecursively();
+}
+
+// The drive of an adb-linked model is the camera that names that model, not
+// the device adb happened to list first; the others make groups of their own.
+void TestImageSys::adbCameraDriveTakesTheSerialOfItsModel()
+{
+    const int type = KivCatalogue::adbSerialType(QString());
+    QVERIFY(type != -1);
+    const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(type);
+    QVERIFY(model);
+    auto page = makePage({{"/media/none/", QString::fromLatin1(model->usb.diskProduct).toLower()}});
+    auto *link = new ScriptedPellam;
+    link->serials = QStringList{"PHONE", "CAM"};
+    link->models = {{"PHONE", "Pixel_7"}, {"CAM", QString::fromLatin1(model->usb.adbModel)}};
+    page->adbCamera().setLink(link);
+    page->drives().refreshAsked();
+    QCOMPARE(page->drives().roots(), (QStringList{"CAM", "PHONE"}));
+    QCOMPARE(page->folderTree()->item(0)->title(), CU::getKivdevName(type));
+    QCOMPARE(link->forwarded, QStringList{"CAM"});
 }
 
 void TestImageSys::adbCameraTiles()

@@ -55,12 +55,11 @@ namespace {
 
 constexpr int kWaitMs = 60000;
 
-// No process of this machine is looked at or ended by the main window's close.
+// No program (adb) is run while the main window lives or closes.
 class NoProcesses : public ProcessRunner
 {
 public:
-    QList<ProcessInfo> listProcesses() override { return {}; }
-    bool terminate(qint64, int) override { return false; }
+    RunResult run(const QString &, const QStringList &, int, qint64) override { return RunResult(); }
 };
 
 QByteArray readAll(const QString &path)

@@ -49,15 +49,14 @@ struct Photo
     MimgFixture fixture;
 };
 
-// Closing the main window ends the adb server it started; here no process
-// is touched.
+// Closing the main window ends the adb server it started; here no program
+// is run.
 class NoProcesses : public ProcessRunner
 {
 public:
     NoProcesses() { ProcessRunner::setInstance(this); }
     ~NoProcesses() override { ProcessRunner::setInstance(nullptr); }
-    QList<ProcessInfo> listProcesses() override { return {}; }
-    bool terminate(qint64, int) override { return false; }
+    RunResult run(const QString &, const QStringList &, int, qint64) override { return RunResult(); }
 };
 
 qint64 shot(int day, int hour)

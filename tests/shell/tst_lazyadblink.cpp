@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
+#include "nodrives.h"
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>

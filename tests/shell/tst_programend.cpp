@@ -17,6 +17,7 @@
 #include "shell/ttabwidget.h"
 
 #include "cameradrivebuilder.h"
+#include "fakeadbserver.h"
 #include "lorvanfilebuilder.h"
 #include "obranofilebuilder.h"
 #include "programenvironment.h"
@@ -221,6 +222,72 @@ private slots:
         // the lock was given up on the way
         const QString lockFolder = home.filePath(QStringLiteral("tmp/KivDudavez-%1").arg(::getuid()));
         QVERIFY2(!QFileInfo::exists(lockFolder + "/KivDudavez.lock"), qPrintable(lockFolder));
+    }
+
+    void endsOnlyTheAdbServerItStarted_data()
+    {
+        QTest::addColumn<bool>("runningBefore");
+        QTest::newRow("another program's server") << true;
+        QTest::newRow("its own server") << false;
+    }
+
+    // The whole program's end beside an adb server: another program's
+    // survives untouched, the one the program's scan started is ended by its
+    // kill-server, begun at the close and not dropped by the end. The adb is
+    // the tests' stand-in, alone on the program's PATH.
+    void endsOnlyTheAdbServerItStarted()
+    {
+        QFETCH(bool, runningBefore);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString tools = home.filePath(QStringLiteral("tools"));
+        const QString server = home.filePath(QStringLiteral("server"));
+        const QString log = home.filePath(QStringLiteral("adb.log"));
+        QVERIFY(QDir().mkpath(tools));
+        QVERIFY(QDir().mkpath(server));
+        const QString adb = tools + QStringLiteral("/adb");
+        QVERIFY(QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb));
+        QVERIFY(QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = isolatedProgramEnvironment(home.path());
+        env.insert(QStringLiteral("PATH"), tools);
+        env.insert(QStringLiteral("FAKEADB_MODE"), QStringLiteral("nodevice"));
+        env.insert(QStringLiteral("FAKEADB_LOG"), log);
+        env.insert(QStringLiteral("FAKEADB_SERVER"), server);
+        const FakeAdbServer servers(server);
+        const auto leftover = qScopeGuard([&servers] { servers.endLeftOvers(); });
+        if (runningBefore) {
+            QProcess start;
+            start.setProcessEnvironment(env);
+            start.start(adb, {QStringLiteral("start-server")});
+            QVERIFY(start.waitForFinished(StartMs));
+        }
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--program"), home.filePath("files")});
+        QVERIFY(process.waitForStarted(StartMs));
+        const auto asked = [&log] {
+            QFile calls(log);
+            return calls.open(QIODevice::ReadOnly) && calls.readAll().contains("devices");
+        };
+        // the scan at start-up has asked adb for the devices, and a server
+        // runs (the one from before, or the one that run started)
+        QTRY_VERIFY_WITH_TIMEOUT((asked() && !servers.started().isEmpty()) || process.state() != QProcess::Running,
+                                 StartMs);
+        QCOMPARE(process.state(), QProcess::Running);
+        QCOMPARE(servers.started().size(), 1);
+        const qint64 pid = servers.started().first();
+        process.terminate();
+        QVERIFY(process.waitForFinished(EndMs));
+        const QByteArray err = process.readAllStandardError();
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 0, err.constData());
+        if (runningBefore) {
+            QVERIFY(FakeAdbServer::runs(pid));
+            QCOMPARE(servers.signalsGot(), QByteArray());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!FakeAdbServer::runs(pid), EndMs);
+            QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));
+        }
     }
 };
 

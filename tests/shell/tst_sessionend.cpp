@@ -536,7 +536,10 @@ private slots:
             } else if (loop == QLatin1String("the adb camera's answer")) {
                 answer = adb->link->requestQrCodes() ? QStringLiteral("listed") : QString();
             } else if (loop == QLatin1String("adb's list of cameras")) {
-                answer = adb->link->serialNumbers().join(QLatin1Char(' '));
+                QStringList serials;
+                for (const AdbSerial &device : adb->link->serialNumbers())
+                    serials << device.serial;
+                answer = serials.join(QLatin1Char(' '));
             } else if (loop == QLatin1String("adb's port forwarding")) {
                 answer = adb->link->adbForward(QStringLiteral("CAM0001")) ? QStringLiteral("forwarded") : QString();
             } else if (loop == QLatin1String("the file browser's wait for a background job")) {

@@ -5,11 +5,20 @@
 #include "shell/kivdudavez.h"
 #include "shell/singleinstanceguard.h"
 #include "shell/ttabwidget.h"
+#include "filebrowser/adbforwarder.h"
+#include "filebrowser/adbpellamlink.h"
+#include "filebrowser/browseactivity.h"
+#include "filebrowser/cameradrives.h"
+#include "filebrowser/imagesys.h"
+
+#include "fakeadbserver.h"
+#include "nodrives.h"
+#include "programenvironment.h"
 
 #include <cf.h>
 #include <filedoor.h>
 #include <connectbutton.h>
-#include <processrunner.h>
+#include <driveenumerator.h>
 #include <qframelesshelper.h>
 
 #include <QTimer>
@@ -30,6 +39,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 class TestShell : public QObject
 {
@@ -731,6 +742,7 @@ QProcessEnvironment programEnvironment(const QString &home, const QString &runti
     env.insert("XDG_DATA_HOME", home + "/data");
     // the user's fixed folders (of the single-instance lock) under home
     env.insert("KIVDUDAVEZ_TEST_FOLDER_ROOT", home);
+    useStandInAdb(env);
     return env;
 }
 
@@ -959,55 +971,92 @@ void TestShell::startsBesidePlantedFolderShareOne()
     QVERIFY(QDir(planted).isEmpty());
 }
 
-namespace {
-// Records what the window would end, over a made-up process list.
-class FakeRunner : public ProcessRunner
-{
-public:
-    QList<ProcessInfo> processes;
-    QList<qint64> terminated;
-    QList<ProcessInfo> listProcesses() override { return processes; }
-    bool terminate(qint64 pid, int) override
-    {
-        terminated.append(pid);
-        return true;
-    }
-};
-} // namespace
-
 void TestShell::closingEndsOnlyOurAdb_data()
 {
-    QTest::addColumn<QStringList>("executables");
-    QTest::addColumn<QList<qint64>>("ended");
-    const QString ours = QCoreApplication::applicationDirPath() + "/adb";
-    QTest::newRow("ours and another program's") << QStringList{"/opt/sdk/adb", ours} << QList<qint64>{2};
-    QTest::newRow("only the first of ours") << QStringList{ours, ours} << QList<qint64>{1};
-    QTest::newRow("a path that merely contains ours") << QStringList{ours + ".old", "/x" + ours}
-                                                     << QList<qint64>{};
-    QTest::newRow("none") << QStringList{} << QList<qint64>{};
+    QTest::addColumn<bool>("runningBefore");
+    QTest::newRow("a server running before the program") << true;
+    QTest::newRow("the server the program started") << false;
 }
 
+// The close ends the adb server only when the program started it, by the
+// server's own kill-server, which the close itself does not wait for; a
+// server that was running before (another program's, the user's own) is not
+// touched. The adb is a stand-in on a path of its own whose server writes
+// down every signal it gets.
 void TestShell::closingEndsOnlyOurAdb()
 {
-    QFETCH(QStringList, executables);
-    QFETCH(QList<qint64>, ended);
-    // The application folder of the test binary gets an "adb" of its own.
-    const QString ours = QCoreApplication::applicationDirPath() + "/adb";
-    QFile adb(ours);
-    QVERIFY(adb.open(QIODevice::WriteOnly));
-    adb.close();
-    FakeRunner runner;
-    for (int i = 0; i < executables.size(); ++i)
-        runner.processes.append({i + 1, executables.at(i)});
-    ProcessRunner::setInstance(&runner);
-    {
-        KivDudavez window;
-        window.show();
-        window.close();
+    QFETCH(bool, runningBefore);
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QString adb = tools.filePath("adb");
+    QVERIFY(QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb));
+    QVERIFY(QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString server = tools.filePath("server");
+    QVERIFY(QDir().mkpath(server));
+    const FakeAdbServer servers(server);
+    const QString log = tools.filePath("calls.log");
+    const QByteArray path = qgetenv("PATH");
+    const auto calls = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        qunsetenv("FAKEADB_SERVER");
+        qunsetenv("FAKEADB_MODE");
+        qunsetenv("FAKEADB_LOG");
+        qunsetenv("FAKEADB_KILL_GATE");
+        PellamLink::setFactory(nullptr);
+        AdbForwarder::forgetStartedServer();
+        // the stand-in's server this test made
+        servers.endLeftOvers();
+    });
+    qputenv("PATH", QFile::encodeName(tools.path()));
+    qputenv("FAKEADB_SERVER", QFile::encodeName(server));
+    qputenv("FAKEADB_MODE", "nodevice");
+    qputenv("FAKEADB_LOG", QFile::encodeName(log));
+    // its kill-server ends the server only once the test opens the gate
+    const QString gate = tools.filePath("gate");
+    qputenv("FAKEADB_KILL_GATE", QFile::encodeName(gate));
+    AdbForwarder::forgetStartedServer();
+    if (runningBefore)
+        QCOMPARE(QProcess::execute(adb, {QStringLiteral("start-server")}), 0);
+
+    PellamLink::setFactory(&AdbPellamLink::make);
+    auto window = std::make_unique<KivDudavez>();
+    PellamLink::setFactory(nullptr);
+    auto *page = window->findChild<ImageSys *>();
+    QVERIFY(page);
+    auto drives = std::make_shared<NoDrives>();
+    page->drives().setEnumerator(drives);
+    window->show();
+    // the scan at start-up asks adb for its devices
+    QTRY_VERIFY_WITH_TIMEOUT(drives->calls() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 60000);
+    QVERIFY(calls().contains("devices"));
+    // one server, the test's or the program's
+    QCOMPARE(servers.started().size(), 1);
+    const qint64 serverPid = servers.started().first();
+    QVERIFY(FakeAdbServer::runs(serverPid));
+    QCOMPARE(AdbForwarder::startedServer(), !runningBefore);
+
+    window->close();
+    window.reset();
+    if (runningBefore) {
+        // nothing was asked of it, and nothing will be: the program knows no
+        // server of its own
+        QVERIFY(!AdbForwarder::startedServer());
+        QVERIFY(FakeAdbServer::runs(serverPid));
+        QCOMPARE(servers.signalsGot(), QByteArray());
+        QVERIFY(!calls().contains("kill-server"));
+    } else {
+        // the close has returned while its kill-server still waits
+        QTRY_VERIFY_WITH_TIMEOUT(calls().contains("kill-server"), 60000);
+        QVERIFY(FakeAdbServer::runs(serverPid));
+        QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeAdbServer::runs(serverPid), 60000);
+        QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));
     }
-    ProcessRunner::setInstance(nullptr);
-    QFile::remove(ours);
-    QCOMPARE(runner.terminated, ended);
 }
 
 void TestShell::languageSwitchRetranslates()

@@ -68,7 +68,7 @@ void AdbCameraSource::restartAutoRescans()
     ++m_rescanGeneration;
 }
 
-void AdbCameraSource::findCameras(QStringList *serials, QString *failure, bool *adbFound)
+void AdbCameraSource::findCameras(QList<AdbSerial> *serials, QString *failure, bool *adbFound)
 {
     if (!pellamRequest)
         return;

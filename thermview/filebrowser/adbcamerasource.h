@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adbserial.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QObject>
@@ -32,9 +34,9 @@ public:
     // The private cache folder; empty when it could not be made safely.
     QString cacheFolder() const { return m_cacheFolder; }
 
-    // The serial numbers of the cameras adb sees, with what failed and
-    // whether adb is there at all.
-    void findCameras(QStringList *serials, QString *failure, bool *adbFound);
+    // The devices adb lists, with what failed and whether adb is there at
+    // all.
+    void findCameras(QList<AdbSerial> *serials, QString *failure, bool *adbFound);
     // Forwards to and connects to the camera of serial (none: the link up
     // stays), closing the earlier camera's link first when asked, and reads
     // its QR folders' names and codes.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "adblinkconfig.h"
+#include "adbserial.h"
+
+#include <processrunner.h>
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +16,13 @@
 // through ProcessRunner with an argument list (no shell) and a time limit on
 // every run. Blocking; usable from any thread (the device scan calls serials()
 // from its pool task).
+//
+// The adb server is this program's only when one of its runs started it: adb
+// says so on that run ("* daemon started successfully"), and every run goes
+// through one place that notes it. A server that answered the program's
+// runs without being started by them (running before, or started by another
+// program) is not its own; the program's close ends only its own
+// (endStartedServerLater), by the server's own "adb kill-server".
 class AdbForwarder
 {
 public:
@@ -34,17 +45,38 @@ public:
     QString program() const;
     static QString findAdb();
 
-    // Serials of devices in the "device" state, in the order adb lists them.
-    // A run that fails, hangs, floods or prints no device list gives none.
-    QStringList serials(Outcome *outcome = nullptr) const;
+    // Devices in the "device" state, in the order adb lists them, each with
+    // the model it says it is ("adb devices -l"). A run that fails, hangs,
+    // floods or prints no device list gives none.
+    QList<AdbSerial> serials(Outcome *outcome = nullptr) const;
     // "adb forward --remove tcp:<local>", then "adb -s <serial> forward
     // tcp:<local> tcp:<device>". Succeeds when the second run prints the local
     // port, or ends with status 0 and "adb forward --list" shows the port
     // forwarded for this serial (Debian's adb prints nothing for a fixed port).
     bool forward(const QString &serial, Outcome *outcome = nullptr) const;
 
+    // The limit of the close's "adb kill-server". The program's end gives
+    // that run no more than the moment of its jobs and leaves it to finish
+    // on its own; the limit only bounds a run that the process outlives.
+    static constexpr int KillServerMs = 60000;
+    // Whether a run of this program started the adb server that runs now
+    // (as far as its runs tell).
+    static bool startedServer();
+    // Ends the adb server a run of this program started, by "adb
+    // kill-server" of the adb that started it, within timeoutMs, and forgets
+    // it; nothing when the program started none. Blocking. A run that
+    // starts the server after this was called ends it again at once.
+    static void endStartedServer(int timeoutMs = KillServerMs);
+    // endStartedServer on a thread of its own, which the program's end
+    // gives the moment of its jobs: the close waits for nothing.
+    static QFuture<void> endStartedServerLater();
+    // Forgets the server a run started, without ending it (tests).
+    static void forgetStartedServer();
+
     // Widget-free parsers of adb's output.
-    static QStringList parseDevices(const QByteArray &output);
+    static QList<AdbSerial> parseDevices(const QByteArray &output);
+    // Whether a run's output says it started the adb server.
+    static bool saysServerStarted(const QByteArray &output);
     // Whether output is adb's device list at all (its heading is there).
     static bool isDeviceList(const QByteArray &output);
     static bool listShowsForward(const QByteArray &output, const QString &serial, quint16 localPort);
@@ -57,6 +89,9 @@ public:
     static QByteArray faultLines(const QByteArray &output, int maxBytes = 200);
 
 private:
+    // The one way adb is run: notes a server the run started.
+    static ProcessRunner::RunResult runAdb(const QString &adb, const QStringList &arguments, int timeoutMs);
+
     AdbLinkConfig m_config;
     QString m_program;
 };

@@ -94,7 +94,7 @@ public:
     static QString replyErrorText(AdbReply::Error error);
 
 signals:
-    void serialsReady(const QStringList &serials);
+    void serialsReady(const QList<AdbSerial> &serials);
     void sendConnectToServer(int port);
     void sendCloseToServer();
     void startSendCmd();
@@ -132,7 +132,7 @@ private:
     QString m_adbProgram;
     struct SerialScan
     {
-        QStringList serials;
+        QList<AdbSerial> serials;
         AdbForwarder::Outcome outcome = AdbForwarder::Outcome::Ok;
     };
     void setAdbOutcome(AdbForwarder::Outcome outcome);

@@ -21,13 +21,13 @@ AdbPellamLink::AdbPellamLink(QObject *parent)
 
 AdbPellamLink::~AdbPellamLink() = default;
 
-QStringList AdbPellamLink::serialNumbers()
+QList<AdbSerial> AdbPellamLink::serialNumbers()
 {
-    QStringList serials;
+    QList<AdbSerial> serials;
     QEventLoop loop;
     bool done = false;
     const QMetaObject::Connection ready =
-        connect(m_request, &KivPellamFileRequest::serialsReady, &loop, [&](const QStringList &list) {
+        connect(m_request, &KivPellamFileRequest::serialsReady, &loop, [&](const QList<AdbSerial> &list) {
             serials = list;
             done = true;
             loop.quit();

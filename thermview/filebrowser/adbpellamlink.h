@@ -24,7 +24,7 @@ public:
     // The facade, for its settings (adb program, endpoint and timing).
     KivPellamFileRequest *request() const { return m_request; }
 
-    QStringList serialNumbers() override;
+    QList<AdbSerial> serialNumbers() override;
     bool adbForward(const QString &serial) override;
     bool connectToDevice(const QString &cacheDir) override;
     void closeConnection() override;

@@ -2,6 +2,7 @@
 #include "ui_imagesys.h"
 
 #include "adbcamerasource.h"
+#include "adbserial.h"
 #include "browseactivity.h"
 #include "fileopscontroller.h"
 #include "foldertiles.h"
@@ -122,7 +123,7 @@ void CameraDrives::scan()
     const bool adbCameraShown = std::any_of(deviceNames.cbegin(), deviceNames.cend(), [](const QString &name) {
         return KivCatalogue::adbLinked(CU::getKivdevType(name));
     });
-    QStringList serials;
+    QList<AdbSerial> serials;
     QString adbFailure;
     bool adbFound = true;
     m_page->adbCamera().findCameras(&serials, &adbFailure, &adbFound);
@@ -141,7 +142,8 @@ void CameraDrives::scan()
     deviceRoots.clear();
     qrValueLists.clear();
 
-    int serialIndex = 0;
+    // A drive of an adb-linked model is the camera of a serial of that model.
+    AdbSerialMatch adbCameras(serials);
     bool adbCameraDrive = false;
     for (auto it = drives.constBegin(); it != drives.constEnd(); ++it) {
         const QString &drive = it.key();
@@ -160,9 +162,9 @@ void CameraDrives::scan()
         if (card.kind == KivCatalogue::CardKind::None)
             continue;
         if (card.kind == KivCatalogue::CardKind::Adb) {
-            if (serialIndex >= serials.size())
+            root = adbCameras.takeFor(type);
+            if (root.isEmpty())
                 continue;
-            root = serials.at(serialIndex++);
         } else {
             root = drive + QLatin1String(card.root);
         }
@@ -177,14 +179,23 @@ void CameraDrives::scan()
         deviceNames.append(name);
         deviceRoots.append(root);
     }
-    // The adb-linked camera has no volume on this system: the serial numbers
-    // that no drive entry took make groups of their own, after the drives.
-    for (; serialIndex < serials.size(); ++serialIndex) {
-        const QString name = CU::getKivdevName(KivCatalogue::adbSerialModel());
-        ui->folderBtnTree->addGroup(name, QStringList{kAllPhoto} + numbered(QStringLiteral("qrcode%1"), 1, 5));
-        qrValueLists.append(numbered(QStringLiteral("qrcodev%1"), 1, 5));
+    // The adb-linked camera has no volume on this system: the cameras that
+    // no drive entry took make groups of their own, after the drives, each
+    // named and laid out as its own model.
+    for (const AdbSerialMatch::Camera &camera : adbCameras.rest()) {
+        const QString name = CU::getKivdevName(camera.type);
+        const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(camera.type);
+        const KivCatalogue::CardFolders card = model ? model->card : KivCatalogue::kAdbCard;
+        QStringList folders{kAllPhoto};
+        QStringList values;
+        if (card.folderPattern) {
+            folders << numbered(QLatin1String(card.folderPattern), 1, 5);
+            values = numbered(QLatin1String(card.valuePattern), 1, 5);
+        }
+        ui->folderBtnTree->addGroup(name, folders);
+        qrValueLists.append(values);
         deviceNames.append(name);
-        deviceRoots.append(serials.at(serialIndex));
+        deviceRoots.append(camera.serial);
     }
 
     if (!ui->folderBtnTree->isEmpty()) {

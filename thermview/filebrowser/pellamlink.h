@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adbserial.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -22,8 +24,9 @@ class PellamLink : public QObject
 public:
     explicit PellamLink(QObject *parent = nullptr) : QObject(parent) {}
 
-    // Serial numbers of the adb-connected cameras, in the scan's order.
-    virtual QStringList serialNumbers() = 0;
+    // The devices adb lists (serial number and the model each says it is),
+    // in adb's order.
+    virtual QList<AdbSerial> serialNumbers() = 0;
     virtual bool adbForward(const QString &serial) = 0;
     virtual bool connectToDevice(const QString &cacheDir) = 0;
     virtual void closeConnection() = 0;
@@ -88,7 +91,7 @@ class NullPellamLink : public PellamLink
 public:
     using PellamLink::PellamLink;
 
-    QStringList serialNumbers() override { return {}; }
+    QList<AdbSerial> serialNumbers() override { return {}; }
     bool adbForward(const QString &) override { return false; }
     bool connectToDevice(const QString &) override { return false; }
     void closeConnection() override {}

@@ -14,6 +14,7 @@
 
 #include "atomicfilewriter.h"
 #include "driveenumerator.h"
+#include "filebrowser/adbforwarder.h"
 #include "filebrowser/cameradrives.h"
 #include "filebrowser/foldertiles.h"
 #include "live/rtdeviceconnection.h"
@@ -26,7 +27,6 @@
 #include <dialogprovider.h>
 #include <idlepixmapcachetrim.h>
 #include <kitclock.h>
-#include <processrunner.h>
 #include <temptoolrecords.h>
 
 #include <QApplication>
@@ -441,25 +441,12 @@ void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
 
 void KivDudavez::killAdbProcess()
 {
-    // Only the adb server started from the application folder (or, where the
-    // folder has none, Debian's adb that the file browser runs instead) is
-    // ended, and at most one process: the executable must match exactly.
-    QString target = QCoreApplication::applicationDirPath() + QStringLiteral("/adb");
-    if (!QFileInfo::exists(target))
-        target = QStandardPaths::findExecutable(QStringLiteral("adb"));
-    if (target.isEmpty())
-        return;
-    const QString canonicalTarget = QFileInfo(target).canonicalFilePath();
-    ProcessRunner *runner = ProcessRunner::instance();
-    for (const ProcessRunner::ProcessInfo &process : runner->listProcesses()) {
-        if (process.executable.isEmpty()) {
-            continue;
-        }
-        if (process.executable == canonicalTarget) {
-            runner->terminate(process.pid, 3000);
-            return;
-        }
-    }
+    // Only an adb server that a run of the file browser's adb started ends,
+    // by its own "adb kill-server"; one that was running before, or that
+    // another program started, is left alone. The run has a thread of its
+    // own, which the program's end gives the moment of its jobs: the close
+    // itself waits for nothing.
+    AdbForwarder::endStartedServerLater();
 }
 
 void KivDudavez::finishWorkNow()
