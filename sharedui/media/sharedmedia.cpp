@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 namespace {
 
 class QtMediaPlayerPort final : public MediaPlayerPort
@@ -215,10 +217,34 @@ bool hasAudioInput()
                        [](const QAudioDeviceInfo &device) { return !device.isNull(); });
 }
 
+// Qt's GStreamer back-end initialises GStreamer (gst_init, without
+// arguments) when its first service is made, and only then; GStreamer's
+// initialisation is process-wide, guarded by its own lock, and a second call
+// returns at once. Done here first, on the caller's thread, so that the
+// back-end's call finds it done. The library is the one the back-end links;
+// a system whose Qt Multimedia plays through something else has none, and
+// nothing is started here.
+void startFramework()
+{
+    void *gst = ::dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+    if (!gst)
+        return;
+    using InitCheck = int (*)(int *, char ***, void **);
+    using ErrorFree = void (*)(void *);
+    auto init = reinterpret_cast<InitCheck>(::dlsym(gst, "gst_init_check"));
+    auto errorFree = reinterpret_cast<ErrorFree>(::dlsym(gst, "g_error_free"));
+    if (!init)
+        return;
+    void *error = nullptr;
+    // a failure here is the back-end's to report when a player is made
+    if (!init(nullptr, nullptr, &error) && error && errorFree)
+        errorFree(error);
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT const MediaModuleApi *sharedmedia_api()
 {
-    static const MediaModuleApi api{&newPlayer, &newRecorder, &hasAudioInput};
+    static const MediaModuleApi api{&newPlayer, &newRecorder, &hasAudioInput, &startFramework};
     return &api;
 }
