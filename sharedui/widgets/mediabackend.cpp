@@ -32,10 +32,12 @@ Start &startState()
 }
 
 // The start's one thread. Never freed: a job still scanning when the
-// program ends is left to it.
+// program ends is left to it, and the end does not wait for it (the scan is
+// the framework's helper process's; cut short, the registry is written
+// again by the next start).
 DetachedPool &startPool()
 {
-    static auto *const pool = new DetachedPool(1, "media framework start");
+    static auto *const pool = new DetachedPool(1, "media framework start", DetachedPool::AtEnd::NoMoment);
     return *pool;
 }
 

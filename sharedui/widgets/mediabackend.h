@@ -10,8 +10,8 @@
 // the GUI thread only once that job has ended (started()), where the
 // framework's own start is then a call that finds it done. Until then the
 // widgets wait for it (whenStarted) and show that they wait. The job runs on
-// a detached pool: a close meanwhile ends the program without waiting for
-// the scan (the end gives running jobs only its short moment).
+// a detached pool whose running jobs the program's end does not wait for: a
+// close meanwhile ends the program without waiting for the scan.
 //
 // newPlayer and newRecorder are the only callers of the module's makers
 // (scripts/check_media_door.py keeps it so). GUI thread only.
