@@ -3,8 +3,9 @@
 // the real start, window, event loop and end of ProgramMain::run), which
 // writes a video, a BMP and a Lorvan photo into folder and hands them to
 // page 2 and page 3 once its window is up, and says "added" on its standard
-// output. For bench/programend, "video" hands only the video to page 2 and
-// "none" nothing (it says "added" once page 2 shows).
+// output. For bench/programend, "video" hands only the video to page 2,
+// saying "added" as it does, and "none" nothing (it says "added" once page 2
+// shows).
 // The test then ends the session (SIGTERM) at varied moments: the program
 // closes and ends normally, with exit code 0, whatever is still being
 // decoded or scaled. With "stuck", a job of the program's background pool
@@ -101,13 +102,11 @@ int program(int &argc, char **argv, const QString &folder, bool stuck, Added add
                 window.tabBar()->selectTabwidget(2);
                 return true;
             });
-            for (const QString &file : files)
-                steps->append([page, file] {
-                    page->addImgItem(file);
-                    return true;
-                });
-            steps->append([] {
+            // "added" as the add begins: the moment a user adds the video
+            steps->append([page, files] {
                 say("added");
+                for (const QString &file : files)
+                    page->addImgItem(file);
                 return true;
             });
             runSteps(&window, steps);
