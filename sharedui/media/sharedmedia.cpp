@@ -7,6 +7,8 @@
 #include <QAudioDeviceInfo>
 #include <QAudioEncoderSettings>
 #include <QAudioRecorder>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <algorithm>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -237,8 +240,28 @@ void startFramework()
         return;
     void *error = nullptr;
     // a failure here is the back-end's to report when a player is made
-    if (!init(nullptr, nullptr, &error) && error && errorFree)
-        errorFree(error);
+    if (!init(nullptr, nullptr, &error)) {
+        if (error && errorFree)
+            errorFree(error);
+        return;
+    }
+    // The player's pipeline once, made and dropped: the plug-ins it takes
+    // are loaded for the process, so the first player loads none of them.
+    using Make = void *(*)(const char *, const char *);
+    using Unref = void (*)(void *);
+    auto make = reinterpret_cast<Make>(::dlsym(gst, "gst_element_factory_make"));
+    auto unref = reinterpret_cast<Unref>(::dlsym(gst, "gst_object_unref"));
+    if (make && unref) {
+        if (void *pipeline = make("playbin", nullptr))
+            unref(pipeline);
+    }
+    // Qt's back-end and the libraries it links, mapped and relocated: the
+    // first player's plug-in loader then finds them loaded.
+    for (const QString &folder : QCoreApplication::libraryPaths()) {
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/mediaservice/libgstmediaplayer.so"));
+        if (::access(path.constData(), R_OK) == 0 && ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL))
+            break;
+    }
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 
 #include <utility>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 struct Waiter
@@ -42,9 +46,14 @@ DetachedPool &startPool()
 }
 
 // On the start's job: the module loaded (RuntimeModule is thread-safe) and
-// the framework started. True when the module is there.
+// the framework started. True when the module is there. The start is
+// background work: its thread, and with it the framework's plug-in scanner
+// (a process it starts, which takes the thread's niceness), yields the
+// processor to the window on a crowded machine. The thread does nothing
+// else in its life.
 bool startFramework()
 {
+    ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 10);
     using Entry = const MediaModuleApi *(*)();
     auto entry = reinterpret_cast<Entry>(RuntimeModule::resolve(SHAREDMEDIA_MODULE, "sharedmedia_api"));
     const MediaModuleApi *media = entry ? entry() : nullptr;
