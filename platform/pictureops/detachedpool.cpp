@@ -23,8 +23,8 @@ struct Running
 {
     std::mutex mutex;
     std::condition_variable ended;
-    int count = 0;
-    std::map<std::string, int> byKind; // the running jobs by kind, for the end's report
+    int count = 0; // the running jobs the end gives its moment
+    std::map<std::string, int> byKind; // every running job by kind, for the end's report
     bool closed = false; // the end has begun: no job starts any more
     QList<QPair<QThread *, const char *>> outlived; // threads whose owner went first
 };
@@ -38,22 +38,24 @@ Running &running()
 // Counts a job in as it begins, unless the end has begun: checked under the
 // same lock the end closes with, so a job either began before the end (and
 // the end waits for it) or never begins.
-bool enter(const char *kind)
+bool enter(const char *kind, bool awaited)
 {
     Running &r = running();
     std::lock_guard<std::mutex> lock(r.mutex);
     if (r.closed)
         return false;
-    ++r.count;
+    if (awaited)
+        ++r.count;
     ++r.byKind[kind];
     return true;
 }
 
-void leave(const char *kind)
+void leave(const char *kind, bool awaited)
 {
     Running &r = running();
     std::lock_guard<std::mutex> lock(r.mutex);
-    --r.count;
+    if (awaited)
+        --r.count;
     if (--r.byKind[kind] == 0)
         r.byKind.erase(kind);
     r.ended.notify_all();
@@ -101,9 +103,10 @@ void abandon(QThreadPool *pool)
 
 } // namespace
 
-DetachedPool::DetachedPool(int threads, const char *kind)
+DetachedPool::DetachedPool(int threads, const char *kind, AtEnd atEnd)
     : m_pool(new QThreadPool)
     , m_kind(kind)
+    , m_atEnd(atEnd)
 {
     m_pool->setMaxThreadCount(qMax(1, threads));
     m_pool->setExpiryTimeout(-1);
@@ -120,24 +123,25 @@ DetachedPool::~DetachedPool()
 
 void DetachedPool::start(std::function<void()> job)
 {
-    startCounted(m_pool, m_kind, std::move(job));
+    startCounted(m_pool, m_kind, std::move(job), m_atEnd);
 }
 
-void DetachedPool::startCounted(QThreadPool *pool, const char *kind, std::function<void()> job)
+void DetachedPool::startCounted(QThreadPool *pool, const char *kind, std::function<void()> job, AtEnd atEnd)
 {
     static std::once_flag registered;
     std::call_once(registered, [] { qAddPostRoutine(settle); });
     // Asked for once the end has begun: dropped here, on the asking thread.
     if (closed())
         return;
-    pool->start([kind, job = std::move(job)]() mutable {
-        if (!enter(kind)) {
+    const bool awaited = atEnd == AtEnd::Moment;
+    pool->start([kind, awaited, job = std::move(job)]() mutable {
+        if (!enter(kind, awaited)) {
             job = nullptr;
             return;
         }
         job();
         job = nullptr; // what it holds goes while it still counts as running
-        leave(kind);
+        leave(kind, awaited);
     });
 }
 

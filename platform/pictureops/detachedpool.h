@@ -39,9 +39,17 @@
 class PICTUREOPS_EXPORT DetachedPool
 {
 public:
+    // Whether the application's end gives this pool's running jobs its
+    // moment. A job that only waits for something outside the process and
+    // leaves nothing half-done that the process would need (the media
+    // framework's scan of its plug-ins, which a helper process does) gets
+    // none: the end neither waits for it nor runs the exit handlers under
+    // it, and names it among the jobs still running.
+    enum class AtEnd { Moment, NoMoment };
+
     // kind: what its jobs do, in the end's report ("video first frame");
     // a string that lives as long as the process.
-    explicit DetachedPool(int threads, const char *kind = "picture job");
+    explicit DetachedPool(int threads, const char *kind = "picture job", AtEnd atEnd = AtEnd::Moment);
     ~DetachedPool();
     DetachedPool(const DetachedPool &) = delete;
     DetachedPool &operator=(const DetachedPool &) = delete;
@@ -55,7 +63,7 @@ public:
     template <typename Job>
     QFuture<std::invoke_result_t<Job &>> submit(Job job)
     {
-        return promised(m_pool, m_kind, std::move(job));
+        return promised(m_pool, m_kind, std::move(job), m_atEnd);
     }
     int maxThreadCount() const { return m_pool->maxThreadCount(); }
 
@@ -92,10 +100,12 @@ private:
     // Starts job on pool, counted under kind while it runs: the one place
     // every job of these pools goes through. A job dropped without running
     // (its pool cleared, or the application ending) is only destroyed.
-    static void startCounted(QThreadPool *pool, const char *kind, std::function<void()> job);
+    static void startCounted(QThreadPool *pool, const char *kind, std::function<void()> job,
+                             AtEnd atEnd = AtEnd::Moment);
     // Starts job on pool with a promise of its result (run, submit).
     template <typename Job>
-    static QFuture<std::invoke_result_t<Job &>> promised(QThreadPool *pool, const char *kind, Job job);
+    static QFuture<std::invoke_result_t<Job &>> promised(QThreadPool *pool, const char *kind, Job job,
+                                                         AtEnd atEnd = AtEnd::Moment);
 
     // The promise of one job of run(), owned by the job: destroyed before
     // the job reported its end (the job dropped), it finishes the future as
@@ -120,6 +130,7 @@ private:
 
     QThreadPool *m_pool;   // owned; handed to its workers when they outlive the owner
     const char *m_kind;
+    AtEnd m_atEnd;
 };
 
 template <typename Job>
@@ -129,7 +140,8 @@ QFuture<std::invoke_result_t<Job &>> DetachedPool::run(Job job)
 }
 
 template <typename Job>
-QFuture<std::invoke_result_t<Job &>> DetachedPool::promised(QThreadPool *pool, const char *kind, Job job)
+QFuture<std::invoke_result_t<Job &>> DetachedPool::promised(QThreadPool *pool, const char *kind, Job job,
+                                                            AtEnd atEnd)
 {
     using Result = std::invoke_result_t<Job &>;
     const auto promise = std::make_shared<Promise<Result>>();
@@ -142,6 +154,6 @@ QFuture<std::invoke_result_t<Job &>> DetachedPool::promised(QThreadPool *pool, c
             promise->promise.reportResult(result);
         }
         promise->promise.reportFinished();
-    });
+    }, atEnd);
     return future;
 }

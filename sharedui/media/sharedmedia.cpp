@@ -7,12 +7,17 @@
 #include <QAudioDeviceInfo>
 #include <QAudioEncoderSettings>
 #include <QAudioRecorder>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -215,10 +220,54 @@ bool hasAudioInput()
                        [](const QAudioDeviceInfo &device) { return !device.isNull(); });
 }
 
+// Qt's GStreamer back-end initialises GStreamer (gst_init, without
+// arguments) when its first service is made, and only then; GStreamer's
+// initialisation is process-wide, guarded by its own lock, and a second call
+// returns at once. Done here first, on the caller's thread, so that the
+// back-end's call finds it done. The library is the one the back-end links;
+// a system whose Qt Multimedia plays through something else has none, and
+// nothing is started here.
+void startFramework()
+{
+    void *gst = ::dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+    if (!gst)
+        return;
+    using InitCheck = int (*)(int *, char ***, void **);
+    using ErrorFree = void (*)(void *);
+    auto init = reinterpret_cast<InitCheck>(::dlsym(gst, "gst_init_check"));
+    auto errorFree = reinterpret_cast<ErrorFree>(::dlsym(gst, "g_error_free"));
+    if (!init)
+        return;
+    void *error = nullptr;
+    // a failure here is the back-end's to report when a player is made
+    if (!init(nullptr, nullptr, &error)) {
+        if (error && errorFree)
+            errorFree(error);
+        return;
+    }
+    // The player's pipeline once, made and dropped: the plug-ins it takes
+    // are loaded for the process, so the first player loads none of them.
+    using Make = void *(*)(const char *, const char *);
+    using Unref = void (*)(void *);
+    auto make = reinterpret_cast<Make>(::dlsym(gst, "gst_element_factory_make"));
+    auto unref = reinterpret_cast<Unref>(::dlsym(gst, "gst_object_unref"));
+    if (make && unref) {
+        if (void *pipeline = make("playbin", nullptr))
+            unref(pipeline);
+    }
+    // Qt's back-end and the libraries it links, mapped and relocated: the
+    // first player's plug-in loader then finds them loaded.
+    for (const QString &folder : QCoreApplication::libraryPaths()) {
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/mediaservice/libgstmediaplayer.so"));
+        if (::access(path.constData(), R_OK) == 0 && ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL))
+            break;
+    }
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT const MediaModuleApi *sharedmedia_api()
 {
-    static const MediaModuleApi api{&newPlayer, &newRecorder, &hasAudioInput};
+    static const MediaModuleApi api{&newPlayer, &newRecorder, &hasAudioInput, &startFramework};
     return &api;
 }

@@ -101,6 +101,13 @@ struct MediaModuleApi
     AudioRecorderPort *(*newRecorder)(QObject *owner, const AudioRecorderPort::Events &events);
     // Whether the system has an audio input with a name.
     bool (*hasAudioInput)();
+    // Starts the framework behind the players and recorders (for GStreamer
+    // its initialisation, which reads the plug-in registry and, when there is
+    // none or it is stale, has every plug-in scanned): the work the first
+    // player or recorder would otherwise do wherever it is made. Any thread;
+    // once done, a later start is a call that finds it done. See
+    // mediabackend.h.
+    void (*startFramework)();
 };
 
 #define SHAREDMEDIA_MODULE "libsharedmedia.so"

@@ -2,13 +2,15 @@
 #include "ui_playercontrol.h"
 
 #include "kitclock.h"
-#include "mediaports.h"
+#include "mediabackend.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QTime>
+
+#include <utility>
 
 namespace {
 QString timeText(qint64 seconds, const QString &format)
@@ -50,8 +52,7 @@ QMediaPlayer *PlayerControl::mediaPlayer()
 MediaPlayerPort *PlayerControl::port()
 {
     if (!m_player) {
-        const MediaModuleApi *media = mediaModule();
-        if (!media)
+        if (!MediaBackend::started())
             return nullptr;
         MediaPlayerPort::Events events;
         events.durationChanged = [this](qint64 ms) { durationChanged(ms); };
@@ -60,7 +61,7 @@ MediaPlayerPort *PlayerControl::port()
         events.mediaStatusChanged = [this](int status) { onMediaStatusChanged(status); };
         events.error = [this](int error) { onPlayerError(error); };
         events.frame = [this](const QImage &img) { emit sendImgToShow(img); };
-        m_player.reset(media->newPlayer(this, events, true));
+        m_player.reset(MediaBackend::newPlayer(this, events, true));
     }
     return m_player.get();
 }
@@ -81,6 +82,16 @@ void PlayerControl::setVideoFile(QString path)
     ui->curTime->clear();
     ui->totalTime->clear();
     m_missingFile.clear();
+    if (!MediaBackend::started()) {
+        // the framework starts beside the window; the bar waits for it
+        m_waitingFile = path;
+        setWaiting(true);
+        if (!m_startAsked) {
+            m_startAsked = true;
+            MediaBackend::whenStarted(this, [this] { takeWaitingFile(); });
+        }
+        return;
+    }
     if (port() && m_player->setFile(path))
         return;
     // no player, or a path that is no regular file (a named pipe, a device,
@@ -89,8 +100,32 @@ void PlayerControl::setVideoFile(QString path)
     showFailure(QString());
 }
 
+void PlayerControl::takeWaitingFile()
+{
+    if (!m_waiting)
+        return;
+    setWaiting(false);
+    setVideoFile(std::exchange(m_waitingFile, QString()));
+}
+
+void PlayerControl::setWaiting(bool waiting)
+{
+    m_waiting = waiting;
+    ui->playBtn->setEnabled(!waiting);
+    ui->seekSlider->setEnabled(!waiting);
+    if (waiting)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
 void PlayerControl::setStopThis()
 {
+    // a file still waiting for the framework is dropped
+    if (m_waiting) {
+        setWaiting(false);
+        m_waitingFile.clear();
+    }
     m_missingFile.clear();
     if (m_player) {
         m_player->play();

@@ -22,8 +22,11 @@ class PlayerControl;
 // said so on the bar itself, in place of the seek slider, until the next
 // file. The player comes from the media module (mediaports.h), loaded with
 // the first file the bar is given, not with the bar; without the module the
-// bar says that the media component is missing and shows no length.
-// GUI thread only.
+// bar says that the media component is missing and shows no length. The
+// media framework starts beside the window (mediabackend.h): a file given
+// before it has started waits for it, the bar meanwhile waiting (isWaiting:
+// play and the slider disabled, a busy cursor over the bar), and the player
+// is made and takes the file once it has. GUI thread only.
 class SHAREDUI_EXPORT PlayerControl : public QWidget
 {
     Q_OBJECT
@@ -32,8 +35,9 @@ public:
     explicit PlayerControl(QWidget *parent = nullptr);
     ~PlayerControl() override;
 
-    // The media player, made on the first call (the first file given makes
-    // it); null when the media module cannot be loaded.
+    // The media player, made on the first call once the media framework has
+    // started (the first file given makes it then); null before that and
+    // when the media module cannot be loaded.
     QMediaPlayer *mediaPlayer();
     // Loads the file; playback starts when the user presses play. A path
     // that is no regular file (a named pipe, a device, a link to either) is
@@ -43,6 +47,8 @@ public:
     void setStopThis();
     // The failure shown on the bar; empty while nothing failed.
     QString failureText() const;
+    // Whether a file given waits for the media framework's start.
+    bool isWaiting() const { return m_waiting; }
 
 signals:
     void sendImgToShow(QImage img);
@@ -67,8 +73,12 @@ private:
     void showFailure(const QString &reason);
     void clearFailure();
     QString failureMessage() const;
-    // The port of mediaPlayer(); null when the module is missing.
+    // The port of mediaPlayer(); null when the module is missing or the
+    // media framework has not started yet.
     MediaPlayerPort *port();
+    // The file given before the framework started, handed over now.
+    void takeWaitingFile();
+    void setWaiting(bool waiting);
 
     Ui::PlayerControl *ui;
     QLabel *m_failure = nullptr;
@@ -77,4 +87,7 @@ private:
     std::unique_ptr<MediaPlayerPort> m_player;  // with its video surface; null without the module
     QString m_missingFile;  // the file given that no player took (none, or not a regular file)
     qint64 m_duration = 0;  // whole seconds
+    bool m_waiting = false;       // a file waits for the framework's start
+    bool m_startAsked = false;    // whenStarted asked once
+    QString m_waitingFile;        // the file that waits
 };

@@ -4,7 +4,7 @@
 
 #include "dialogprovider.h"
 #include "kitclock.h"
-#include "mediaports.h"
+#include "mediabackend.h"
 #include "waitingbox.h"
 
 #include "cu.h"
@@ -51,15 +51,16 @@ QMediaPlayer *VoicePlayer::mediaPlayer()
 MediaPlayerPort *VoicePlayer::port()
 {
     if (!m_player) {
-        const MediaModuleApi *media = mediaModule();
-        if (!media)
+        if (!MediaBackend::started())
             return nullptr;
         MediaPlayerPort::Events events;
         events.durationChanged = [this](qint64 ms) { durationChanged(ms); };
         events.positionChanged = [this](qint64 ms) { positionChanged(ms); };
         events.stateChanged = [this](int state) { onPlayerStateChanged(state); };
         events.error = [this](int error) { onPlayerError(error); };
-        m_player.reset(media->newPlayer(this, events, false));
+        m_player.reset(MediaBackend::newPlayer(this, events, false));
+        if (!m_player)
+            return nullptr;
         // the note offered before the player existed
         if (!m_voicePath.isEmpty())
             m_player->setFile(m_voicePath);
@@ -71,6 +72,7 @@ void VoicePlayer::setVoiceMeadia(QString path)
 {
     // Offering a note loads no media framework: a player made earlier takes
     // the file at once, otherwise the first press of play makes one.
+    dropWaitingPlay();
     if (m_player) {
         m_player->stop();
         m_player->setFile(path);
@@ -146,8 +148,37 @@ QString VoicePlayer::voiceFile() const
     return m_voicePath;
 }
 
+void VoicePlayer::waitForStart()
+{
+    m_playWaiting = true;
+    ui->playBtn->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    if (!m_startAsked) {
+        m_startAsked = true;
+        MediaBackend::whenStarted(this, [this] { playWaited(); });
+    }
+}
+
+void VoicePlayer::playWaited()
+{
+    if (!m_playWaiting)
+        return;
+    dropWaitingPlay();
+    on_playBtn_clicked();
+}
+
+void VoicePlayer::dropWaitingPlay()
+{
+    if (!m_playWaiting)
+        return;
+    m_playWaiting = false;
+    ui->playBtn->setEnabled(true);
+    unsetCursor();
+}
+
 void VoicePlayer::stopPlayVoice()
 {
+    dropWaitingPlay();
     ++m_playAttempt;
     if (m_player)
         m_player->stop();
@@ -208,6 +239,10 @@ void VoicePlayer::on_playBtn_clicked()
 {
     if (m_voicePath.isEmpty())
         return;
+    if (!MediaBackend::started()) {
+        waitForStart();
+        return;
+    }
     if (!port()) {
         playbackFailed(QString());
         return;
@@ -277,6 +312,7 @@ void VoicePlayer::playbackFailed(const QString &reason)
 
 void VoicePlayer::on_delBtn_clicked()
 {
+    dropWaitingPlay();
     ++m_playAttempt;
     if (m_player && (m_playState == 1 || m_playState == 2))
         m_player->stop();

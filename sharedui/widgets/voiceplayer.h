@@ -32,12 +32,15 @@ public:
     ~VoicePlayer() override;
 
     // The media player that plays the note. It is made on the first call
-    // (pressing play does that; offering a note does not), from the media module
-    // (mediaports.h): the first media player of the process loads the module
-    // and starts the whole media framework, which the program's start need
-    // not wait for. Null when the module cannot be loaded; the note then
-    // does not play.
+    // once the media framework has started (pressing play does that; offering
+    // a note does not), from the media module (mediaports.h). The first press
+    // of play in the process starts the framework beside the window
+    // (mediabackend.h) and waits for it (isWaiting: play disabled, a busy
+    // cursor), then plays. Null before the framework has started and when
+    // the module cannot be loaded; the note then does not play.
     QMediaPlayer *mediaPlayer();
+    // Whether a press of play waits for the media framework's start.
+    bool isWaiting() const { return m_playWaiting; }
 
     // Stops playback, loads the file and announces it (playVoicePathChange).
     void setVoiceMeadia(QString path);
@@ -71,8 +74,15 @@ private slots:
     void on_delBtn_clicked();
 
 private:
-    // The port of mediaPlayer(), made with it; null when the module is missing.
+    // The port of mediaPlayer(), made with it; null when the module is
+    // missing or the media framework has not started yet.
     MediaPlayerPort *port();
+    // A press of play before the framework started: waits for it.
+    void waitForStart();
+    // The framework has started: the press that waited plays.
+    void playWaited();
+    // Forgets a press that waits (the note stopped, changed or deleted).
+    void dropWaitingPlay();
     void onPlayerStateChanged(int state);  // QMediaPlayer::State
     void onPlayerError(int error);         // QMediaPlayer::Error
     void showFileDuration();
@@ -87,4 +97,6 @@ private:
     qint64 m_lastSeek = 0;  // milliseconds
     QString m_timeFormat = QStringLiteral("hh:mm:ss");
     int m_playAttempt = 0;   // counts presses of play; a stale start check sees another number
+    bool m_playWaiting = false;  // a press of play waits for the framework's start
+    bool m_startAsked = false;   // whenStarted asked once
 };

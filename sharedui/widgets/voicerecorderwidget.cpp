@@ -2,7 +2,7 @@
 #include "filedoor.h"
 #include "ui_voicerecorderwidget.h"
 
-#include "mediaports.h"
+#include "mediabackend.h"
 
 #include <QAudioRecorder>
 #include <QDebug>
@@ -66,17 +66,14 @@ VoiceRecorderWidget::~VoiceRecorderWidget()
 
 bool VoiceRecorderWidget::ensureRecorder()
 {
-    if (m_recorder)
-        return false;
-    const MediaModuleApi *media = mediaModule();
-    if (!media)
+    if (m_recorder || !MediaBackend::started())
         return false;
     AudioRecorderPort::Events events;
     events.durationChanged = [this](qint64 ms) { onDurationChanged(ms); };
     events.stateChanged = [this](int state) { onStateChanged(state); };
     events.error = [this](int error) { delError(error); };
-    m_recorder.reset(media->newRecorder(this, events));
-    return true;
+    m_recorder.reset(MediaBackend::newRecorder(this, events));
+    return bool(m_recorder);
 }
 
 QString VoiceRecorderWidget::recordingFolder()
@@ -119,6 +116,23 @@ void VoiceRecorderWidget::on_recordBtn_clicked()
 
 void VoiceRecorderWidget::startRecording()
 {
+    // The first recording of the process waits for the media framework's
+    // start beside the window, the button disabled meanwhile; the press is
+    // carried out then, while the widget is still shown.
+    if (!m_recorder && !MediaBackend::started()) {
+        ui->recordBtn->setEnabled(false);
+        setCursor(Qt::BusyCursor);
+        if (!m_startAsked) {
+            m_startAsked = true;
+            MediaBackend::whenStarted(this, [this] {
+                unsetCursor();
+                ui->recordBtn->setEnabled(true);
+                if (isVisible())
+                    startRecording();
+            });
+        }
+        return;
+    }
     // the first recording loads the media module; without it nothing records
     if (!m_recorder && !mediaModule()) {
         emit vRecordErr(MediaModuleMissing);

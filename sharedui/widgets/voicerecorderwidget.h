@@ -110,4 +110,5 @@ private:
     // A recording started by the button and not yet finished or failed.
     bool m_session = false;
     bool m_sessionFailed = false;
+    bool m_startAsked = false;  // waits for the media framework's start (mediabackend.h)
 };

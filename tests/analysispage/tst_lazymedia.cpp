@@ -17,6 +17,7 @@
 #include "camerafilebuilder.h"
 #include "familyphotos.h"
 #include "fiskelfilebuilder.h"
+#include "trywait.h"
 
 #include <analysiswindowregistry.h>
 #include <mappedobjects.h>
@@ -172,7 +173,9 @@ void TestLazyMedia::missingMediaModuleIsSaid()
         QVERIFY(s.open(path));
         auto *bar = s.analysis->findChild<PlayerControl *>();
         QVERIFY(bar);
-        QCOMPARE(bar->failureText(), QStringLiteral("Die Medienkomponente fehlt; das Video kann nicht abgespielt werden"));
+        // said once the media framework's start, beside the window, has found no module
+        TV_TRY_COMPARE(bar->failureText(),
+                       QStringLiteral("Die Medienkomponente fehlt; das Video kann nicht abgespielt werden"), 10 * 60 * 1000);
         auto *failure = bar->findChild<QLabel *>(QStringLiteral("failureLabel"));
         QVERIFY(failure && failure->toolTip().isEmpty());
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QString());

@@ -6,6 +6,7 @@
 // A machine without the demuxer and decoder plug-ins fails here.
 
 #include "kitclock.h"
+#include "mediabackend.h"
 #include "playercontrol.h"
 #include "scripteddialogprovider.h"
 #include "voiceplayer.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include "trywait.h"
 
 #include <cmath>
 #include <vector>
@@ -122,6 +125,9 @@ void TestMediaPlayback::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     KitClock::setTimeScale(1.0);
+    // the media framework started, as the program has it after its first player
+    MediaBackend::start();
+    TV_TRY_VERIFY(MediaBackend::started(), 10 * 60 * 1000);
 }
 
 void TestMediaPlayback::videoPlays_data()

@@ -1,5 +1,7 @@
 #include "kitclock.h"
+#include "mediabackend.h"
 #include "pipewatch.h"
+#include "trywait.h"
 #include "playercontrol.h"
 #include "videosurface.h"
 
@@ -28,6 +30,7 @@ class TestPlayerControl : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void noPlayerNorLengthBeforeAFile();
     void timesFollowDuration_data();
@@ -61,6 +64,15 @@ private:
     };
     QTemporaryDir m_dir;
 };
+
+// The media framework started, as the program has it after its first
+// player: a bar then makes its player at once (tst_firstvideo has the bar
+// waiting for the start).
+void TestPlayerControl::initTestCase()
+{
+    MediaBackend::start();
+    TV_TRY_VERIFY(MediaBackend::started(), 10 * 60 * 1000);
+}
 
 void TestPlayerControl::init()
 {

@@ -1,6 +1,8 @@
 #include "filedoor.h"
 #include "kitclock.h"
+#include "mediabackend.h"
 #include "pipewatch.h"
+#include "trywait.h"
 #include "scripteddialogprovider.h"
 #include "voiceplayer.h"
 #include "voicerecorderwidget.h"
@@ -98,6 +100,8 @@ class TestVoiceWidgets : public QObject
 
 private slots:
     void initTestCase();
+    // first: the media framework has not started before it
+    void playPressedBeforeTheFrameworkStartedWaits();
     void init();
     void cleanup();
 
@@ -147,6 +151,35 @@ void TestVoiceWidgets::initTestCase()
     // recordings go to the user's own folder in it
     FileDoor::setPrivateFolderBases(QString(""), m_tmp);
     m_recordings = m_tmp + QStringLiteral("/KivDudavez-%1").arg(::getuid());
+}
+
+// The first press of play starts the media framework beside the window and
+// waits for it, play disabled and a busy cursor over the player; the note
+// is loaded and played once it has started. Every later function finds the
+// framework started, as the program does after its first player.
+void TestVoiceWidgets::playPressedBeforeTheFrameworkStartedWaits()
+{
+    QVERIFY(!MediaBackend::started());
+    const QString wav = writeWav(QStringLiteral("first.wav"));
+    VoicePlayer player;
+    player.setVoiceMeadia(wav);
+    player.setDisableThis(false);
+    QVERIFY(!player.mediaPlayer());
+    auto *play = player.findChild<QToolButton *>(QStringLiteral("playBtn"));
+    play->click();
+    // the start's end comes through the event loop, never within the press
+    QVERIFY(player.isWaiting());
+    QVERIFY(!play->isEnabled());
+    QCOMPARE(player.cursor().shape(), Qt::BusyCursor);
+    QVERIFY(!player.mediaPlayer());
+    TV_TRY_VERIFY(!player.isWaiting(), 10 * 60 * 1000);
+    QVERIFY(MediaBackend::started());
+    QVERIFY(play->isEnabled());
+    QVERIFY(player.cursor().shape() != Qt::BusyCursor);
+    QMediaPlayer *media = player.mediaPlayer();
+    QVERIFY(media);
+    QCOMPARE(media->media().request().url(), QUrl::fromLocalFile(wav));
+    player.stopPlayVoice();
 }
 
 void TestVoiceWidgets::init()

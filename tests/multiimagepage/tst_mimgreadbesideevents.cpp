@@ -9,7 +9,10 @@
 //
 // Processor time, not the wall clock: on a crowded machine a turn may wait
 // long for a core, but a read done on the GUI thread again (a second or more
-// of decoding and parsing for these files) is seen whatever the load.
+// of decoding and parsing for these files) is seen whatever the load. The
+// longest turn on the wall clock, as a user meets it, is reported beside it;
+// its figure beside a minimal window is the benchmark's (bench/guipauses,
+// AnalysisFile).
 //
 // The page taken down while a step reads: the step's job ends on its own,
 // its result dropped, and nothing of the page is touched after it went. A
@@ -32,6 +35,7 @@
 #include <modelphoto.h>
 #include <scripteddialogprovider.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -78,6 +82,9 @@ public:
     void start()
     {
         m_longest = 0;
+        m_longestWall = 0;
+        m_wallCpu = 0;
+        m_wall.start();
         m_last = guiThreadCpuNs();
         connect(&m_timer, &QTimer::timeout, this, [this] { turn(); });
         m_timer.start(1);
@@ -90,19 +97,34 @@ public:
         m_timer.disconnect(this);
     }
     qint64 longestNs() const { return m_longest; }
+    // The longest stretch between two turns on the wall clock, and the
+    // processor time the GUI thread spent in it: what a user meets, which
+    // the load of the machine stretches too (the benchmark's figure beside a
+    // minimal window, bench/guipauses AnalysisFile), so only reported.
+    qint64 longestWallNs() const { return m_longestWall; }
+    qint64 longestWallCpuNs() const { return m_wallCpu; }
     std::atomic<int> ticks{0};
 
 private:
     void turn()
     {
         const qint64 now = guiThreadCpuNs();
+        const qint64 wall = m_wall.nsecsElapsed();
+        m_wall.restart();
         m_longest = qMax(m_longest, now - m_last);
+        if (wall > m_longestWall) {
+            m_longestWall = wall;
+            m_wallCpu = now - m_last;
+        }
         m_last = now;
         ++ticks;
     }
     QTimer m_timer;
+    QElapsedTimer m_wall;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_longestWall = 0;
+    qint64 m_wallCpu = 0;
 };
 
 // What the steps of one command saw, filled on the steps' own threads.
@@ -285,7 +307,8 @@ void TestMImgReadBesideEvents::watched(Steps *steps, const QString &file, const 
     g_steps = nullptr;
     steps->meter = nullptr;
     steps->opens = nullptr;
-    qInfo("longest turn of the GUI thread: %.1f ms of its time", double(meter.longestNs()) / 1e6);
+    qInfo("longest turn of the GUI thread: %.1f ms of its time; longest on the wall clock %.1f ms (%.1f ms of its time)",
+          double(meter.longestNs()) / 1e6, double(meter.longestWallNs()) / 1e6, double(meter.longestWallCpuNs()) / 1e6);
     QVERIFY2(meter.longestNs() < kLongestTurnNs,
              qPrintable(QStringLiteral("a turn of the GUI thread took %1 ms of its time")
                             .arg(double(meter.longestNs()) / 1e6, 0, 'f', 1)));

@@ -244,10 +244,37 @@ int queuedChild(bool owned)
     return 0;
 }
 
+// A job of a pool that needs no moment (AtEnd::NoMoment), inside for as
+// long as the end lasts: the end does not wait for it and names it.
+int noMomentChild()
+{
+    auto *pool = new DetachedPool(1, "plug-in scan", DetachedPool::AtEnd::NoMoment);
+    const auto inside = std::make_shared<std::atomic<bool>>(false);
+    const auto release = std::make_shared<std::atomic<bool>>(false);
+    pool->start([inside, release] {
+        *inside = true;
+        while (!*release)
+            QThread::msleep(2);
+    });
+    if (!waitFor(inside))
+        return 5;
+    say("closing");
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList still = DetachedPool::end(std::chrono::seconds(60));
+    const qint64 took = clock.elapsed();
+    *release = true;
+    say(qPrintable(QStringLiteral("ended after %1 ms, still running: %2").arg(took).arg(still.join(", "))));
+    // the whole wait would have been used up only by waiting for the job
+    return took < 60000 && still == QStringList{QStringLiteral("plug-in scan (1)")} ? 0 : 9;
+}
+
 int child(const QByteArray &which)
 {
     if (which == "queued" || which == "ownedQueued")
         return queuedChild(which == "ownedQueued");
+    if (which == "noMoment")
+        return noMomentChild();
     const auto entered = std::make_shared<std::atomic<bool>>(false);
     const auto hung = std::make_shared<std::atomic<bool>>(false);
     auto *pool = new DetachedPool(2);
@@ -295,6 +322,18 @@ private slots:
         // An end that waits for the stuck job never comes; one that gives
         // the jobs their moment takes about a second.
         const ChildEnd end = ChildEnd::run({QStringLiteral("--child"), child});
+        QVERIFY(end.started);
+        QVERIFY2(end.saidClosing, end.said.constData());
+        QVERIFY2(end.ended, qPrintable(QStringLiteral("still running %1 ms after its main ended").arg(end.tookMs)));
+        QCOMPARE(end.exitStatus, QProcess::NormalExit);
+        QVERIFY2(end.exitCode == 0, end.said.constData());
+    }
+
+    // A pool whose jobs need no moment: the end neither waits for its
+    // running job nor leaves it out of what still runs.
+    void endGivesNoMomentWhereNoneIsNeeded()
+    {
+        const ChildEnd end = ChildEnd::run({QStringLiteral("--child"), QStringLiteral("noMoment")});
         QVERIFY(end.started);
         QVERIFY2(end.saidClosing, end.said.constData());
         QVERIFY2(end.ended, qPrintable(QStringLiteral("still running %1 ms after its main ended").arg(end.tookMs)));

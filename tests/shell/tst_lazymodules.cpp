@@ -12,10 +12,12 @@
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 
+#include <mediabackend.h>
 #include <voiceplayer.h>
 
 #include <mappedobjects.h>
 #include <scripteddialogprovider.h>
+#include <trywait.h>
 
 #include <QtTest>
 #include <QFile>
@@ -122,6 +124,10 @@ void TestLazyModules::mediaLoadsWithTheFirstPlayer()
 
     auto *player = window.findChild<VoicePlayer *>(QStringLiteral("voiceMedackWidget"));
     QVERIFY(player);
+    // none before the media framework has started, which happens beside the window
+    QVERIFY(!player->mediaPlayer());
+    MediaBackend::start();
+    TV_TRY_VERIFY(MediaBackend::started(), 10 * 60 * 1000);
     QVERIFY(player->mediaPlayer());
     QVERIFY(mapped("libsharedmedia"));
     QVERIFY(mapped("libQt5Multimedia"));

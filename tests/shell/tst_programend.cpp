@@ -1,8 +1,11 @@
 // The program's end with background jobs under way: the test runs this
-// executable again as the program ("--program <folder> [stuck]": the real
-// start, window, event loop and end of ProgramMain::run), which writes a
-// video, a BMP and a Lorvan photo into folder and hands them to page 2 and
-// page 3 once its window is up, and says "added" on its standard output.
+// executable again as the program ("--program <folder> [stuck|video|none]":
+// the real start, window, event loop and end of ProgramMain::run), which
+// writes a video, a BMP and a Lorvan photo into folder and hands them to
+// page 2 and page 3 once its window is up, and says "added" on its standard
+// output. For bench/programend, "video" hands only the video to page 2,
+// saying "added" as it does, and "none" nothing (it says "added" once page 2
+// shows).
 // The test then ends the session (SIGTERM) at varied moments: the program
 // closes and ends normally, with exit code 0, whatever is still being
 // decoded or scaled. With "stuck", a job of the program's background pool
@@ -82,11 +85,34 @@ void runSteps(QObject *context, std::shared_ptr<QList<std::function<bool()>>> st
     QTimer::singleShot(steps->isEmpty() ? 0 : 10, context, [context, steps] { runSteps(context, steps); });
 }
 
-int program(int &argc, char **argv, const QString &folder, bool stuck)
+// What the program mode hands the pages.
+enum class Added { All, VideoOnly, Nothing };
+
+int program(int &argc, char **argv, const QString &folder, bool stuck, Added added)
 {
-    const QStringList files = writeFiles(folder);
+    QStringList files = writeFiles(folder);
     if (files.size() != 3)
         return 90;
+    if (added != Added::All) {
+        files = added == Added::VideoOnly ? files.mid(0, 1) : QStringList();
+        return ProgramMain::run(argc, argv, [files](KivDudavez &window) {
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { say("quitting"); });
+            auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
+            auto steps = std::make_shared<QList<std::function<bool()>>>();
+            steps->append([&window] {
+                window.tabBar()->selectTabwidget(2);
+                return true;
+            });
+            // "added" as the add begins: the moment a user adds the video
+            steps->append([page, files] {
+                say("added");
+                for (const QString &file : files)
+                    page->addImgItem(file);
+                return true;
+            });
+            runSteps(&window, steps);
+        });
+    }
     return ProgramMain::run(argc, argv, [files, stuck](KivDudavez &window) {
         if (stuck) {
             DetachedPool::run([] {
@@ -293,8 +319,13 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    if (argc >= 3 && std::strcmp(argv[1], "--program") == 0)
-        return program(argc, argv, QString::fromLocal8Bit(argv[2]), argc >= 4 && std::strcmp(argv[3], "stuck") == 0);
+    if (argc >= 3 && std::strcmp(argv[1], "--program") == 0) {
+        const char *mode = argc >= 4 ? argv[3] : "";
+        const Added added = std::strcmp(mode, "video") == 0 ? Added::VideoOnly
+                            : std::strcmp(mode, "none") == 0 ? Added::Nothing
+                                                             : Added::All;
+        return program(argc, argv, QString::fromLocal8Bit(argv[2]), std::strcmp(mode, "stuck") == 0, added);
+    }
     QApplication app(argc, argv);
     TestProgramEnd test;
     return QTest::qExec(&test, argc, argv);
