@@ -73,7 +73,7 @@ private slots:
     void lateReplyIsNeverTakenForANewerOne();
     void bytesAfterAReplyAreDropped_data();
     void bytesAfterAReplyAreDropped();
-    void impossibleFileLengthTimesOutAndTheLinkRecovers();
+    void impossibleFileLengthIsAnInvalidReplyAndTheLinkRecovers();
     void duplicateRepliesEndInExactFilesOrAMessage_data();
     void duplicateRepliesEndInExactFilesOrAMessage();
     void sameBytesUnderTwoNamesAreBothDownloaded();
@@ -554,7 +554,7 @@ void TestAdbClient::bytesAfterAReplyAreDropped()
     QCOMPARE(m_server->connectionCount(), 1);
 }
 
-void TestAdbClient::impossibleFileLengthTimesOutAndTheLinkRecovers()
+void TestAdbClient::impossibleFileLengthIsAnInvalidReplyAndTheLinkRecovers()
 {
     AdbLinkConfig config = m_request->config();
     config.silenceLimitMs = 200;
@@ -562,10 +562,15 @@ void TestAdbClient::impossibleFileLengthTimesOutAndTheLinkRecovers()
     m_server->addFile("IMG_0001.jpg", pattern(3000, 1));
     m_server->setImpossibleLengths(true); // announces 4 GiB, sends 3000 bytes
     QVERIFY(connectClient());
+    // a length no file has (the camera's lengths are signed: -1) is no
+    // reply at all: said as such at once, not as a silent camera
     QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
+    QSignalSpy failed(m_request, &KivPellamFileRequest::linkError);
     QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);
     QVERIFY(m_request->downloadFiles({{0, "IMG_0001.jpg"}}, m_target));
-    QTRY_COMPARE_WITH_TIMEOUT(timeout.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    QCOMPARE(failed.first().first().toString(), KivPellamFileRequest::replyErrorText(AdbReply::Error::BadLength));
+    QCOMPARE(timeout.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(listFiles(m_target), QStringList(), 20000);
 
     m_server->setImpossibleLengths(false);
