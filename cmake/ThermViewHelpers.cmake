@@ -72,15 +72,31 @@ function(tv_add_test name)
   foreach(test command IN ZIP_LISTS tests commands)
     separate_arguments(command)
     add_test(NAME ${test} COMMAND ${command})
-    # What a test puts in the desktop's trash lands in the build tree, never in
-    # the trash of whoever runs the tests.
     set_tests_properties(${test} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8")
+    tv_test_own_folders(${test})
     tv_test_limit(${test} ${timeout})
     tv_sanitize_test(${test} ${name} ${sanitize})
     get_test_property(${test} TIMEOUT limit)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${limit}000")
   endforeach()
+endfunction()
+
+# tv_test_own_folders(<test>)
+# Gives a CTest entry folders of its own under the build tree in place of the
+# user's: home, configuration, data (the desktop's trash), cache, temporary
+# and runtime folders (where the program keeps its private folder and its
+# single-instance lock). No other program, no other test and no other clone's
+# run reads or writes them, and what the test writes never lands in the
+# folders of whoever runs it.
+function(tv_test_own_folders test)
+  set(own "${CMAKE_BINARY_DIR}/tests/own/${test}")
+  file(MAKE_DIRECTORY "${own}/home" "${own}/config" "${own}/data" "${own}/cache" "${own}/tmp" "${own}/run")
+  # the runtime folder is the user's own only with no access for others
+  file(CHMOD "${own}/run" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+    "HOME=${own}/home" "XDG_CONFIG_HOME=${own}/config" "XDG_DATA_HOME=${own}/data" "XDG_CACHE_HOME=${own}/cache"
+    "TMPDIR=${own}/tmp" "XDG_RUNTIME_DIR=${own}/run")
 endfunction()
 
 # tv_link_test_common(<target>)
@@ -111,21 +127,23 @@ function(tv_add_subdirectories)
   endforeach()
 endfunction()
 
-# tv_add_folder_targets(<target> <directory>)
+# tv_add_folder_targets(<target> <directory> [EXCLUDED])
 # Makes <target> depend on every target built by `all` that is declared under
-# <directory> (recursively).
+# <directory> (recursively); with EXCLUDED, on the targets `all` leaves out
+# too (a folder added with EXCLUDE_FROM_ALL).
 function(tv_add_folder_targets target dir)
+  set(every "${ARGV2}")
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t ${targets})
     get_target_property(type ${t} TYPE)
     get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
-    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT excluded)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND (NOT excluded OR every STREQUAL "EXCLUDED"))
       add_dependencies(${target} ${t})
     endif()
   endforeach()
   get_property(children DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
   foreach(child ${children})
-    tv_add_folder_targets(${target} "${child}")
+    tv_add_folder_targets(${target} "${child}" ${every})
   endforeach()
 endfunction()
 

@@ -47,8 +47,6 @@
 
 namespace {
 
-constexpr int kWaitMs = 60000;
-
 // No process of this machine is looked at or ended by the main window's close.
 class NoProcesses : public ProcessRunner
 {
@@ -130,13 +128,13 @@ private:
             page.resize(1280, 800);
         }
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(TestLimit::windowExposed(window));
         page.connection()->refresh(true);
         // (the handshake's waits for the camera's answers keep their whole
         // limits on any clock; its pauses run on the test's)
         qobject_cast<ConnectButton *>(page.connection()->buttonGroup()->button(0))->click();
         QVERIFY(page.connection()->isConnected());
-        TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
+        TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull());
     }
 
     // Waits until frames of the page have reached the running recording's
@@ -145,7 +143,7 @@ private:
     {
         auto *recording = page.findChild<VideoRecord *>();
         QVERIFY(recording);
-        TV_TRY_VERIFY(recording->framesWritten() >= frames, kWaitMs);
+        TV_TRY_VERIFY(recording->framesWritten() >= frames);
     }
 
     // Ends the session with the signal given while the main window records
@@ -190,7 +188,7 @@ private:
             QVERIFY(!video->isChecked());
             QVERIFY(page.findChildren<VRecorderWidget *>().isEmpty() || !page.findChild<VRecorderWidget *>()->isVisible());
         }
-        TV_TRY_VERIFY(!window->isVisible(), kWaitMs);
+        TV_TRY_VERIFY(!window->isVisible());
         QVERIFY(ended);
         window.reset();
     }
@@ -267,7 +265,7 @@ private slots:
         QCOMPARE(TrailerProbe::probeDevType(path), 3);
 
         TV_TRY_COMPARE(page.lastSnackMessage(),
-                                  QStringLiteral("拍照成功，保存到相册路径下DCIM文件夹"), kWaitMs);
+                                  QStringLiteral("拍照成功，保存到相册路径下DCIM文件夹"));
     }
 
     void silentCameraFailsThePhoto()
@@ -301,7 +299,7 @@ private slots:
         RtAnalysis page;
         connectCamera(page);
         page.findChild<QAbstractButton *>(QStringLiteral("photoTBtn"))->click();
-        TV_TRY_COMPARE(page.lastSnackMessage(), QStringLiteral("拍照失败!"), kWaitMs);
+        TV_TRY_COMPARE(page.lastSnackMessage(), QStringLiteral("拍照失败!"));
         QCOMPARE(dcimFiles(), QStringList());
     }
 
@@ -312,7 +310,7 @@ private slots:
         auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1);
         QTest::qWait(200); // a few frames
         waitForEncodedFrames(page);
         video->click();
@@ -336,7 +334,7 @@ private slots:
         video->click();
         QVERIFY(video->isChecked());
         // the page's own timed end, after 25 frames
-        TV_TRY_VERIFY(!video->isChecked(), kWaitMs);
+        TV_TRY_VERIFY(!video->isChecked());
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
         QCOMPARE(dcimFiles().size(), 1);
         const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
@@ -397,7 +395,7 @@ private slots:
         auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1);
         QTest::qWait(200); // a few frames
         waitForEncodedFrames(*page);
 
@@ -465,12 +463,12 @@ private slots:
         auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1);
         // a few frames handed to the encoder (each one tells the recording's length)
         auto *recording = page->findChild<VideoRecord *>();
         QVERIFY(recording);
         QSignalSpy encoded(recording, &VideoRecord::onDurationChanged);
-        TV_TRY_VERIFY(encoded.count() >= 3, kWaitMs);
+        TV_TRY_VERIFY(encoded.count() >= 3);
 
         endSession(window, *page, SIGTERM, openAtSignal, dialogs);
         ProcessRunner::setInstance(nullptr);
@@ -609,7 +607,7 @@ private slots:
             connectCamera(*page, &window);
             auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
             video->click();
-            TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+            TV_TRY_COMPARE(dcimFiles().size(), 1);
             QTest::qWait(200);
             waitForEncodedFrames(*page);
             QVERIFY(QFile::remove(QDir(dcim()).filePath(dcimFiles().value(0))));
@@ -682,9 +680,9 @@ private slots:
         auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1);
         const int sent = m_sim->framesSent();
-        TV_TRY_VERIFY(m_sim->framesSent() >= sent + 5, kWaitMs);
+        TV_TRY_VERIFY(m_sim->framesSent() >= sent + 5);
         waitForEncodedFrames(page);
         video->click();
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
@@ -728,9 +726,9 @@ private slots:
         QThreadPool *pool = QThreadPool::globalInstance();
         // No pool thread is left from earlier work, and none started now ends
         // before it is counted.
-        QVERIFY(pool->waitForDone(kWaitMs));
+        QVERIFY(pool->waitForDone(TestLimit::ms()));
         // (the system lists an ended thread for a moment)
-        TV_TRY_COMPARE(pooledThreads(), 0, kWaitMs);
+        TV_TRY_COMPARE(pooledThreads(), 0);
         const int expiry = pool->expiryTimeout();
         pool->setExpiryTimeout(-1);
 
@@ -740,9 +738,9 @@ private slots:
             auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
             video->click();
             QVERIFY(video->isChecked());
-            TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+            TV_TRY_COMPARE(dcimFiles().size(), 1);
             const int sent = m_sim->framesSent();
-            TV_TRY_VERIFY(m_sim->framesSent() >= sent + 10, kWaitMs);
+            TV_TRY_VERIFY(m_sim->framesSent() >= sent + 10);
             waitForEncodedFrames(page);
             video->click();
             QVERIFY(!video->isChecked());
@@ -757,9 +755,9 @@ private slots:
             while (!release)
                 QThread::msleep(1);
         });
-        TV_TRY_COMPARE(pooledThreads(), 1, kWaitMs);
+        TV_TRY_COMPARE(pooledThreads(), 1);
         release = true;
-        QVERIFY(pool->waitForDone(kWaitMs));
+        QVERIFY(pool->waitForDone(TestLimit::ms()));
         pool->setExpiryTimeout(expiry);
     }
 

@@ -164,13 +164,13 @@ void TstRessikMenus::paletteDropDownOpensUnderItsButton()
     other.resize(104, 58);
     other.move(5, 5);
     other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(TestLimit::windowExposed(&other));
     auto *button = other.findChild<QToolButton *>("menupalette");
     auto *menu = other.findChild<QMenu *>(QStringLiteral("MenuPalettemenu"));
     QVERIFY(menu);
     QVERIFY(other.findChild<QMenu *>(QStringLiteral("MenuScalemenu")));
     menu->popup(QPoint(0, 0));
-    QTRY_VERIFY(menu->isVisible());
+    TV_TRY_VERIFY(menu->isVisible());
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     QCOMPARE(menu->pos(), QPoint(corner.x() + button->width() / 2 - menu->width() / 2,
                                  corner.y() + button->height() + 6));
@@ -178,4 +178,5 @@ void TstRessikMenus::paletteDropDownOpensUnderItsButton()
 }
 
 QTEST_MAIN(TstRessikMenus)
+#include "trywait.h"
 #include "tst_ressikmenus.moc"

@@ -15,6 +15,7 @@
 #include "shell/programend.h"
 #include "shell/programmain.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "cameradrivebuilder.h"
 #include "lorvanfilebuilder.h"
@@ -41,8 +42,6 @@
 
 namespace {
 
-constexpr int StartMs = 120000;
-constexpr int EndMs = 120000;
 
 QStringList writeFiles(const QString &folder)
 {
@@ -150,11 +149,11 @@ Run runProgram(const QString &home, int delayMs, bool stuck)
     if (stuck)
         arguments << QStringLiteral("stuck");
     process.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!process.waitForStarted(StartMs))
+    if (!process.waitForStarted(TestLimit::ms()))
         return run;
     QElapsedTimer waited;
     waited.start();
-    while (!run.out.contains("added\n") && process.state() == QProcess::Running && waited.elapsed() < StartMs) {
+    while (!run.out.contains("added\n") && process.state() == QProcess::Running && waited.elapsed() < TestLimit::ms()) {
         process.waitForReadyRead(200);
         run.out += process.readAllStandardOutput();
     }
@@ -162,10 +161,10 @@ Run runProgram(const QString &home, int delayMs, bool stuck)
     if (delayMs > 0)
         QThread::msleep(ulong(delayMs));
     process.terminate();
-    run.ended = process.waitForFinished(EndMs);
+    run.ended = process.waitForFinished(TestLimit::ms());
     if (!run.ended) {
         process.kill();
-        process.waitForFinished(EndMs);
+        process.waitForFinished(TestLimit::ms());
     }
     run.out += process.readAllStandardOutput();
     run.err = process.readAllStandardError();

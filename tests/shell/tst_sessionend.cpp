@@ -11,6 +11,7 @@
 
 #include "filebrowser/browseactivity.h"
 #include "shell/sessionendwatcher.h"
+#include "trywait.h"
 
 #include "adbcamerahome.h"
 #include "endliketheprogram.h"
@@ -272,7 +273,7 @@ private slots:
         QWidget window;
         window.resize(400, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         int ended = 0;
         int finished = 0;
         SessionEndWatcher watcher(&window, [&ended] { ++ended; }, [&finished] { ++finished; });
@@ -282,14 +283,14 @@ private slots:
         auto *box = new WaitingBox(&window);
         box->show();
         ::raise(signalNumber);
-        QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 30000);
+        TV_TRY_COMPARE(finished, 1);
         // the save goes on: the window stays while its box is there
         QTest::qWait(200);
         QVERIFY(window.isVisible());
         QCOMPARE(ended, 0);
 
         box->close();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
+        TV_TRY_VERIFY(!window.isVisible());
         QCOMPARE(ended, 1);
         QCOMPARE(finished, 1);
         delete box;
@@ -312,7 +313,7 @@ private slots:
         QWidget window;
         window.resize(400, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         int ended = 0;
         QStringList order;
         SessionEndWatcher watcher(&window, [&ended] { ++ended; }, [&order] { order << "finished"; });
@@ -337,7 +338,7 @@ private slots:
         QCOMPARE(order, (QStringList{"finished", "returned"}));
         // later boxes are not shown while the session ends
         QCOMPARE(DialogProvider::warning(&window, QStringLiteral("t"), QStringLiteral("late")), QMessageBox::Cancel);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
+        TV_TRY_VERIFY(!window.isVisible());
         QCOMPARE(ended, 1);
     }
 
@@ -349,7 +350,7 @@ private slots:
         QVERIFY(folder.isValid());
         UnsavedWindow window(folder.path());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         int ended = 0;
         SessionEndWatcher watcher(&window, [&ended] { ++ended; });
         QMessageBox *asked = nullptr;
@@ -365,8 +366,8 @@ private slots:
         });
         answer.start();
         ::raise(SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(asked != nullptr, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!DialogProvider::sessionEnding(), 30000);
+        TV_TRY_VERIFY(asked != nullptr);
+        TV_TRY_VERIFY(!DialogProvider::sessionEnding());
         QVERIFY(window.isVisible());
         QCOMPARE(ended, 0);
         QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
@@ -406,7 +407,7 @@ private slots:
         window.setObjectName(QStringLiteral("mainWindow"));
         window.resize(800, 600);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         QTemporaryDir root;
         QVERIFY(root.isValid());
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("first")));
@@ -503,7 +504,7 @@ private slots:
         QVERIFY(folder.isValid());
         QProcess child;
         startUnsavedChild(child, folder.path(), true);
-        QVERIFY(child.waitForStarted(60000));
+        QVERIFY(child.waitForStarted(TestLimit::ms()));
         QByteArray out;
         QByteArray err;
         // reads both channels until done holds or the child has ended
@@ -533,7 +534,7 @@ private slots:
 
         // a signal while that question is open ends it at once, unsaved
         ::kill(pid_t(child.processId()), SIGTERM);
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(TestLimit::ms()));
         err += child.readAllStandardError();
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 128 + SIGTERM);
@@ -549,7 +550,7 @@ private slots:
         QVERIFY(folder.isValid());
         QProcess child;
         startUnsavedChild(child, folder.path(), false);
-        QVERIFY(child.waitForStarted(60000));
+        QVERIFY(child.waitForStarted(TestLimit::ms()));
         QByteArray out;
         while (!out.contains("ready\n") && child.state() == QProcess::Running)
             if (child.waitForReadyRead(60000))
@@ -567,7 +568,7 @@ private slots:
         QCOMPARE(child.state(), QProcess::Running);
 
         ::kill(pid_t(child.processId()), SIGTERM);
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(TestLimit::ms()));
         err += child.readAllStandardError();
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 128 + SIGTERM);
