@@ -170,7 +170,12 @@ endfunction()
 function(tv_add_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINES;INCLUDE_DIRS" ${ARGN})
   set(corpus "${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name}")
-  add_executable(${name}_replay ${ARG_SOURCES} "${CMAKE_SOURCE_DIR}/tests/fuzz/replaymain.cpp")
+  # The replay's main reads a folder of inputs whatever the target: compiled
+  # once for every replay.
+  if(NOT TARGET fuzzreplaymain)
+    add_library(fuzzreplaymain OBJECT "${CMAKE_SOURCE_DIR}/tests/fuzz/replaymain.cpp")
+  endif()
+  add_executable(${name}_replay ${ARG_SOURCES} $<TARGET_OBJECTS:fuzzreplaymain>)
   set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
   target_include_directories(${name}_replay PRIVATE ${ARG_INCLUDE_DIRS})
   # FUZZ_REPLAY: a target that samples its slow checks takes every input here

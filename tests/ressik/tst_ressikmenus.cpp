@@ -2,6 +2,7 @@
 // menu's keys, the mark menu's flags and packed byte, focus by name, and
 // where the palette drop-down opens.
 
+#include "trywait.h"
 #include <ressikmenus.h>
 
 #include <QAbstractButton>
@@ -178,5 +179,4 @@ void TstRessikMenus::paletteDropDownOpensUnderItsButton()
 }
 
 QTEST_MAIN(TstRessikMenus)
-#include "trywait.h"
 #include "tst_ressikmenus.moc"

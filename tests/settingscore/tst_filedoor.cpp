@@ -3,6 +3,7 @@
 // link, a folder open to others or another user's folder never becomes, so
 // that the start-up clean-up there never reaches anything outside.
 
+#include "trywait.h"
 #include <filedoor.h>
 
 #include <QDir>
@@ -485,5 +486,4 @@ int main(int argc, char *argv[])
     TstFileDoor test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "trywait.h"
 #include "tst_filedoor.moc"
