@@ -31,12 +31,15 @@ inline bool windowActive(QWidget *widget) { return QTest::qWaitForWindowActive(w
 } // namespace TestLimit
 
 // Waits, running events, until expr holds or the test's limit of real time
-// has passed, then checks it. (Qt's QTRY_* count their turns of qWait(50) as
+// has passed, then checks it; as Qt's own, it first runs the events already
+// waiting once, and looks again at once. (Qt's QTRY_* count their turns of qWait(50) as
 // 50 ms each and take a fixed number; on a loaded machine one turn can take
 // far longer, so their limit is neither the test's nor a time at all.)
 #define TV_TRY_VERIFY(expr)                                                                             \
     do {                                                                                                \
         const QDeadlineTimer tvDeadline_(TestLimit::ms());                                               \
+        if (!(expr))                                                                                     \
+            QTest::qWait(0);                                                                             \
         while (!(expr) && !tvDeadline_.hasExpired())                                                     \
             QTest::qWait(20);                                                                            \
         QVERIFY(expr);                                                                                   \
@@ -45,6 +48,8 @@ inline bool windowActive(QWidget *widget) { return QTest::qWaitForWindowActive(w
 #define TV_TRY_VERIFY2(expr, message)                                                                   \
     do {                                                                                                \
         const QDeadlineTimer tvDeadline_(TestLimit::ms());                                               \
+        if (!(expr))                                                                                     \
+            QTest::qWait(0);                                                                             \
         while (!(expr) && !tvDeadline_.hasExpired())                                                     \
             QTest::qWait(20);                                                                            \
         QVERIFY2(expr, message);                                                                         \
@@ -53,6 +58,8 @@ inline bool windowActive(QWidget *widget) { return QTest::qWaitForWindowActive(w
 #define TV_TRY_COMPARE(actual, expected)                                                                \
     do {                                                                                                \
         const QDeadlineTimer tvDeadline_(TestLimit::ms());                                               \
+        if (!((actual) == (expected)))                                                                   \
+            QTest::qWait(0);                                                                             \
         while (!((actual) == (expected)) && !tvDeadline_.hasExpired())                                   \
             QTest::qWait(20);                                                                            \
         QCOMPARE(actual, expected);                                                                      \
