@@ -76,13 +76,14 @@ function(tv_add_test name)
   foreach(test command IN ZIP_LISTS tests commands)
     separate_arguments(command)
     add_test(NAME ${test} COMMAND ${command})
-    # What a test puts in the desktop's trash lands in the build tree, never in
-    # the trash of whoever runs the tests. The adb a test finds on its PATH
-    # is a stand-in that lists no device, unless the test brings its own, and
-    # an adb that a test still reached would keep its server on a port of
-    # the tests': no test reaches the machine's adb server.
+    # Each test has home, configuration, data (the desktop's trash),
+    # cache, temporary and runtime folders of its own. The adb a test finds
+    # on its PATH is a stand-in that lists no device, unless the test brings
+    # its own, and an adb that a test still reached would keep its server on
+    # a port of the tests': no test reaches the machine's adb server.
     set_tests_properties(${test} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/xdg-data;ANDROID_ADB_SERVER_PORT=${THERMVIEW_TEST_ADB_PORT}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8;ANDROID_ADB_SERVER_PORT=${THERMVIEW_TEST_ADB_PORT}")
+    tv_test_own_folders(${test})
     set(standin "${CMAKE_SOURCE_DIR}/tests/support/adb-standin")
     if(CMAKE_VERSION VERSION_LESS 3.22)
       # (the PATH of the configuring shell, with the stand-in in front)
@@ -95,6 +96,23 @@ function(tv_add_test name)
     get_test_property(${test} TIMEOUT limit)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${limit}000")
   endforeach()
+endfunction()
+
+# tv_test_own_folders(<test>)
+# Gives a CTest entry folders of its own under the build tree in place of the
+# user's: home, configuration, data (the desktop's trash), cache, temporary
+# and runtime folders (where the program keeps its private folder and its
+# single-instance lock). No other program, no other test and no other clone's
+# run reads or writes them, and what the test writes never lands in the
+# folders of whoever runs it.
+function(tv_test_own_folders test)
+  set(own "${CMAKE_BINARY_DIR}/tests/own/${test}")
+  file(MAKE_DIRECTORY "${own}/home" "${own}/config" "${own}/data" "${own}/cache" "${own}/tmp" "${own}/run")
+  # the runtime folder is the user's own only with no access for others
+  file(CHMOD "${own}/run" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+    "HOME=${own}/home" "XDG_CONFIG_HOME=${own}/config" "XDG_DATA_HOME=${own}/data" "XDG_CACHE_HOME=${own}/cache"
+    "TMPDIR=${own}/tmp" "XDG_RUNTIME_DIR=${own}/run")
 endfunction()
 
 # tv_link_test_common(<target>)
@@ -127,21 +145,23 @@ function(tv_add_subdirectories)
   endforeach()
 endfunction()
 
-# tv_add_folder_targets(<target> <directory>)
+# tv_add_folder_targets(<target> <directory> [EXCLUDED])
 # Makes <target> depend on every target built by `all` that is declared under
-# <directory> (recursively).
+# <directory> (recursively); with EXCLUDED, on the targets `all` leaves out
+# too (a folder added with EXCLUDE_FROM_ALL).
 function(tv_add_folder_targets target dir)
+  set(every "${ARGV2}")
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t ${targets})
     get_target_property(type ${t} TYPE)
     get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
-    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT excluded)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND (NOT excluded OR every STREQUAL "EXCLUDED"))
       add_dependencies(${target} ${t})
     endif()
   endforeach()
   get_property(children DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
   foreach(child ${children})
-    tv_add_folder_targets(${target} "${child}")
+    tv_add_folder_targets(${target} "${child}" ${every})
   endforeach()
 endfunction()
 
@@ -168,7 +188,12 @@ endfunction()
 function(tv_add_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINES;INCLUDE_DIRS" ${ARGN})
   set(corpus "${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name}")
-  add_executable(${name}_replay ${ARG_SOURCES} "${CMAKE_SOURCE_DIR}/tests/fuzz/replaymain.cpp")
+  # The replay's main reads a folder of inputs whatever the target: compiled
+  # once for every replay.
+  if(NOT TARGET fuzzreplaymain)
+    add_library(fuzzreplaymain OBJECT "${CMAKE_SOURCE_DIR}/tests/fuzz/replaymain.cpp")
+  endif()
+  add_executable(${name}_replay ${ARG_SOURCES} $<TARGET_OBJECTS:fuzzreplaymain>)
   set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
   target_include_directories(${name}_replay PRIVATE ${ARG_INCLUDE_DIRS})
   # FUZZ_REPLAY: a target that samples its slow checks takes every input here

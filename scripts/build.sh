@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build. With no argument it builds everything
-# (programs, libraries, tests and benchmarks); with target names, only those
-# (run.sh builds `app`: the program and its application folder). Used by
-# run.sh and test.sh; both configure alike, so neither rebuilds the other's work.
+# Configures and builds into ./build. With no argument it builds `all` (the
+# programs, libraries and tests; no benchmark, as no test runs one); with
+# target names, only those (run.sh builds `app`: the program and its
+# application folder; `bench` builds the benchmarks). Used by run.sh and
+# test.sh; both configure alike, so neither rebuilds the other's work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test, then the
+# Installs what is missing, builds the programs and every test (no benchmark:
+# scripts/build.sh bench builds those), and runs every test, then the
 # sanitized half (scripts/test-sanitize.sh: the tests that open camera files
 # and family windows, and the fuzz corpus replays, built once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/).

@@ -5,6 +5,7 @@
 #include "adbcameraserver.h"
 #include "atomicfilewriter.h"
 #include "filebrowser/adbpellamfilerequest.h"
+#include "trywait.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,24 +211,24 @@ void TestAdbClient::thumbnailPages()
 
     QSignalSpy ready(m_request, &KivPellamFileRequest::thumbnailsReady);
     QVERIFY(m_request->requestThumbnails(0, -5, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QVERIFY(m_request->thumbnailPaths().isEmpty()); // count 0: an empty page
     const QByteArray lowest = "{\"count\":0,\"page\":1,\"qrCode\":\"\"}";
     QCOMPARE(m_server->requests().last(),
              QByteArray("\x01", 1) + AdbCameraServer::be32(quint32(lowest.size())) + lowest + "\r\n");
 
     QVERIFY(m_request->requestThumbnails(2, 2, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/IMG_3.jpg", m_cache + "/IMG_4.jpg"}));
     QCOMPARE(readFile(m_cache + "/IMG_4.jpg"), pattern(44, 4));
 
     QVERIFY(m_request->requestThumbnails(1, 10, QStringLiteral("Q-N")));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths(),
              QStringList({m_cache + "/IMG_1.jpg", m_cache + "/IMG_3.jpg", m_cache + "/IMG_5.jpg"}));
 
     QVERIFY(m_request->requestThumbnails(3, 2, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/IMG_5.jpg", m_cache + "/V_0009_mp4.jpg"}));
     QCOMPARE(ready.count(), 4);
     QVERIFY(m_server->framingErrors().isEmpty());
@@ -244,7 +245,7 @@ void TestAdbClient::emptyPage()
 {
     QVERIFY(connectClient());
     QVERIFY(m_request->requestThumbnails(1, 92, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QVERIFY(m_request->thumbnailPaths().isEmpty());
     QVERIFY(m_request->isConnected());
 }
@@ -261,7 +262,7 @@ void TestAdbClient::namesFromTheCameraNeverLeaveTheCacheFolder()
     m_server->addThumbnail("good.jpg", "ok");
     QVERIFY(connectClient());
     QVERIFY(m_request->requestThumbnails(1, 20, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/good.jpg"});
     QCOMPARE(listFiles(m_cache), QStringList{"good.jpg"});
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files), QStringList());
@@ -290,7 +291,7 @@ void TestAdbClient::download()
     QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
     QSignalSpy failed(m_request, &KivPellamFileRequest::downloadFailed);
     QVERIFY(m_request->downloadFiles({{7, "V_0002.mp4"}, {3, "IMG_0001.jpg"}, {9, "empty.jpg"}}, m_target));
-    QVERIFY(done.wait(20000) || done.count() == 1);
+    QVERIFY(done.wait(TestLimit::ms()) || done.count() == 1);
 
     QCOMPARE(arrived.count(), 3);
     // Ascending rows.
@@ -321,7 +322,7 @@ void TestAdbClient::downloadKeepsExistingFiles()
     QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
     for (int round = 1; round <= 2; ++round) {
         QVERIFY(m_request->downloadFiles({{0, "IMG_0001.jpg"}}, m_target));
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), round, 20000);
+        TV_TRY_COMPARE(done.count(), round);
     }
     QCOMPARE(arrived.at(0).at(1).toString(), m_target + "/IMG_0001_N1.jpg");
     QCOMPARE(arrived.at(1).at(1).toString(), m_target + "/IMG_0001_N2.jpg");
@@ -337,7 +338,7 @@ void TestAdbClient::downloadRefusesUnsafeNames()
     QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
     const QString tooLong = QString(1100, QLatin1Char('a')) + ".jpg";
     QVERIFY(m_request->downloadFiles({{0, "../up.jpg"}, {1, "ok.jpg"}, {2, tooLong}}, m_target));
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    TV_TRY_COMPARE(done.count(), 1);
     QCOMPARE(failed.count(), 2);
     QCOMPARE(failed.at(0).at(0).toInt(), 0);
     QCOMPARE(failed.at(1).at(0).toInt(), 2);
@@ -348,7 +349,7 @@ void TestAdbClient::downloadRefusesUnsafeNames()
 
     // A batch of refused names alone still ends.
     QVERIFY(m_request->downloadFiles({{4, "a/b.jpg"}}, m_target));
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 20000);
+    TV_TRY_COMPARE(done.count(), 2);
 }
 
 void TestAdbClient::downloadNeedsAConnection()
@@ -368,19 +369,19 @@ void TestAdbClient::cancelLeavesNoFileAndKeepsTheLinkInStep()
     QSignalSpy arrived(m_request, &KivPellamFileRequest::sendChangItemInfo);
     m_server->stallNextReplyAfter(30000);
     QVERIFY(m_request->downloadFiles({{0, "big.jpg"}, {1, "next.jpg"}}, m_target));
-    QVERIFY(stalled.wait(20000));
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toLongLong() >= 20000, 20000);
+    QVERIFY(stalled.wait(TestLimit::ms()));
+    TV_TRY_VERIFY(!progress.isEmpty() && progress.last().at(1).toLongLong() >= 20000);
     QCOMPARE(listFiles(m_target).size(), 1);
     QVERIFY(AtomicFileWriter::isCopyName(listFiles(m_target).first(), "big.jpg"));
 
     m_request->cancelDownload();
-    QTRY_COMPARE_WITH_TIMEOUT(listFiles(m_target), QStringList(), 20000);
+    TV_TRY_COMPARE(listFiles(m_target), QStringList());
     // The camera finishes the reply it had begun; the client skips it by its
     // length, so the next download gets exactly its own bytes.
     m_server->writeRaw(AdbCameraServer::fileReply(big).mid(30000));
     QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
     QVERIFY(m_request->downloadFiles({{1, "next.jpg"}}, m_target));
-    QVERIFY(done.wait(20000) || done.count() == 1);
+    QVERIFY(done.wait(TestLimit::ms()) || done.count() == 1);
     QCOMPARE(arrived.count(), 1);
     QCOMPARE(listFiles(m_target), QStringList{"next.jpg"});
     QCOMPARE(readFile(m_target + "/next.jpg"), pattern(777, 6));
@@ -396,8 +397,8 @@ void TestAdbClient::cameraCloseDuringDownload()
     QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
     m_server->closeNextReplyAfter(20000);
     QVERIFY(m_request->downloadFiles({{0, "big.jpg"}}, m_target));
-    QVERIFY(lost.wait(20000));
-    QTRY_COMPARE_WITH_TIMEOUT(listFiles(m_target), QStringList(), 20000);
+    QVERIFY(lost.wait(TestLimit::ms()));
+    TV_TRY_COMPARE(listFiles(m_target), QStringList());
     QCOMPARE(done.count(), 0);
     QVERIFY(!m_request->isConnected());
 }
@@ -409,11 +410,11 @@ void TestAdbClient::pageCloseIsNotReportedCameraCloseIs()
     m_request->closeConnection();
     // Connecting again orders every signal of the close before it.
     QVERIFY(connectClient());
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 20000);
+    TV_TRY_COMPARE(m_server->connectionCount(), 2);
     QCOMPARE(lost.count(), 0);
 
     m_server->closeClient();
-    QVERIFY(lost.wait(20000));
+    QVERIFY(lost.wait(TestLimit::ms()));
     QCOMPARE(lost.count(), 1);
     QVERIFY(!m_request->isConnected());
 
@@ -422,7 +423,7 @@ void TestAdbClient::pageCloseIsNotReportedCameraCloseIs()
     m_request->closeConnection();
     QVERIFY(connectClient());
     m_server->closeClient();
-    QVERIFY(lost.wait(20000));
+    QVERIFY(lost.wait(TestLimit::ms()));
     QCOMPARE(lost.count(), 2);
 }
 
@@ -454,7 +455,7 @@ void TestAdbClient::watchdogEndsAStalledThumbnailPage()
     QVERIFY(connectClient());
     QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
     QVERIFY(m_request->requestThumbnails(1, 10, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(timeout.count(), 1);
     QVERIFY(m_request->thumbnailPaths().isEmpty());
 }
@@ -467,17 +468,17 @@ void TestAdbClient::overlongReplyResyncsTheLink()
     QSignalSpy error(m_request, &KivPellamFileRequest::linkError);
     QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);
     QVERIFY(m_request->requestThumbnails(1, 10, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
+    TV_TRY_COMPARE(error.count(), 1);
     QCOMPARE(error.at(0).at(0).toString(), KivPellamFileRequest::replyErrorText(AdbReply::Error::TooLong));
     QCOMPARE(m_request->lastError(), KivPellamFileRequest::replyErrorText(AdbReply::Error::TooLong));
     QVERIFY(m_request->thumbnailPaths().isEmpty());
     QCOMPARE(listFiles(m_cache), QStringList());
     // The link is made anew rather than reported lost: the page is not sent
     // rescanning, and the next request gets its own answer.
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 20000);
+    TV_TRY_COMPARE(m_server->connectionCount(), 2);
     QVERIFY(m_request->requestThumbnails(1, 10, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/a.jpg"});
     QVERIFY(m_request->lastError().isEmpty());
     QCOMPARE(lost.count(), 0);
@@ -497,7 +498,7 @@ void TestAdbClient::lateReplyIsNeverTakenForANewerOne()
     QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
     QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);
     QVERIFY(m_request->requestThumbnails(1, 10, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(timeout.count(), 1);
     QVERIFY(m_request->thumbnailPaths().isEmpty());
     QCOMPARE(m_request->lastError(), QStringLiteral("相机没有响应"));
@@ -539,14 +540,14 @@ void TestAdbClient::bytesAfterAReplyAreDropped()
     QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
     QSignalSpy error(m_request, &KivPellamFileRequest::linkError);
     QVERIFY(m_request->downloadFiles({{0, "IMG_0001.jpg"}, {1, "IMG_0002.jpg"}}, m_target));
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    TV_TRY_COMPARE(done.count(), 1);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(arrived.count(), 2);
     QCOMPARE(readFile(m_target + "/IMG_0001.jpg"), pattern(3000, 1));
     QCOMPARE(readFile(m_target + "/IMG_0002.jpg"), pattern(2000, 2));
 
     QVERIFY(m_request->requestThumbnails(1, 10, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/t.jpg"});
     QVERIFY(m_request->requestQrCodes());
     QCOMPARE(m_request->qrCodes(), QStringList({"Q-N", "Q-S"}));
@@ -568,10 +569,10 @@ void TestAdbClient::impossibleFileLengthIsAnInvalidReplyAndTheLinkRecovers()
     QSignalSpy failed(m_request, &KivPellamFileRequest::linkError);
     QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);
     QVERIFY(m_request->downloadFiles({{0, "IMG_0001.jpg"}}, m_target));
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    TV_TRY_COMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), KivPellamFileRequest::replyErrorText(AdbReply::Error::BadLength));
     QCOMPARE(timeout.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(listFiles(m_target), QStringList(), 20000);
+    TV_TRY_COMPARE(listFiles(m_target), QStringList());
 
     m_server->setImpossibleLengths(false);
     config.silenceLimitMs = 20000;
@@ -580,7 +581,7 @@ void TestAdbClient::impossibleFileLengthIsAnInvalidReplyAndTheLinkRecovers()
     QCOMPARE(m_request->qrCodes(), QStringList({"Q-N", "Q-S"}));
     QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
     QVERIFY(m_request->downloadFiles({{0, "IMG_0001.jpg"}}, m_target));
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    TV_TRY_COMPARE(done.count(), 1);
     QCOMPARE(readFile(m_target + "/IMG_0001.jpg"), pattern(3000, 1));
     QCOMPARE(lost.count(), 0);
 }
@@ -628,7 +629,7 @@ void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage()
     QSignalSpy error(m_request, &KivPellamFileRequest::linkError);
     QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
     QVERIFY(m_request->downloadFiles(asked, m_target));
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 60000);
+    TV_TRY_COMPARE(done.count(), 1);
 
     // Every file whole and with its own bytes; none holds another file's.
     QCOMPARE(failed.count(), 0);
@@ -646,7 +647,7 @@ void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage()
 
     // The link is in step afterwards.
     m_server->setDuplicateReplies(AdbCameraServer::Copies::Off);
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isConnected(), 20000);
+    TV_TRY_VERIFY(m_request->isConnected());
     QVERIFY(m_request->requestQrCodes());
     QCOMPARE(m_request->qrCodes(), QStringList({"Q-N", "Q-S"}));
 }
@@ -664,7 +665,7 @@ void TestAdbClient::sameBytesUnderTwoNamesAreBothDownloaded()
     QSignalSpy failed(m_request, &KivPellamFileRequest::downloadFailed);
     QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
     QVERIFY(m_request->downloadFiles({{0, "A.jpg"}, {1, "B.jpg"}, {2, "C.jpg"}}, m_target));
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    TV_TRY_COMPARE(done.count(), 1);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(arrived.count(), 3);
     QCOMPARE(listFiles(m_target), QStringList({"A.jpg", "B.jpg", "C.jpg"}));
@@ -700,19 +701,19 @@ void TestAdbClient::duplicatePagesNeverListAnotherRequestsFiles()
     QVERIFY(connectClient());
 
     QVERIFY(m_request->requestThumbnails(1, 2, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/ALL_1.jpg", m_cache + "/ALL_2.jpg"}));
 
     // The next page of the listing is its own, never page 1 again.
     QVERIFY(m_request->requestThumbnails(2, 2, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->lastError(), QString());
     QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/ALL_3.jpg", m_cache + "/ALL_4.jpg"}));
 
     // Another folder's page is its own, never the listing's page 2.
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isConnected(), 20000);
+    TV_TRY_VERIFY(m_request->isConnected());
     QVERIFY(m_request->requestThumbnails(1, 2, QStringLiteral("Q-N")));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->lastError(), QString());
     QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/NORTH.jpg"});
     QCOMPARE(m_server->connectionCount(), connections);
@@ -730,7 +731,7 @@ void TestAdbClient::cachedThumbnailsAreRemovedOnlyWhileTheyAreTheFilesWritten()
     user.close();
     QVERIFY(connectClient());
     QVERIFY(m_request->requestThumbnails(1, 10, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths(),
              QStringList({m_cache + "/a.jpg", m_cache + "/b.jpg", m_cache + "/voice.jpg"}));
     QCOMPARE(readFile(m_cache + "/a.jpg"), pattern(40, 1));
@@ -755,14 +756,14 @@ void TestAdbClient::pageWithMoreRecordsThanAskedIsRefused()
     m_server->addThumbnail("a.jpg", pattern(40, 1));
     QVERIFY(connectClient());
     QVERIFY(m_request->requestThumbnails(1, 2, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QVERIFY(m_request->thumbnailPaths().isEmpty());
     QCOMPARE(m_request->lastError(), KivPellamFileRequest::replyErrorText(AdbReply::Error::Unmatched));
     QCOMPARE(listFiles(m_cache), QStringList());
     // The link is made anew and answers the next request with its own page.
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 20000);
+    TV_TRY_COMPARE(m_server->connectionCount(), 2);
     QVERIFY(m_request->requestThumbnails(1, 2, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/a.jpg"});
 }
 
@@ -773,12 +774,12 @@ void TestAdbClient::copyOfALargerPageIsSkipped()
     m_server->setDuplicateReplies(AdbCameraServer::Copies::AfterNextQuestion);
     QVERIFY(connectClient());
     QVERIFY(m_request->requestThumbnails(1, 10, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->thumbnailPaths().size(), 3);
     // The three-record page comes again ahead of the answer to a request
     // for two: it is that page sent again, not a broken answer.
     QVERIFY(m_request->requestThumbnails(1, 2, QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    TV_TRY_VERIFY(m_request->isThumbnailReady());
     QCOMPARE(m_request->lastError(), QString());
     QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/T_1.jpg", m_cache + "/T_2.jpg"}));
     QCOMPARE(m_server->connectionCount(), 1);
@@ -795,7 +796,7 @@ void TestAdbClient::cameraGoneWhenResyncingIsALostLink()
     QVERIFY(m_request->requestThumbnails(1, 10, QString()));
     // The camera takes no new connection by the time the link is made anew.
     m_server->stopListening();
-    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 20000);
+    TV_TRY_COMPARE(lost.count(), 1);
     QVERIFY(m_request->isThumbnailReady());
     QVERIFY(!m_request->isConnected());
 }

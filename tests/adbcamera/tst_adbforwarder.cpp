@@ -3,6 +3,7 @@
 // the time limit.
 #include "filebrowser/adbforwarder.h"
 #include "filebrowser/adbpellamfilerequest.h"
+#include "trywait.h"
 
 #include "fakeadbserver.h"
 
@@ -140,6 +141,7 @@ void TestAdbForwarder::hangingAdbIsEndedByTheTimeLimit()
     // The first run hangs and ends the call; nothing after it runs.
     QCOMPARE(calls().size(), 1);
     // The stand-in hangs for 30 s: ended before that, the limit ended it.
+    // fixed-wait: the bound is the stand-in's own hang, not a limit of the test's
     QVERIFY2(timer.elapsed() < 25000, "the time limit did not end the hanging adb");
 }
 
@@ -196,6 +198,7 @@ void TestAdbForwarder::floodingAdbIsCappedAndEnded()
     QVERIFY(result.standardOutput.size() + result.standardError.size() <= cap);
     QVERIFY(result.standardOutput.startsWith("CAM0001\tdevice"));
     // Ended when it flooded, not at the time limit.
+    // fixed-wait: the bound is the run's own limit of 60 s, not a limit of the test's
     QVERIFY2(timer.elapsed() < 30000, "the flooding program ran on to the time limit");
 }
 
@@ -243,7 +246,7 @@ void TestAdbForwarder::pageSideSerialsAndForward()
     request.refreshSerials();
     request.refreshSerials();
     request.refreshSerials();
-    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 20000);
+    TV_TRY_COMPARE(ready.count(), 2);
     QCOMPARE(serialsOf(ready.at(1).at(0).value<QList<AdbSerial>>()), QStringList({"CAM0001", "emulator-5554"}));
     QCOMPARE(request.adbError(), QString());
     QTest::qWait(50);
@@ -345,7 +348,7 @@ void TestAdbForwarder::onlyTheServerARunStartedIsEnded()
         QCOMPARE(servers.signalsGot(), QByteArray());
         QVERIFY(!calls().contains(QStringLiteral("kill-server")));
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!FakeAdbServer::runs(pid), 60000);
+        TV_TRY_VERIFY(!FakeAdbServer::runs(pid));
         QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));
         QCOMPARE(calls().count(QStringLiteral("kill-server")), 1);
     }

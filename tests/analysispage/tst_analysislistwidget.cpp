@@ -2,6 +2,7 @@
 #include "analysis/analysisobjdelegate.h"
 #include "analysis/analysisobjitem.h"
 #include "analysis/analysisobjmodel.h"
+#include "trywait.h"
 
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -203,7 +204,7 @@ void TestAnalysisListWidget::clicksReportItems()
     list.insertItem(0, objectItem(QStringLiteral("a.jpg")));
     list.resize(200, 400);
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(TestLimit::windowExposed(&list));
     QSignalSpy clicked(&list, &AnalysisListWidget::itemClicked);
     QSignalSpy doubleClicked(&list, &AnalysisListWidget::itemDoubleClicked);
     QSignalSpy current(&list, &AnalysisListWidget::currentRowChanged);
@@ -255,7 +256,7 @@ void TestAnalysisListWidget::tilesArePainted()
     list.insertItem(2, objectItem(QStringLiteral("empty.jpg")));
     list.resize(200, 700);
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(TestLimit::windowExposed(&list));
     list.setCurrentRow(0);
 
     const QSize hint = list.itemDelegate()->sizeHint(QStyleOptionViewItem(), list.objModel()->index(0, 0));

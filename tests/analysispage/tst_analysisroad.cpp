@@ -11,6 +11,7 @@
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "camerafilebuilder.h"
 #include "ressikfilebuilder.h"
@@ -167,13 +168,13 @@ void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo()
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
 
     // page 2 through the tab bar, then the page's add tile and its file dialog
     window.tabBar()->selectTabwidget(2);
     auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
     QVERIFY(page);
-    QTRY_COMPARE(window.body()->currentWidget(), static_cast<QWidget *>(page));
+    TV_TRY_COMPARE(window.body()->currentWidget(), static_cast<QWidget *>(page));
     auto *list = page->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
     dialogs.answerText(path);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->objModel()->index(0, 0)).center());
@@ -198,9 +199,9 @@ void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo()
     // it renders: the render tick puts the picture into the view
     auto *view = analysis->findChild<GraphicsView *>();
     QVERIFY(view);
-    QTRY_VERIFY(analysis->isRenderTimerActive());
-    QTRY_COMPARE(view->getBgImg().size(), QSize(640, 480));
-    QTRY_COMPARE(analysis->findChild<QLabel *>(QStringLiteral("messMax"))->text(),
+    TV_TRY_VERIFY(analysis->isRenderTimerActive());
+    TV_TRY_COMPARE(view->getBgImg().size(), QSize(640, 480));
+    TV_TRY_COMPARE(analysis->findChild<QLabel *>(QStringLiteral("messMax"))->text(),
                  CU::TempconverC2FkToStrUint(kFrameMax, TEMP_UNIT_C));
 
     // the rectangle tool of the window's tool menu, then a drag around the hot block
@@ -221,9 +222,9 @@ void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo()
 
     // its reading in the window's tool list is the block's maximum, not the frame's
     auto *tools = analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(tools->count(), 1);
+    TV_TRY_COMPARE(tools->count(), 1);
     QCOMPARE(tools->item(0)->data(NameRole).toString(), QStringLiteral("R1"));
-    QTRY_COMPARE(tools->item(0)->data(MaxTextRole).toString(), QStringLiteral("66.6"));
+    TV_TRY_COMPARE(tools->item(0)->data(MaxTextRole).toString(), QStringLiteral("66.6"));
 
     // page 2 as the user sees it
     QCoreApplication::processEvents();
@@ -253,9 +254,9 @@ void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo()
     QVERIFY(reloaded);
     QVERIFY(reloaded->objectName() != firstWindow);
     auto *reloadedTools = reloaded->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(reloadedTools->count(), 1);
+    TV_TRY_COMPARE(reloadedTools->count(), 1);
     QCOMPARE(reloadedTools->item(0)->data(NameRole).toString(), QStringLiteral("R1"));
-    QTRY_COMPARE(reloadedTools->item(0)->data(MaxTextRole).toString(), QStringLiteral("66.6"));
+    TV_TRY_COMPARE(reloadedTools->item(0)->data(MaxTextRole).toString(), QStringLiteral("66.6"));
     QCOMPARE(page->findChild<PlainTextEdit *>(QStringLiteral("messMedackV"))->toPlainText(),
              QString::fromUtf8("炉膛 inspection, north wall"));
     QCOMPARE(dialogs.questions().size(), 2);

@@ -14,6 +14,7 @@
 #include "familytestfacts.h"
 #include "modelphoto.h"
 #include "testshard.h"
+#include "trywait.h"
 
 #include <analysispicturearea.h>
 #include <analysiswindowregistry.h>
@@ -553,7 +554,7 @@ bool prepare(Edit edit, AnalysisWindowBase *window)
         QListWidget *tools = listOf(window, "tempToolListWidget");
         return QTest::qWaitFor([tools] {
             return tools->count() == 2 && !tools->item(1)->data(Qt::UserRole + 2).toString().isEmpty();
-        });
+        }, TestLimit::ms());
     }
     case Edit::ScaleLimits:
         return chooseBothBeacons(window);
@@ -564,7 +565,7 @@ bool prepare(Edit edit, AnalysisWindowBase *window)
         // composed one in it (sendDisplayImg): the alignment that follows
         // changes that picture
         QSignalSpy shown(window, &AnalysisWindowBase::sendDisplayImg);
-        return chooseImageMode(window, "imageFuse") && QTest::qWaitFor([&shown] { return shown.count() > 0; });
+        return chooseImageMode(window, "imageFuse") && QTest::qWaitFor([&shown] { return shown.count() > 0; }, TestLimit::ms());
     }
     default:
         return true;
@@ -780,9 +781,9 @@ void TestAnalysisUnsaved::saveQuestionSpeaksTheUsersLanguage()
     AnalysisWindowAdapter *adapter = m_driver->addFile(path);
     QVERIFY(adapter);
     QPointer<AnalysisWindowBase> window = adapter->window();
-    QTRY_VERIFY(!viewOf(window)->getBgImg().isNull());
+    TV_TRY_VERIFY(!viewOf(window)->getBgImg().isNull());
     QVERIFY(makeEdit(Edit::Palette, window, m_driver->page(), m_dialogs.get(), folder.path()));
-    QTRY_VERIFY(window->hasUnsavedChanges());
+    TV_TRY_VERIFY(window->hasUnsavedChanges());
 
     // the question's text is translated too: it is the one question asked
     const int asked = act(Action::Remove, Answer::Cancel, path);
@@ -813,7 +814,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     QPointer<AnalysisWindowBase> window = adapter->window();
     QCOMPARE(dialogs.questions().size(), 1);
     // the picture is on the view (a save writes it into the file)
-    QTRY_VERIFY(!viewOf(window)->getBgImg().isNull());
+    TV_TRY_VERIFY(!viewOf(window)->getBgImg().isNull());
     QCOMPARE(window->hasUnsavedChanges(), false);
 
     if (edit == Edit::Pair || edit == Edit::ScaleLimits || edit == Edit::Fusion || edit == Edit::Alignment) {
@@ -821,7 +822,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
         // file holds it and the edit that follows is the only one
         QVERIFY(prepare(edit, window));
         if (edit == Edit::Alignment)
-            QTRY_VERIFY(!pictureDigest(window).isEmpty());
+            TV_TRY_VERIFY(!pictureDigest(window).isEmpty());
         window->findChild<QAbstractButton *>(QStringLiteral("saveM"))->click();
         QCOMPARE(dialogs.questions().size(), 1);
         QCOMPARE(window->hasUnsavedChanges(), false);
@@ -832,7 +833,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     QVERIFY(makeEdit(edit, window, page, &dialogs, folder.path()));
     // a drawn tool reaches the list once the worker has measured it
     if (edit != Edit::None)
-        QTRY_VERIFY2(shownState(edit, window, page) != before, qPrintable(before));
+        TV_TRY_VERIFY2(shownState(edit, window, page) != before, qPrintable(before));
     // the window shows a committed alignment at once, and nothing else
     // changes its picture: it is read as soon as it changed
     const QString edited = shownState(edit, window, page);
@@ -868,7 +869,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     switch (action) {
     case Action::Remove:
         QCOMPARE(page->objectCount(), 0);
-        QTRY_VERIFY(window.isNull());
+        TV_TRY_VERIFY(window.isNull());
         break;
     case Action::LoadAgain:
         QCOMPARE(page->objectCount(), 1);
@@ -905,8 +906,8 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     AnalysisWindowBase *reopened = m_driver->currentWindow();
     QVERIFY(reopened);
     QVERIFY(reopened != window.data());
-    QTRY_VERIFY(!viewOf(reopened)->getBgImg().isNull());
-    QTRY_COMPARE(shownState(edit, reopened, page), edited);
+    TV_TRY_VERIFY(!viewOf(reopened)->getBgImg().isNull());
+    TV_TRY_COMPARE(shownState(edit, reopened, page), edited);
     QCOMPARE(reopened->hasUnsavedChanges(), false);
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/analysiswidget.h"
 #include "analysis/analysiswindowfactory.h"
 #include "analysis/vimgview.h"
+#include "trywait.h"
 
 #include "camerafilebuilder.h"
 
@@ -411,7 +412,7 @@ void TestAnalysisWidget::addingMakesTheObjectCurrent()
     QCOMPARE(list->item(0)->icon.isNull(), false);
 
     // the model name follows after a short delay
-    QTRY_COMPARE(child<QLabel>(page.get(), "devName")->text(), QStringLiteral("KivVestro"));
+    TV_TRY_COMPARE(child<QLabel>(page.get(), "devName")->text(), QStringLiteral("KivVestro"));
 
     // the file browser's road: the main window hands the path over
     page->delImgAnalysis(writeCamera(QStringLiteral("IMG_2.jpg"), "KivVorlen"));
@@ -635,7 +636,7 @@ void TestAnalysisWidget::hugePictureHeaderIsNotDecodedForTheTile()
     page->addImgItem(huge);
     page->addImgItem(plain);
     QCOMPARE(page->objectCount(), 2);
-    QTRY_COMPARE(made, 2);
+    TV_TRY_COMPARE(made, 2);
     for (int row = 0; row < 2; ++row) {
         const QIcon icon = list->item(row)->icon;
         QVERIFY(!icon.isNull());
@@ -1038,7 +1039,7 @@ void TestAnalysisWidget::cancelledAddTileKeepsTheCurrentObject()
     list->setCurrentRow(0);
     page->resize(1280, 720);
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(TestLimit::windowExposed(page.get()));
     QSignalSpy active(page.get(), &AnalysisWidget::analysisActiveSleepTime);
 
     m_dialogs->answerCancel();
@@ -1066,9 +1067,9 @@ void TestAnalysisWidget::saveRefreshesTheTile()
     connect(list, &AnalysisListWidget::tilePictureMade, this, [&made] { ++made; }, Qt::QueuedConnection);
     page->addImgItem(photo);
     page->addImgItem(video);
-    QTRY_COMPARE(made, 1);
+    TV_TRY_COMPARE(made, 1);
     // the video's first frame is taken on the list's worker too
-    QTRY_COMPARE(list->tilePicturesPending(), 0);
+    TV_TRY_COMPARE(list->tilePicturesPending(), 0);
     QSignalSpy folders(page.get(), &AnalysisWidget::addModifyFileDir);
     const qint64 photoIcon = list->item(0)->icon.cacheKey();
     const qint64 videoIcon = list->item(1)->icon.cacheKey();
@@ -1091,7 +1092,7 @@ void TestAnalysisWidget::saveRefreshesTheTile()
     const QStringList lines = list->item(0)->infoText.split(QLatin1Char('\n'));
     QCOMPARE(lines.at(1), QStringLiteral("文件大小:%1KB").arg(QFileInfo(photo).size() / 1024));
     QCOMPARE(lines.at(4), QStringLiteral("修改时间:") + saved.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
-    QTRY_COMPARE(made, 2);
+    TV_TRY_COMPARE(made, 2);
     QVERIFY(list->item(0)->icon.cacheKey() != photoIcon);
     QCOMPARE(folders.count(), 1);
     QCOMPARE(folders.last().at(0).toString(), m_files + QLatin1Char('/'));
@@ -1238,7 +1239,7 @@ void TestAnalysisWidget::videosGetTheirFirstFrame()
     page->addImgItem(video);
     const AnalysisObjRecord *record = page->objectRecord(0);
     // taken on the list's worker, and handed to the record and the window as it comes
-    QTRY_COMPARE(list->tilePicturesPending(), 0);
+    TV_TRY_COMPARE(list->tilePicturesPending(), 0);
     QCOMPARE(record->videoFrame.size(), QSize(64, 48));
     const QColor centre = record->videoFrame.pixelColor(32, 24);
     QVERIFY2(centre.blue() > 150 && centre.red() < 80, qPrintable(centre.name()));
@@ -1249,7 +1250,7 @@ void TestAnalysisWidget::videosGetTheirFirstFrame()
     // an unreadable video still opens, with the error thumbnail and no frame
     page->addImgItem(damaged);
     QCOMPARE(page->objectCount(), 2);
-    QTRY_COMPARE(list->tilePicturesPending(), 0);
+    TV_TRY_COMPARE(list->tilePicturesPending(), 0);
     QVERIFY(page->objectRecord(1)->videoFrame.isNull());
     QCOMPARE(windowOf(*page, 1)->previewGiven, true);
     QVERIFY(windowOf(*page, 1)->preview.isNull());

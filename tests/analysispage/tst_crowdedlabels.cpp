@@ -11,6 +11,7 @@
 #include "analysispagedriver.h"
 #include "analysiswindowfamilies.h"
 #include "shell/windowfit.h"
+#include "trywait.h"
 
 #include "../reports/desktoprecorder.h"
 #include "../view/valuecover.h"
@@ -175,7 +176,7 @@ void TestCrowdedLabels::textsClearAtEverySize()
     QVERIFY(s.open(path));
     QCOMPARE(s.view()->getSceneRect().size(), QSizeF(scene));
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(toolList->count(), tools.size());
+    TV_TRY_COMPARE(toolList->count(), tools.size());
     const int points = int(std::count_if(tools.begin(), tools.end(), [](const SampleTool &t) {
         return t.name.startsWith('P');
     }));
@@ -189,11 +190,11 @@ void TestCrowdedLabels::textsClearAtEverySize()
         // as the program fits itself to a screen of that size
         WindowFit::apply(&s.window, KivDudavez::MinimumWindowSize, QRect(QPoint(0, 0), size));
         s.window.resize(size);
-        QTRY_COMPARE(s.window.size(), size);
+        TV_TRY_COMPARE(s.window.size(), size);
         // once the window has laid itself out at this size: two looks a
         // poll apart agree
         valuecover::SceneTexts before;
-        QTRY_VERIFY2((before = shown, shown = valuecover::collect(s.view()->scene()),
+        TV_TRY_VERIFY2((before = shown, shown = valuecover::collect(s.view()->scene()),
                       shown.values.size() == values && shown.names.size() == tools.size()
                           && valuecover::samePlaces(before, shown)),
                      qPrintable(QStringLiteral("%1 values, %2 names").arg(shown.values.size()).arg(shown.names.size())));
@@ -220,7 +221,7 @@ void TestCrowdedLabels::textsClearAtEverySize()
         const QString report = m_album + QLatin1Char('/') + name;
         s.dialogs.answerText(report);
         s.click("exportM");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 30000);
+        TV_TRY_VERIFY(QFileInfo::exists(report));
         QVERIFY2(!probe->taken.isEmpty(), qPrintable(name + QStringLiteral(" has no picture of the view")));
         for (const valuecover::SceneTexts &pictured : qAsConst(probe->taken)) {
             QCOMPARE(pictured.values.size(), values);
@@ -275,9 +276,9 @@ void TestCrowdedLabels::samplesClearAtEverySize()
     for (const QSize &size : windowSizes()) {
         WindowFit::apply(&s.window, KivDudavez::MinimumWindowSize, QRect(QPoint(0, 0), size));
         s.window.resize(size);
-        QTRY_COMPARE(s.window.size(), size);
+        TV_TRY_COMPARE(s.window.size(), size);
         valuecover::SceneTexts before;
-        QTRY_VERIFY2((before = shown, shown = valuecover::collect(s.view()->scene()),
+        TV_TRY_VERIFY2((before = shown, shown = valuecover::collect(s.view()->scene()),
                       shown.names.size() == tools.size() && !shown.values.isEmpty()
                           && valuecover::samePlaces(before, shown)),
                      qPrintable(QStringLiteral("%1 values, %2 names").arg(shown.values.size()).arg(shown.names.size())));

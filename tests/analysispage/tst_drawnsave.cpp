@@ -12,6 +12,7 @@
 #include "multiimage/simginfo.h"
 #include "shell/kivdudavez.h"
 #include "familytestfacts.h"
+#include "trywait.h"
 #include <analysiswindowbase.h>
 #include <cf.h>
 #include <graphicsview.h>
@@ -143,7 +144,7 @@ void TestDrawnSave::drawnToolsReadTheSameAfterSave()
     PageSession s;
     QVERIFY(s.open(path));
     QCOMPARE(s.view()->getSceneRect().size(), QSizeF(scene));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     const int toolsBefore = s.toolList()->count();
 
     // two boxes and two circles anywhere inside the picture, at least a
@@ -162,10 +163,10 @@ void TestDrawnSave::drawnToolsReadTheSameAfterSave()
         s.draw(name.startsWith(QLatin1Char('R')) ? ToolPanelController::RectKind : ToolPanelController::CircleKind,
                box.topLeft(), box.bottomRight());
     }
-    QTRY_COMPARE(s.toolList()->count(), toolsBefore + names.size());
+    TV_TRY_COMPARE(s.toolList()->count(), toolsBefore + names.size());
     QMap<QString, QStringList> shown;
     for (const QString &name : names) {
-        QTRY_VERIFY(!s.row(name).isEmpty() && !s.row(name).at(0).isEmpty());
+        TV_TRY_VERIFY(!s.row(name).isEmpty() && !s.row(name).at(0).isEmpty());
         shown.insert(name, s.row(name));
     }
     const QMap<QString, QPolygonF> drawn = s.places();
@@ -173,11 +174,11 @@ void TestDrawnSave::drawnToolsReadTheSameAfterSave()
     // saved and opened again: the same places and the same figures
     s.click("saveM");
     QVERIFY(s.reload(path));
-    QTRY_COMPARE(s.toolList()->count(), toolsBefore + names.size());
+    TV_TRY_COMPARE(s.toolList()->count(), toolsBefore + names.size());
     const QMap<QString, QPolygonF> reopened = s.places();
     for (const QString &name : names) {
         QCOMPARE(reopened.value(name), drawn.value(name));
-        QTRY_COMPARE(s.row(name), shown.value(name));
+        TV_TRY_COMPARE(s.row(name), shown.value(name));
     }
 
     // the multi-image page reads the same figures from the file

@@ -6,6 +6,7 @@
 // the file stays as it was.
 
 #include "analysispagedriver.h"
+#include "trywait.h"
 
 #include "analysiswindowfamilies.h"
 #include "familytestfacts.h"
@@ -85,7 +86,7 @@ void TestExportKeepsReplaced::exportOverAFile()
 
     AnalysisPageSession s;
     QVERIFY(s.open(photo));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     const QMap<QString, QByteArray> before = trashContents();
     if (fails)
         AtomicFileWriter::setCommitFilter([target](const QString &t) { return t != target; });

@@ -20,6 +20,7 @@
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "../reports/desktoprecorder.h"
 #include "../reports/pdfreadback.h"
@@ -326,7 +327,7 @@ void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote()
 
     PageSession s;
     QVERIFY(s.open(source));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     const QByteArray before = readBytes(target);
     s.saveAsOnto(target);
     QCOMPARE(s.dialogs.questions().size(), 3);
@@ -405,7 +406,7 @@ void TestFamilyWindowParts::saveAsTrashesWhatItReplaces()
 
     PageSession s;
     QVERIFY(s.open(source));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     s.saveAsOnto(target);
     QCOMPARE(s.dialogs.questions().size(), 3);
     const QString question = s.dialogs.questions().at(2).text;
@@ -446,26 +447,26 @@ void TestFamilyWindowParts::unitChangeReachesWindow()
     QVERIFY(s.open(path));
     auto *readout = s.analysis->findChild<QLabel *>(QStringLiteral("messMax"));
     QVERIFY(readout);
-    QTRY_VERIFY(readout->text().contains(QStringLiteral("℃")));
+    TV_TRY_VERIFY(readout->text().contains(QStringLiteral("℃")));
     auto *bar = s.analysis->findChild<FunScale *>();
     QVERIFY(bar);
 
     // the settings dialog's unit change, as the main window announces it
     CF::SRTE_UnitTemp(QStringLiteral("℉"));
     emit s.window.updateSettingParm();
-    QTRY_VERIFY2(readout->text().contains(QStringLiteral("℉")), qPrintable(readout->text()));
-    QTRY_VERIFY2(!labelTexts(bar).contains(QStringLiteral("℃")), qPrintable(labelTexts(bar)));
+    TV_TRY_VERIFY2(readout->text().contains(QStringLiteral("℉")), qPrintable(readout->text()));
+    TV_TRY_VERIFY2(!labelTexts(bar).contains(QStringLiteral("℃")), qPrintable(labelTexts(bar)));
 
     // the PDF report states its values in the new unit
     const QString report = m_album + QStringLiteral("/report.pdf");
     s.dialogs.answerText(report);
     s.click("exportM");
-    QTRY_VERIFY(QFileInfo::exists(report));
+    TV_TRY_VERIFY(QFileInfo::exists(report));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), report, QStringLiteral("-")});
-    if (!text.waitForStarted())
+    if (!text.waitForStarted(TestLimit::ms()))
         QFAIL("poppler-utils (pdftotext) are needed: scripts/install-deps.sh");
-    QVERIFY(text.waitForFinished());
+    QVERIFY(text.waitForFinished(TestLimit::ms()));
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(words.contains(QStringLiteral("℉")), qPrintable(words));
     QVERIFY2(!words.contains(QStringLiteral("℃")), qPrintable(words));
@@ -512,7 +513,7 @@ void TestFamilyWindowParts::reportRightAfterOpening()
     {
         PageSession s;
         QVERIFY(s.open(path));
-        QTRY_VERIFY(!s.view()->getBgImg().isNull());
+        TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
         exportBoth(s, QStringLiteral("drawn"));
     }
     const QByteArray csv = readBytes(m_album + QStringLiteral("/drawn.csv"));
@@ -618,7 +619,7 @@ void TestFamilyWindowParts::restoreShowsThermalPicture()
     QVERIFY(model && model->family);
     QCOMPARE(QString::fromLatin1(model->family), family);
     GraphicsView *view = s.view();
-    QTRY_VERIFY(!view->getBgImg().isNull());
+    TV_TRY_VERIFY(!view->getBgImg().isNull());
     // the thermal picture once rendering has settled
     QTest::qWait(400);
     const QImage thermal = view->getBgImg();
@@ -626,10 +627,10 @@ void TestFamilyWindowParts::restoreShowsThermalPicture()
     auto *modeButton = s.analysis->findChild<QAbstractButton *>(entry);
     QVERIFY(modeButton);
     QTest::mouseClick(modeButton, Qt::LeftButton, {}, modeButton->rect().center());
-    QTRY_VERIFY(view->getBgImg() != thermal);
+    TV_TRY_VERIFY(view->getBgImg() != thermal);
 
     s.click("recoverM");
-    QTRY_VERIFY2(view->getBgImg() == thermal, "the picture of the mode left stays after Restore");
+    TV_TRY_VERIFY2(view->getBgImg() == thermal, "the picture of the mode left stays after Restore");
     auto *thermalEntry =
         s.analysis->findChild<QAbstractButton *>(QStringLiteral("imageHot"));
     QVERIFY(thermalEntry);
@@ -650,7 +651,7 @@ void TestFamilyWindowParts::superResolutionOneClickOnePreview()
     const QString path = albumFile(QStringLiteral("IMG_20240104_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     auto *flow = s.analysis->findChild<SuperResolutionFlow *>();
     QVERIFY(flow);
     int runs = 0;
@@ -663,7 +664,7 @@ void TestFamilyWindowParts::superResolutionOneClickOnePreview()
     QVERIFY(previews.isValid());
 
     s.click("superBtn");
-    QTRY_COMPARE(previews.count(), 1);
+    TV_TRY_COMPARE(previews.count(), 1);
     QTest::qWait(100);
     QCOMPARE(previews.count(), 1);
     QCOMPARE(runs, 1);
@@ -684,7 +685,7 @@ void TestFamilyWindowParts::superResolutionWithoutGpuAsksNothing()
     const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     auto *flow = s.analysis->findChild<SuperResolutionFlow *>();
     QVERIFY(flow);
 
@@ -720,14 +721,14 @@ void TestFamilyWindowParts::pairsOnlyOfPresentTools()
     PageSession s;
     QVERIFY(s.open(path));
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(toolList->count(), 2);
+    TV_TRY_COMPARE(toolList->count(), 2);
     QCOMPARE(rowNames(s.diffList()), rows);
 
     // saved as shown, and shown so again
     s.click("saveM");
     QVERIFY(s.reload(path));
     auto *reloaded = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(reloaded->count(), 2);
+    TV_TRY_COMPARE(reloaded->count(), 2);
     QCOMPARE(rowNames(s.diffList()), rows);
 }
 
@@ -756,7 +757,7 @@ void TestFamilyWindowParts::saveWithoutEditKeepsToolGeometry()
     PageSession s;
     QVERIFY(s.open(path));
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(toolList->count(), tools.size());
+    TV_TRY_COMPARE(toolList->count(), tools.size());
 
     s.click("saveM");
     const auto stored = facts->storedTools(path);
@@ -777,7 +778,7 @@ void TestFamilyWindowParts::obranoDrawnLineIsSavedWhereDrawn()
     const QString path = albumFile(QStringLiteral("IMG_20240108_101010") + obrano->suffix(), obrano->file());
     PageSession s;
     QVERIFY(s.open(path));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     s.analysis->toolPanel()->toolMenuClicked(ToolPanelController::LineKind);
     QWidget *overlay = nullptr;
     for (QWidget *w : s.view()->findChildren<QWidget *>())
@@ -795,7 +796,7 @@ void TestFamilyWindowParts::obranoDrawnLineIsSavedWhereDrawn()
     send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(toolList->count(), 1);
+    TV_TRY_COMPARE(toolList->count(), 1);
     QList<SendTempToolInfo> drawn;
     s.view()->saveAllTempToolInfo(drawn);
     QCOMPARE(drawn.size(), 1);
@@ -807,7 +808,7 @@ void TestFamilyWindowParts::obranoDrawnLineIsSavedWhereDrawn()
     QCOMPARE(obrano->storedTools(path).value(QStringLiteral("L1")), expected);
     QVERIFY(s.reload(path));
     auto *reloaded = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(reloaded->count(), 1);
+    TV_TRY_COMPARE(reloaded->count(), 1);
     s.click("saveM");
     QCOMPARE(obrano->storedTools(path).value(QStringLiteral("L1")), expected);
 }
@@ -875,7 +876,7 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
     PageSession s;
     QVERIFY(s.open(path));
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(toolList->count(), tools.size());
+    TV_TRY_COMPARE(toolList->count(), tools.size());
 
     struct Text
     {
@@ -905,7 +906,7 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
     };
     // four names, and a reading beside each point and at each area's
     // maximum and minimum
-    QTRY_COMPARE(shownTexts().size(), 4 + 2 + 2 + 2);
+    TV_TRY_COMPARE(shownTexts().size(), 4 + 2 + 2 + 2);
     shoot(&s.window, QStringLiteral("labels-") + QLatin1String(QTest::currentDataTag()));
 
     const QVector<Text> texts = shownTexts();
@@ -983,7 +984,7 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools()
     QVERIFY(s.open(path));
     QCOMPARE(s.view()->getSceneRect().size(), QSizeF(scene));
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(toolList->count(), tools.size());
+    TV_TRY_COMPARE(toolList->count(), tools.size());
 
     // a value beside the point and at each other tool's hottest and coldest
     // spot, with their marks; the frame's markers as the family shows them;
@@ -992,7 +993,7 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools()
     // two looks a poll apart agree
     valuecover::SceneTexts shown;
     valuecover::SceneTexts before;
-    QTRY_VERIFY2((before = shown, shown = valuecover::collect(s.view()->scene()),
+    TV_TRY_VERIFY2((before = shown, shown = valuecover::collect(s.view()->scene()),
                   shown.values.size() == 1 + 2 * 5 && shown.names.size() == 6 && shown.marks.size() >= 1 + 2 * 5
                       && valuecover::samePlaces(before, shown)),
                  qPrintable(QStringLiteral("%1 values, %2 names, %3 marks")
@@ -1009,7 +1010,7 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools()
     const QString report = m_album + QStringLiteral("/values.pdf");
     s.dialogs.answerText(report);
     s.click("exportM");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 30000);
+    TV_TRY_VERIFY(QFileInfo::exists(report));
     QVERIFY(!PdfReadback::pictures(report).isEmpty());
     const valuecover::SceneTexts reported = valuecover::collect(s.view()->scene());
     for (const auto &list : {qMakePair(&shown.values, &reported.values), qMakePair(&shown.names, &reported.names),
@@ -1040,7 +1041,7 @@ void TestFamilyWindowParts::slotsAreConnectedOnceWhenBuilt()
     MessageCatcher messages;
     PageSession s;
     QVERIFY(s.open(path));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     const QStringList unmatched = messages.containing(QStringLiteral("connectSlotsByName"));
     QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join(QLatin1Char('\n'))));
 }
@@ -1067,7 +1068,7 @@ void TestFamilyWindowParts::missingVisiblePictureIsSaid()
     ShotLanguage language;
     PageSession s;
     QVERIFY(s.open(path));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     auto *place = s.analysis->findChild<ClickLabel *>(QStringLiteral("vimgLabel"));
     QVERIFY(place);
     QLabel *words = nullptr;
@@ -1095,7 +1096,7 @@ void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid()
     ShotLanguage language;
     PageSession s;
     QVERIFY(s.open(path));
-    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(!s.view()->getBgImg().isNull());
     auto *visibleEntry = s.analysis->findChild<QAbstractButton *>(QStringLiteral("imageWhite"));
     QVERIFY(visibleEntry);
     if (!visibleEntry->isEnabled())
@@ -1103,7 +1104,7 @@ void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid()
     const auto note = [&s] { return s.view()->findChild<QLabel *>(QStringLiteral("noVisibleNote")); };
     QVERIFY(!note() || !note()->isVisible());
     QTest::mouseClick(visibleEntry, Qt::LeftButton, {}, visibleEntry->rect().center());
-    QTRY_VERIFY(note() && note()->isVisible());
+    TV_TRY_VERIFY(note() && note()->isVisible());
     QCOMPARE(note()->text(), QCoreApplication::translate("AnalysisWindowBase", "此文件不含可见光图像"));
     QVERIFY(s.view()->rect().contains(note()->geometry()));
     // no mark is drawn over its words
@@ -1116,7 +1117,7 @@ void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid()
     auto *thermalEntry = s.analysis->findChild<QAbstractButton *>(QStringLiteral("imageHot"));
     QVERIFY(thermalEntry);
     QTest::mouseClick(thermalEntry, Qt::LeftButton, {}, thermalEntry->rect().center());
-    QTRY_VERIFY(!note()->isVisible());
+    TV_TRY_VERIFY(!note()->isVisible());
 }
 
 QTEST_MAIN(TestFamilyWindowParts)

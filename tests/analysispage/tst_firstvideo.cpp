@@ -152,7 +152,7 @@ void TestFirstVideo::scanRunsBesideTheWindow()
     KivDudavez window;
     window.resize(1366, 768);
     AnalysisPageDriver page(&window, &dialogs);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     QVERIFY(!QFile::exists(m_scanning));
 
     // the GUI thread's turns, counted by a timer of its own

@@ -10,6 +10,7 @@
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
@@ -96,7 +97,7 @@ void TestFiskelRoad::fiskelPictureIsDrawnSavedAndReloaded()
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     window.tabBar()->selectTabwidget(2);
     auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
     QVERIFY(page);
@@ -113,7 +114,7 @@ void TestFiskelRoad::fiskelPictureIsDrawnSavedAndReloaded()
 
     // rendered on request into the 240 x 320 view
     GraphicsView *view = analysis->thermalView();
-    QTRY_COMPARE(view->getBgImg().size(), QSize(240, 320));
+    TV_TRY_COMPARE(view->getBgImg().size(), QSize(240, 320));
 
     // a rectangle drawn with the tool panel
     analysis->toolPanel()->toolMenuClicked(ToolPanelController::RectKind);
@@ -127,7 +128,7 @@ void TestFiskelRoad::fiskelPictureIsDrawnSavedAndReloaded()
     sendMouse(overlay, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     sendMouse(overlay, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     auto *tools = analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(tools->count(), 1);
+    TV_TRY_COMPARE(tools->count(), 1);
     QCOMPARE(tools->item(0)->data(NameRole).toString(), QStringLiteral("R1"));
 
     QCoreApplication::processEvents();
@@ -150,7 +151,7 @@ void TestFiskelRoad::fiskelPictureIsDrawnSavedAndReloaded()
     QVERIFY(reloaded);
     QVERIFY(reloaded != analysis || reloaded->objectName() != QString());
     auto *reloadedTools = reloaded->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(reloadedTools->count(), 1);
+    TV_TRY_COMPARE(reloadedTools->count(), 1);
     QCOMPARE(reloadedTools->item(0)->data(NameRole).toString(), QStringLiteral("R1"));
 }
 
@@ -167,7 +168,7 @@ void TestFiskelRoad::fiskelVideoOpensInVideoMode()
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     window.tabBar()->selectTabwidget(2);
     auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
     auto *list = page->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
@@ -195,7 +196,7 @@ void TestFiskelRoad::upperCaseSuffixOpensAsPicture()
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     window.tabBar()->selectTabwidget(2);
     auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
     auto *list = page->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));

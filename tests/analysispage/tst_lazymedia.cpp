@@ -13,6 +13,7 @@
 
 #include "analysispagedriver.h"
 #include "analysiswindowfamilies.h"
+#include "trywait.h"
 
 #include "camerafilebuilder.h"
 #include "familyphotos.h"
@@ -74,7 +75,7 @@ struct PageSession
     {
         window.resize(1366, 768);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!TestLimit::windowExposed(&window))
             return false;
         driver = new AnalysisPageDriver(&window, &dialogs);
         if (!driver->page() || !driver->addFile(path))
@@ -182,7 +183,7 @@ void TestLazyMedia::missingMediaModuleIsSaid()
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("curTime"))->text(), QString());
         // the whole message, every line of it, within the bar
         {
-            QTRY_VERIFY(failure->isVisible());
+            TV_TRY_VERIFY(failure->isVisible());
             QCoreApplication::processEvents();
             QVERIFY2(failure->heightForWidth(failure->width()) <= failure->height(),
                      qPrintable(QStringLiteral("%1 needs %2 of %3").arg(failure->width())
@@ -200,11 +201,11 @@ void TestLazyMedia::missingMediaModuleIsSaid()
         QVERIFY(s.open(path));
         auto *player = s.window.findChild<VoicePlayer *>(QStringLiteral("voiceMedackWidget"));
         QVERIFY(player);
-        QTRY_VERIFY(player->isEnabled());
+        TV_TRY_VERIFY(player->isEnabled());
         const int before = s.dialogs.questions().size();
         s.dialogs.answerButton(QMessageBox::Ok);
         player->findChild<QAbstractButton *>(QStringLiteral("playBtn"))->click();
-        QTRY_COMPARE(s.dialogs.questions().size(), before + 1);
+        TV_TRY_COMPARE(s.dialogs.questions().size(), before + 1);
         QCOMPARE(s.dialogs.questions().last().text,
                  QStringLiteral("Die Medienkomponente fehlt; die Sprachnotiz kann nicht abgespielt werden"));
 
@@ -213,7 +214,7 @@ void TestLazyMedia::missingMediaModuleIsSaid()
         QVERIFY(recorder && recorder->isEnabled());
         s.dialogs.answerButton(QMessageBox::Ok);
         recorder->findChild<QAbstractButton *>(QStringLiteral("recordBtn"))->click();
-        QTRY_COMPARE(s.dialogs.questions().size(), before + 2);
+        TV_TRY_COMPARE(s.dialogs.questions().size(), before + 2);
         QCOMPARE(s.dialogs.questions().last().text,
                  QStringLiteral("Die Medienkomponente fehlt; es kann nicht aufgenommen werden"));
     }

@@ -12,6 +12,7 @@
 #include "analysispagedriver.h"
 #include "familysample.h"
 #include "fileopencounter.h"
+#include "trywait.h"
 
 #include "analysiswindowfamilies.h"
 #include "camerafilebuilder.h"
@@ -92,7 +93,7 @@ void TestLoadOnce::windowReadsItsFileOnce()
     KivDudavez main;
     main.resize(1366, 768);
     AnalysisPageDriver page(&main, &dialogs);
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(TestLimit::windowExposed(&main));
     auto *stack = page.page()->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QVERIFY(stack);
     OpenCounter opens(path);
@@ -112,7 +113,7 @@ void TestLoadOnce::windowReadsItsFileOnce()
         // GUI thread: wait for it, so that its open is counted, once
         auto *list = page.page()->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
         QVERIFY(list);
-        QTRY_COMPARE(list->tilePicturesPending(), 0);
+        TV_TRY_COMPARE(list->tilePicturesPending(), 0);
         QCOMPARE(opens.take(), 2);
     } else {
         QCOMPARE(opens.take(), 1);

@@ -10,6 +10,7 @@
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "lorvanfilebuilder.h"
 
@@ -113,7 +114,7 @@ void TestLorvanRoad::lorvanPhotoIsDrawnSavedAndReloaded()
     KivDudavez window;
     window.resize(1366, 768);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     ImgAnalysisLorvan *analysis = openOnPage(window, dialogs, path);
     QVERIFY(analysis);
     auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
@@ -123,7 +124,7 @@ void TestLorvanRoad::lorvanPhotoIsDrawnSavedAndReloaded()
     // the page shows this window: its render timer runs and paints the view
     QVERIFY(analysis->isRenderTimerActive());
     GraphicsView *view = analysis->thermalView();
-    QTRY_COMPARE(view->getBgImg().size(), QSize(240, 320));
+    TV_TRY_COMPARE(view->getBgImg().size(), QSize(240, 320));
     QCOMPARE(analysis->getAnalysisFileInfo()->notes, QStringLiteral("boiler"));
 
     analysis->toolPanel()->toolMenuClicked(ToolPanelController::RectKind);
@@ -136,9 +137,9 @@ void TestLorvanRoad::lorvanPhotoIsDrawnSavedAndReloaded()
     sendMouse(overlay, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     sendMouse(overlay, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     auto *tools = analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(tools->count(), 1);
+    TV_TRY_COMPARE(tools->count(), 1);
     QCOMPARE(tools->item(0)->data(NameRole).toString(), QStringLiteral("R1"));
-    QTRY_VERIFY(!tools->item(0)->data(NameRole + 2).toString().isEmpty());
+    TV_TRY_VERIFY(!tools->item(0)->data(NameRole + 2).toString().isEmpty());
 
     QCoreApplication::processEvents();
     const QString shot = QDir::tempPath() + QStringLiteral("/thermview-lorvan.png");
@@ -162,7 +163,7 @@ void TestLorvanRoad::lorvanPhotoIsDrawnSavedAndReloaded()
     auto *reloaded = qobject_cast<ImgAnalysisLorvan *>(stack->currentWidget());
     QVERIFY(reloaded);
     auto *reloadedTools = reloaded->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(reloadedTools->count(), 1);
+    TV_TRY_COMPARE(reloadedTools->count(), 1);
     QCOMPARE(reloadedTools->item(0)->data(NameRole).toString(), QStringLiteral("R1"));
 }
 
@@ -192,10 +193,10 @@ void TestLorvanRoad::filesWithoutJsonOrVisiblePictureOpen()
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     ImgAnalysisLorvan *analysis = openOnPage(window, dialogs, path);
     QVERIFY(analysis);
-    QTRY_COMPARE(analysis->thermalView()->getBgImg().size(), QSize(240, 320));
+    TV_TRY_COMPARE(analysis->thermalView()->getBgImg().size(), QSize(240, 320));
     QCOMPARE(analysis->imageMenu()->isEnabled(), modesOffered);
     QCOMPARE(analysis->currentRecord().onlyIrImg, !modesOffered);
     if (!withJson) {

@@ -14,6 +14,7 @@
 #include "multiimage/mimgcsvreport.h"
 #include "multiimage/mimgreports.h"
 #include "multiimage/simginfo.h"
+#include "trywait.h"
 
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
@@ -433,7 +434,7 @@ void TestOneFigure::windowReportsAndPageThreeAgree()
     if (tool.isEmpty()) {
         // the readouts the report copies
         QLabel *label = pageIndex == 0 ? parts.maxLabel : parts.minLabel;
-        QTRY_COMPARE(label->text(), maxText + CU::tempUnitSymbol(TEMP_UNIT_C));
+        TV_TRY_COMPARE(label->text(), maxText + CU::tempUnitSymbol(TEMP_UNIT_C));
         const ReportData report = reportOf(window);
         QCOMPARE(pageIndex == 0 ? report.maxText : report.minText, label->text());
         QCOMPARE(dialogs.questions().size(), 0);
@@ -448,11 +449,11 @@ void TestOneFigure::windowReportsAndPageThreeAgree()
     QCOMPARE(tools.size(), 1);
     QCOMPARE(tools.at(0).toolName, tool);
     // the tool rows the report copies
-    QTRY_VERIFY(window->toolPanel()->readings().contains(tool));
+    TV_TRY_VERIFY(window->toolPanel()->readings().contains(tool));
     const QVector<ToolItemInfo> rows = reportOf(window).tools;
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).name, tool);
-    QTRY_COMPARE(reportOf(window).tools.at(0).maxText, maxText);
+    TV_TRY_COMPARE(reportOf(window).tools.at(0).maxText, maxText);
     QCOMPARE(shownRow(window, tool).maxText, maxText);
     if (!avgText.isEmpty()) {
         QCOMPARE(reportOf(window).tools.at(0).avgText, avgText);
@@ -602,9 +603,9 @@ void TestOneFigure::everyModelAndToolKind()
     QVERIFY(window);
     const ToolPanelController::Parts &parts = window->toolPanel()->parts();
     if (tool.isEmpty())
-        QTRY_COMPARE(parts.maxLabel->text(), readoutText(info.values[0], TEMP_UNIT_C));
+        TV_TRY_COMPARE(parts.maxLabel->text(), readoutText(info.values[0], TEMP_UNIT_C));
     else
-        QTRY_VERIFY(window->toolPanel()->readings().contains(tool));
+        TV_TRY_VERIFY(window->toolPanel()->readings().contains(tool));
 
     // page 3 through its own page: the table its CSV report writes
     MImgAnalysisWidget pageThree;
@@ -619,7 +620,7 @@ void TestOneFigure::everyModelAndToolKind()
         emit page.updateSettingParm();
         pageThree.updateSettingParm();
         const sw_temp_units unit = CU::TempuintStrToEnum(unitText);
-        QTRY_COMPARE(window->toolPanel()->tempUnit(), unit);
+        TV_TRY_COMPARE(window->toolPanel()->tempUnit(), unit);
         const QStringList csv = csvFields(pageThree);
         QCOMPARE(csv.size(), 4 + SImgInfo::ValueCount);
         const auto inCsv = [&](int index) {
@@ -629,7 +630,7 @@ void TestOneFigure::everyModelAndToolKind()
         };
         const ReportData report = reportOf(window);
         if (tool.isEmpty()) {
-            QTRY_COMPARE(parts.maxLabel->text(), readoutText(info.values[0], unit));
+            TV_TRY_COMPARE(parts.maxLabel->text(), readoutText(info.values[0], unit));
             QCOMPARE(parts.minLabel->text(), readoutText(info.values[1], unit));
             QCOMPARE(parts.centreLabel->text(), readoutText(info.values[2], unit));
             QCOMPARE(report.maxText, parts.maxLabel->text());
@@ -646,7 +647,7 @@ void TestOneFigure::everyModelAndToolKind()
         const QString maxFigure = figureText(info.values[size_t(pageIndex)], unit);
         const QString minFigure = point ? maxFigure : figureText(info.values[size_t(pageIndex + 1)], unit);
         const QString avgFigure = point ? maxFigure : figureText(info.values[size_t(pageIndex + 2)], unit);
-        QTRY_COMPARE(shownRow(window, tool).maxText, maxFigure);
+        TV_TRY_COMPARE(shownRow(window, tool).maxText, maxFigure);
         QCOMPARE(shownRow(window, tool).minText, minFigure);
         QCOMPARE(shownRow(window, tool).avgText, avgFigure);
         const QVector<ToolItemInfo> rows = reportOf(window).tools;
@@ -704,7 +705,7 @@ void TestOneFigure::videoReadoutsHaveNoValueInEveryUnit()
     for (const QString &unit : {QStringLiteral("℉"), QStringLiteral("K"), QStringLiteral("℃")}) {
         CF::SRTE_UnitTemp(unit);
         emit page.updateSettingParm();
-        QTRY_COMPARE(window->toolPanel()->tempUnit(), CU::TempuintStrToEnum(unit));
+        TV_TRY_COMPARE(window->toolPanel()->tempUnit(), CU::TempuintStrToEnum(unit));
         for (QLabel *label : {parts.centreLabel, parts.maxLabel, parts.minLabel})
             QCOMPARE(label->text(), QStringLiteral("--"));
         const ReportData report = reportOf(window);

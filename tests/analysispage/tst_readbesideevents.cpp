@@ -14,6 +14,7 @@
 #include "familysample.h"
 #include "fileopencounter.h"
 #include "guiticks.h"
+#include "trywait.h"
 
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
@@ -61,7 +62,7 @@ void closeInStep(bool starting)
     g_closing = nullptr;
     QElapsedTimer clock;
     clock.start();
-    while (!g_closeHandled.load() && clock.elapsed() < 60000)
+    while (!g_closeHandled.load() && clock.elapsed() < TestLimit::ms())
         QThread::msleep(1);
     g_closeTimedOut = !g_closeHandled.load();
 }
@@ -140,7 +141,7 @@ void TestReadBesideEvents::windowReadsBesideEvents()
     KivDudavez main;
     main.resize(1366, 768);
     AnalysisPageDriver page(&main, &dialogs);
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(TestLimit::windowExposed(&main));
     auto *stack = page.page()->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QVERIFY(stack);
     OpenCounter opens(path);
@@ -201,7 +202,7 @@ void TestReadBesideEvents::mainWindowClosesMeanwhile()
     KivDudavez main;
     main.resize(1366, 768);
     AnalysisPageDriver page(&main, &dialogs);
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(TestLimit::windowExposed(&main));
     auto *stack = page.page()->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QVERIFY(stack);
     CloseSeen closeSeen;

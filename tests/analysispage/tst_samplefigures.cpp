@@ -11,6 +11,7 @@
 #include "multiimage/mimganalysiswidget.h"
 #include "multiimage/mimgmanager.h"
 #include "multiimage/simginfo.h"
+#include "trywait.h"
 
 #include "analysispagedriver.h"
 #include "pagefigures.h"
@@ -121,10 +122,10 @@ void TestSampleFigures::everySampleReadsAlikeOnBothPages()
     QVERIFY2(!tools.isEmpty(), "every sample photo carries tools");
     const ToolPanelController::Parts &parts = window->toolPanel()->parts();
     for (const SendTempToolInfo &tool : qAsConst(tools))
-        QTRY_VERIFY(window->toolPanel()->readings().contains(tool.toolName));
+        TV_TRY_VERIFY(window->toolPanel()->readings().contains(tool.toolName));
 
     // the frame's readouts
-    QTRY_VERIFY(parts.maxLabel->text() != QLatin1String("--"));
+    TV_TRY_VERIFY(parts.maxLabel->text() != QLatin1String("--"));
     QCOMPARE(parts.maxLabel->text(), readoutText(info.values[0], TEMP_UNIT_C));
     QCOMPARE(parts.minLabel->text(), readoutText(info.values[1], TEMP_UNIT_C));
     QCOMPARE(parts.centreLabel->text(), readoutText(info.values[2], TEMP_UNIT_C));
@@ -139,7 +140,7 @@ void TestSampleFigures::everySampleReadsAlikeOnBothPages()
         const QString maxFigure = figureText(info.values[size_t(index)], TEMP_UNIT_C);
         const QString minFigure = point ? maxFigure : figureText(info.values[size_t(index + 1)], TEMP_UNIT_C);
         const QString avgFigure = point ? maxFigure : figureText(info.values[size_t(index + 2)], TEMP_UNIT_C);
-        QTRY_COMPARE(shownRow(window, name).maxText, maxFigure);
+        TV_TRY_COMPARE(shownRow(window, name).maxText, maxFigure);
         const ToolItemInfo row = shownRow(window, name);
         QCOMPARE(row.name, name);
         QVERIFY2(row.maxText != QLatin1String("--"), qPrintable(name));

@@ -8,6 +8,7 @@
 #include "analysispagedriver.h"
 #include "analysis/analysiswidget.h"
 #include "shell/kivdudavez.h"
+#include "trywait.h"
 
 #include "analysiswindowfamilies.h"
 #include "familytestfacts.h"
@@ -126,7 +127,7 @@ void TestSaveAsOntoItself::saveAsOntoTheOpenedFile()
     AnalysisPageSession s;
     QVERIFY(s.open(opened));
     QVERIFY(drawRectangle(s.analysis));
-    QTRY_VERIFY(s.analysis->hasUnsavedChanges());
+    TV_TRY_VERIFY(s.analysis->hasUnsavedChanges());
     const int asked = s.dialogs.questions().size();
     s.saveAsOnto(savedAs);
     // the file name, then the replacement, which names the file

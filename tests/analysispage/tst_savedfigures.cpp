@@ -16,6 +16,7 @@
 #include "familytestfacts.h"
 #include "lorvanfilebuilder.h"
 #include "testfiles.h"
+#include "trywait.h"
 
 #include <analysiswindowbase.h>
 #include <graphicsview.h>
@@ -149,7 +150,7 @@ void TestSavedFigures::saveAndCompare(const QString &path, int toolCount, const 
     const int devType = s.page->objectRecord(s.page->currentObjectIndex())->devType;
     SImgInfo original;
     QVERIFY(MImgFileReader::readImageResults(path, &original, devType));
-    QTRY_VERIFY(allMeasured(s.view(), toolCount));
+    TV_TRY_VERIFY(allMeasured(s.view(), toolCount));
     if (how == QLatin1String("edit then save")) {
         auto *transparency = s.analysis->findChild<QSpinBox *>(QStringLiteral("messFusionV"));
         QVERIFY(transparency);

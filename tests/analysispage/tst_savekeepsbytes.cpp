@@ -16,6 +16,7 @@
 #include "multiimage/simginfo.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "analysiswindowfamilies.h"
 #include "factsparts.h"
@@ -270,11 +271,11 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes()
     QVERIFY(s.open(path));
     auto *tools = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     QVERIFY(tools);
-    QTRY_VERIFY(tools->count() > 0);
+    TV_TRY_VERIFY(tools->count() > 0);
     // the save writes the picture the view shows
     auto *view = s.analysis->findChild<GraphicsView *>();
     QVERIFY(view);
-    QTRY_VERIFY(!view->getBgImg().isNull());
+    TV_TRY_VERIFY(!view->getBgImg().isNull());
     s.clickSave();
     QVERIFY2(QFileInfo(path).lastModified().date().year() > 2020, "the save wrote nothing");
     const QByteArray saved = readBytes(path);
@@ -371,7 +372,7 @@ void TestSaveKeepsBytes::obranoFusionValuesAreRead()
     QCOMPARE(slider->value(), sliderPercent);
     auto *view = s.analysis->findChild<GraphicsView *>();
     QVERIFY(view);
-    QTRY_VERIFY(!view->getBgImg().isNull());
+    TV_TRY_VERIFY(!view->getBgImg().isNull());
     const int asked = s.dialogs.questions().size();
     s.clickSave();
     QCOMPARE(s.dialogs.questions().size(), asked);
@@ -418,7 +419,7 @@ void TestSaveKeepsBytes::saveRightAfterOpening()
     QVERIFY(again.open(path));
     auto *tools = again.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     QVERIFY(tools);
-    QTRY_VERIFY(tools->count() > 0);
+    TV_TRY_VERIFY(tools->count() > 0);
 }
 
 void TestSaveKeepsBytes::saveTwiceWritesSameBytes_data()
@@ -438,7 +439,7 @@ void TestSaveKeepsBytes::saveTwiceWritesSameBytes()
     QVERIFY(s.open(path));
     auto *view = s.analysis->findChild<GraphicsView *>();
     QVERIFY(view);
-    QTRY_VERIFY(!view->getBgImg().isNull());
+    TV_TRY_VERIFY(!view->getBgImg().isNull());
     // the saved picture carries the tools' values: both saves after the
     // readings of every tool are in (a save clicked before them draws fewer)
     const auto everyToolRead = [view] {
@@ -447,7 +448,7 @@ void TestSaveKeepsBytes::saveTwiceWritesSameBytes()
         return std::all_of(tools.cbegin(), tools.cend(),
                            [](const SendTempToolInfo &t) { return std::isfinite(t.maxTemp); });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(everyToolRead(), 60000);
+    TV_TRY_VERIFY(everyToolRead());
     const int asked = s.dialogs.questions().size();
     s.clickSave();
     const QByteArray first = readBytes(path);
@@ -488,7 +489,7 @@ void TestSaveKeepsBytes::saveBeforeReadingsCarriesThem()
         return std::all_of(tools.cbegin(), tools.cend(),
                            [](const SendTempToolInfo &t) { return std::isfinite(t.maxTemp); });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(everyToolRead(), 60000);
+    TV_TRY_VERIFY(everyToolRead());
     s.clickSave();
     QCOMPARE(s.dialogs.questions().size(), asked);
     const QByteArray second = readBytes(path);
@@ -512,10 +513,10 @@ void TestSaveKeepsBytes::movedToolGetsItsNewPlace()
     QVERIFY(s.open(path));
     auto *tools = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     QVERIFY(tools);
-    QTRY_COMPARE(tools->count(), 4);
+    TV_TRY_COMPARE(tools->count(), 4);
     auto *view = s.analysis->findChild<GraphicsView *>();
     QVERIFY(view);
-    QTRY_VERIFY(!view->getBgImg().isNull());
+    TV_TRY_VERIFY(!view->getBgImg().isNull());
 
     // R3, stored at (40, 50, 60, 70) in slot 2, dragged by its middle
     const QPoint from = view->mapFromScene(QPointF(70, 85));
@@ -556,7 +557,7 @@ void TestSaveKeepsBytes::lorvanRecordComesBack()
     QVERIFY(s.open(path));
     auto *tools = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     QVERIFY(tools);
-    QTRY_VERIFY(tools->count() > 0);
+    TV_TRY_VERIFY(tools->count() > 0);
     s.clickSave();
     QVERIFY2(QFileInfo(path).lastModified().date().year() > 2020, "the save wrote nothing");
 
@@ -698,7 +699,7 @@ void TestSaveKeepsBytes::lorvanToolWithoutReadingSavesNoValue()
         QVERIFY(s.open(path));
         auto *view = s.analysis->findChild<GraphicsView *>();
         QVERIFY(view);
-        QTRY_VERIFY(!view->getBgImg().isNull());
+        TV_TRY_VERIFY(!view->getBgImg().isNull());
         QList<SendTempToolInfo> before;
         view->saveAllTempToolInfo(before);
         QCOMPARE(before.size(), 1);
@@ -718,7 +719,7 @@ void TestSaveKeepsBytes::lorvanToolWithoutReadingSavesNoValue()
         QVERIFY(s.open(path));
         auto *view = s.analysis->findChild<GraphicsView *>();
         QVERIFY(view);
-        QTRY_VERIFY(!view->getBgImg().isNull());
+        TV_TRY_VERIFY(!view->getBgImg().isNull());
         s.clickSave();
     }
     checkNoValue("after a save without an edit");

@@ -7,6 +7,7 @@
 
 #include "analysispagedriver.h"
 #include "modelphoto.h"
+#include "trywait.h"
 
 #include <analysiswindowfamilies.h>
 #include <analysiswindowregistry.h>
@@ -89,7 +90,7 @@ GraphicsView *TestSaveWaitsForPicture::open(AnalysisPageDriver *page, const QStr
 {
     page->mainWindow()->resize(1366, 768);
     page->showPage();
-    if (!QTest::qWaitForWindowExposed(page->mainWindow()) || !page->addFile(path) || !page->currentWindow())
+    if (!TestLimit::windowExposed(page->mainWindow()) || !page->addFile(path) || !page->currentWindow())
         return nullptr;
     return page->currentWindow()->findChild<GraphicsView *>();
 }

@@ -7,6 +7,7 @@
 
 #include "analysispagedriver.h"
 #include "camerafilebuilder.h"
+#include "trywait.h"
 
 #include <analysiswindowadapter.h>
 #include <camerafileerror.h>
@@ -129,7 +130,7 @@ void TestTaveloModels::modelsDifferAsTheirRowsSay()
                                         photo(model, frame, meters, 0));
     QVERIFY(automatic);
     GraphicsView *view = automatic->thermalView();
-    QTRY_VERIFY(!view->getBgImg().isNull());
+    TV_TRY_VERIFY(!view->getBgImg().isNull());
     const QImage automaticPicture = view->getBgImg();
     QCOMPARE(automaticPicture.size(), QSize(640, 480));
     QVERIFY2(colourCount(automaticPicture) > 16, "the frame was not drawn");
@@ -140,7 +141,7 @@ void TestTaveloModels::modelsDifferAsTheirRowsSay()
                                            photo(model, frame, meters, 1));
     QVERIFY(proportional);
     QVERIFY(proportional != automatic);
-    QTRY_VERIFY(!proportional->thermalView()->getBgImg().isNull());
+    TV_TRY_VERIFY(!proportional->thermalView()->getBgImg().isNull());
     QCOMPARE(proportional->thermalView()->getBgImg() == automaticPicture, !automaticScale);
 
     // the value-text entry, the fusion box and the meters

@@ -1,5 +1,6 @@
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysiswidget.h"
+#include "trywait.h"
 
 #include "cameradrivebuilder.h"
 #include "camerafilebuilder.h"
@@ -70,7 +71,7 @@ public:
     {
         page->resize(1280, 720);
         page->show();
-        if (!QTest::qWaitForWindowExposed(page))
+        if (!TestLimit::windowExposed(page))
             return false;
         auto *list = page->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
         if (!list)
@@ -162,7 +163,7 @@ private slots:
         AnalysisWidget page;
         QVERIFY(tiles.watch(&page));
         page.findChild<QToolButton *>(QStringLiteral("addImgButton"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(tiles.count() > 0, 60000);
+        TV_TRY_VERIFY(tiles.count() > 0);
         QCOMPARE(page.objectCount(), 1);
         QCOMPARE(tiles.count(), 1);
         QVERIFY(!tiles.madeOn(QThread::currentThread()));
@@ -184,7 +185,7 @@ private slots:
         AnalysisWidget page;
         QVERIFY(tiles.watch(&page));
         page.findChild<QToolButton *>(QStringLiteral("addImgButton"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(tiles.count() > 0, 60000);
+        TV_TRY_VERIFY(tiles.count() > 0);
         QCOMPARE(page.objectCount(), 1);
         QCOMPARE(tiles.count(), 1);
         QVERIFY(!tiles.madeOn(QThread::currentThread()));
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(tiles.firstFrame().size(), QSize(160, 120));
         // The tile shows it once it has come.
         auto *list = page.findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
-        QTRY_COMPARE_WITH_TIMEOUT(list->tilePicturesPending(), 0, 60000);
+        TV_TRY_COMPARE(list->tilePicturesPending(), 0);
     }
 
     // A 2 GB camera file is refused by the probe, with a message, before any
@@ -211,7 +212,7 @@ private slots:
         AnalysisWidget page;
         QVERIFY(tiles.watch(&page));
         page.findChild<QToolButton *>(QStringLiteral("addImgButton"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(dialogs.questions().size() >= 2, 60000);
+        TV_TRY_VERIFY(dialogs.questions().size() >= 2);
         QCOMPARE(dialogs.questions().at(1).kind, ScriptedDialogProvider::Kind::MessageBox);
         QCOMPARE(page.objectCount(), 0);
         QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 // the trash takes files again, the same save puts the old ones there whole.
 
 #include "analysispagedriver.h"
+#include "trywait.h"
 
 #include "analysiswindowfamilies.h"
 #include "familytestfacts.h"
@@ -160,7 +161,7 @@ void TestTrashRefuses::nothingReplacedWhenTheTrashRefuses()
 
     AnalysisPageSession s;
     QVERIFY(s.open(source));
-    QTRY_VERIFY(save == Save::SaveAsVideo || !s.view()->getBgImg().isNull());
+    TV_TRY_VERIFY(save == Save::SaveAsVideo || !s.view()->getBgImg().isNull());
     const QMap<QString, QByteArray> trashBefore = trashContents();
     const QString refusedPath = QFileInfo(refused).absoluteFilePath();
     FileDoor::setTrashRefusal([refuses, refusedPath](const QString &path) {

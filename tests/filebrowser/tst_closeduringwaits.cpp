@@ -10,6 +10,7 @@
 // A folder button clicked while the page waits is not taken and shows it.
 
 #include "filebrowser/adbcamerasource.h"
+#include "trywait.h"
 #include "filebrowser/adbfiledownload.h"
 #include "filebrowser/cameradrives.h"
 #include "multiimage/mimganalysiswidget.h"
@@ -157,8 +158,7 @@ int programChild(const QString &kind, const QString &how, const QString &folder)
         AdbPellamLink *link = adbLinkTo(camera, adb);
         page->adbCamera().setLink(link);
         page->drives().refreshAsked();
-        if (!QTest::qWaitFor([link, page] { return link->isThumbnailReady() && !page->activity().isBusy(); },
-                             60000))
+        if (!QTest::qWaitFor([link, page] { return link->isThumbnailReady() && !page->activity().isBusy(); }, TestLimit::ms()))
             return 6;
         page->tiles().selectAll();
     }
@@ -193,7 +193,7 @@ int programChild(const QString &kind, const QString &how, const QString &folder)
         if (!session.openFolder(QStringLiteral("set1")))
             return 6;
         FileBrowseListWidget *list = page->fileList();
-        if (!QTest::qWaitFor([page, list] { return !page->activity().isBusy() && list->fileCount() > 0; }, 120000))
+        if (!QTest::qWaitFor([page, list] { return !page->activity().isBusy() && list->fileCount() > 0; }, TestLimit::ms()))
             return 7;
         QObject::connect(&open, &QTimer::timeout, [&] {
             if (page->activity().isBusy() && page->fileList()->fileCount() > 1000)

@@ -5,6 +5,7 @@
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/imagesys.h"
 #include "filebrowser/thumbnailloader.h"
+#include "trywait.h"
 
 #include "../support/childend.h"
 #include "adbcamerahome.h"
@@ -91,7 +92,7 @@ int adbCameraChild()
     page->drives().refreshAsked();
     ThumbnailLoader *loader = page->fileList()->thumbnailLoader();
     page->fileList()->viewport()->update();
-    if (!waitFor([loader] { return loader->decodeCount() >= 2; }, 60000))
+    if (!waitFor([loader] { return loader->decodeCount() >= 2; }, TestLimit::ms()))
         return 4;
     say("closing");
     page->close();
@@ -146,7 +147,7 @@ int adbDownloadChild(const QString &folder)
     KivPellamFileRequest *request = link->request();
     page->adbCamera().setLink(link);
     page->drives().refreshAsked();
-    if (!waitFor([link] { return link->isThumbnailReady(); }, 60000))
+    if (!waitFor([link] { return link->isThumbnailReady(); }, TestLimit::ms()))
         return 4;
 
     camera.stallNextReplyAfter(1 << 20);
@@ -155,7 +156,7 @@ int adbDownloadChild(const QString &folder)
                      [&received](int, qint64 bytes, qint64) { received = bytes; });
     if (!request->downloadFiles({{0, QStringLiteral("P.jpg")}}, folder))
         return 5;
-    if (!waitFor([&received] { return received > 0; }, 60000))
+    if (!waitFor([&received] { return received > 0; }, TestLimit::ms()))
         return 6;
     qputenv("FAKEADB_MODE", "devhang");
     request->refreshSerials();

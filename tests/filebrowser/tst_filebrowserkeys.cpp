@@ -16,6 +16,7 @@
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 #include "shell/windowfit.h"
+#include "trywait.h"
 
 #include "fakeblockdevices.h"
 #include "filebrowsersession.h"
@@ -148,13 +149,13 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     if (size.isValid())
         window.resize(size);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
     QVERIFY(browser);
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy(), 30000);
+    TV_TRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->activity().isBusy());
 
     window.tabBar()->selectTabwidget(0);
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     browser->pcFolders().reload();
     QAbstractButton *thousands = nullptr;
     for (QAbstractButton *button : browser->pcFolders().group()->buttons()) {
@@ -163,11 +164,11 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
     }
     QVERIFY(thousands);
     thousands->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
+    TV_TRY_VERIFY(!browser->activity().isBusy());
     QVERIFY(browser->tiles().count() < m_count);
     FileBrowseListWidget *list = browser->fileList();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(TestLimit::windowActive(&window));
     if (fromRightEnd) {
         // a user picks a tile first: the last of the first row
         int pick = 0;
@@ -177,11 +178,11 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
         QVERIFY(pick > 0);
         const QRect tile = list->visualRect(list->model()->index(pick, 0));
         input.click(list->viewport()->mapToGlobal(tile.center()));
-        QTRY_COMPARE(list->currentIndex().row(), pick);
+        TV_TRY_COMPARE(list->currentIndex().row(), pick);
     } else {
         list->setFocus();
     }
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    TV_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     PressCounter counter;
     list->installEventFilter(&counter);
 
@@ -202,7 +203,7 @@ void TestFileBrowserKeys::heldKeyPagesToTheLastTile()
         }
     }
     input.release(XInput::Key(key));
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
+    TV_TRY_VERIFY(!browser->activity().isBusy());
     QTest::qWait(100);
     list->removeEventFilter(&counter);
     qInfo("%d presses reached the list, %d of them repeats; %d tiles, current tile %d", counter.presses,

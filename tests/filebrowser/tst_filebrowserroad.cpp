@@ -17,6 +17,7 @@
 #include "shell/hotplugmatcher.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "cameradrivebuilder.h"
 #include "camerafilebuilder.h"
@@ -117,7 +118,7 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
     QVERIFY(browser->folderTree()->isEmpty());
 
     window.tabBar()->selectTabwidget(2);
-    QTRY_COMPARE(window.currentPageIndex(), 2);
+    TV_TRY_COMPARE(window.currentPageIndex(), 2);
 
     // The camera is plugged in: its disk, then its volume.
     devices.addMount("/dev/sdb1", mountPoint);
@@ -131,9 +132,9 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
     volume.volumeRoot = mountPoint;
     window.handleHotplugEvent(volume);
 
-    QTRY_COMPARE(window.currentPageIndex(), 0);
-    QTRY_COMPARE(browser->fileList()->fileCount(), 1);
-    QTRY_VERIFY(!browser->activity().isBusy());
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
+    TV_TRY_COMPARE(browser->fileList()->fileCount(), 1);
+    TV_TRY_VERIFY(!browser->activity().isBusy());
     QCOMPARE(browser->folderTree()->groupCount(), 1);
     QCOMPARE(browser->folderTree()->item(0)->title(), QStringLiteral("KivVestro(%1/)").arg(mountPoint));
     QCOMPARE(browser->currentFolder(), mountPoint + QStringLiteral("/DCIM/"));
@@ -147,10 +148,10 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
     // that the system reports as a double click.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, tile.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, tile.center());
-    QTRY_COMPARE(window.currentPageIndex(), 2);
-    QTRY_COMPARE(analysis->objectCount(), 1);
+    TV_TRY_COMPARE(window.currentPageIndex(), 2);
+    TV_TRY_COMPARE(analysis->objectCount(), 1);
     QCOMPARE(analysis->objectRecord(0)->filePath, photo);
-    QTRY_VERIFY(analysis->objectRecord(0)->isLoaded);
+    TV_TRY_VERIFY(analysis->objectRecord(0)->isLoaded);
     QCOMPARE(dialogs.questions().size(), 0);
 
     // Another page wrote into the camera's folder: back on the file browser
@@ -158,10 +159,10 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
     drive.addRaw(QStringLiteral("IMG_20200913_130000.jpg"), analysableFile());
     window.toSaveFileDir(mountPoint + QStringLiteral("/DCIM/"));
     window.tabBar()->selectTabwidget(0);
-    QTRY_COMPARE(browser->fileList()->fileCount(), 2);
+    TV_TRY_COMPARE(browser->fileList()->fileCount(), 2);
     QVERIFY(window.changedFolders().isEmpty());
     window.tabBar()->selectTabwidget(2);
-    QTRY_COMPARE(window.currentPageIndex(), 2);
+    TV_TRY_COMPARE(window.currentPageIndex(), 2);
 
     // The camera is removed: the browser rescans without switching pages.
     devices.clearMounts();
@@ -174,7 +175,7 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
     gone.kind = HotplugEvent::VolumeRemoval;
     gone.volumeRoot = mountPoint;
     window.handleHotplugEvent(gone);
-    QTRY_VERIFY(browser->folderTree()->isEmpty());
+    TV_TRY_VERIFY(browser->folderTree()->isEmpty());
     QCOMPARE(window.currentPageIndex(), 2);
 }
 
@@ -208,7 +209,7 @@ void TestFileBrowserRoad::cameraEntryKeepsItsName()
     KivDudavez &window = *session.window;
     ImageSys *browser = session.browser;
     // the camera is there at start
-    QTRY_COMPARE(browser->folderTree()->groupCount(), 1);
+    TV_TRY_COMPARE(browser->folderTree()->groupCount(), 1);
     QCoreApplication::processEvents();
     if (!qEnvironmentVariableIsEmpty("THERMVIEW_SHOTS"))
         window.grab().save(QDir::tempPath() + QStringLiteral("/thermview-devicetree-%1.png").arg(language));
@@ -256,7 +257,7 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
     const int count = 8 * browser->tiles().pageSize() + 3;
     QVERIFY(FileBrowserSession::fillFolder(folder, count));
     QVERIFY(session.openFolder(QStringLiteral("many")));
-    QTRY_VERIFY(!browser->activity().isBusy());
+    TV_TRY_VERIFY(!browser->activity().isBusy());
     QCOMPARE(browser->tiles().count(), browser->tiles().pageSize());
     FileBrowseListWidget *list = session.focusList();
     QVERIFY(list);
@@ -291,7 +292,7 @@ void TestFileBrowserRoad::keysHeldPageToTheLastTile()
         const int value = bar->value();
         press();
         QCoreApplication::processEvents();
-        QTRY_VERIFY(!browser->activity().isBusy());
+        TV_TRY_VERIFY(!browser->activity().isBusy());
         QTest::qWait(20);
         if (list->currentIndex().row() == row && browser->tiles().count() == tiles && bar->value() == value)
             break;
@@ -341,7 +342,7 @@ void TestFileBrowserRoad::keyRepeatPagesThroughThousands()
     const int count = 5000;
     QVERIFY(FileBrowserSession::fillFolder(folder, count));
     QVERIFY(session.openFolder(QStringLiteral("thousands")));
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
+    TV_TRY_VERIFY(!browser->activity().isBusy());
     QVERIFY(browser->tiles().count() < count);
     FileBrowseListWidget *list = session.focusList();
     QVERIFY(list);
@@ -379,7 +380,7 @@ void TestFileBrowserRoad::keyRepeatPagesThroughThousands()
     held = false;
     keyboard.join();
     QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
+    TV_TRY_VERIFY(!browser->activity().isBusy());
     QCoreApplication::processEvents();
 
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
@@ -404,14 +405,14 @@ void TestFileBrowserRoad::endGoesToTheLastTileAtOnce()
     const int count = 5000;
     QVERIFY(FileBrowserSession::fillFolder(folder, count));
     QVERIFY(session.openFolder(QStringLiteral("endkey")));
-    QTRY_VERIFY_WITH_TIMEOUT(!browser->activity().isBusy(), 60000);
+    TV_TRY_VERIFY(!browser->activity().isBusy());
     QVERIFY(browser->tiles().count() < count);
     FileBrowseListWidget *list = session.focusList();
     QVERIFY(list);
 
     QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier));
     QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier));
-    QTRY_VERIFY_WITH_TIMEOUT(browser->tiles().count() == count && !browser->activity().isBusy(), 120000);
+    TV_TRY_VERIFY(browser->tiles().count() == count && !browser->activity().isBusy());
     QCoreApplication::processEvents();
 
     QCOMPARE(list->fileCount(), count);

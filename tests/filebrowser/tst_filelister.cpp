@@ -9,6 +9,7 @@
 #include "filebrowser/thumbnailcache.h"
 #include "filebrowser/thumbnailmaker.h"
 #include "filebrowser/imagesys.h"
+#include "trywait.h"
 
 #include "cameradrivebuilder.h"
 
@@ -287,7 +288,7 @@ void TestFileLister::tilePainting()
     item->thumbnail = thumbnail;
     list.insertItem(0, item);
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(TestLimit::windowExposed(&list));
     const QRect tile = list.visualRect(list.model()->index(0, 0));
     QCOMPARE(tile.size(), QSize(172, 153));
 

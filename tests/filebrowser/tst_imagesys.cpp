@@ -27,6 +27,7 @@
 #include "filebrowser/thumbnailloader.h"
 #include "filebrowser/thumbnailmaker.h"
 #include "shell/kivdudavez.h"
+#include "trywait.h"
 
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
@@ -334,11 +335,11 @@ void TestImageSys::startUpScanLaysNoWaitingBoxOverTheWindow()
 {
     auto page = makePage({});
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(TestLimit::windowExposed(page.get()));
     WaitingBoxWatch boxes;
     page->startupTimerObject()->start(0);
-    QTRY_COMPARE(m_drives->calls(), 1);
-    QTRY_VERIFY(!page->activity().isBusy());
+    TV_TRY_COMPARE(m_drives->calls(), 1);
+    TV_TRY_VERIFY(!page->activity().isBusy());
     QCOMPARE(boxes.shown, 0);
 
     page->drives().refreshAsked();
@@ -362,7 +363,7 @@ void TestImageSys::emptyListSaysWhatToDoAndTheChosenFolderStandsOut()
         QVERIFY(QDir().mkpath(folder));
     auto page = makePage({});
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(TestLimit::windowExposed(page.get()));
     // before anything is chosen: where to start
     QCOMPARE(page->fileList()->placeholderText(),
              QStringLiteral("请在左侧选择相机或电脑文件夹，查看其中的图片和视频"));
@@ -730,11 +731,11 @@ void TestImageSys::requestsDuringAWaitRunOnceAfterwards()
     QCOMPARE(busySeen, 1);
     QCOMPARE(m_drives->calls(), 1);
     // One follow-up scan, never two at once.
-    QTRY_COMPARE(m_drives->calls(), 2);
+    TV_TRY_COMPARE(m_drives->calls(), 2);
     QTest::qWait(20);
     QCOMPARE(m_drives->calls(), 2);
     QCOMPARE(m_drives->maxRunning(), 1);
-    QTRY_VERIFY(!raw->activity().isBusy());
+    TV_TRY_VERIFY(!raw->activity().isBusy());
     QCOMPARE(raw->drives().connectedGroup(), 0);
     QCOMPARE(tileNames(*raw), QStringList{"IMG_1.jpg"});
 }
@@ -925,7 +926,7 @@ void TestImageSys::contextMenus()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_de.qm")));
     QCoreApplication::installTranslator(&translator);
-    QTRY_COMPARE(page->findChild<QLabel *>("devLabel")->text(), QStringLiteral("Geräteverbindung"));
+    TV_TRY_COMPARE(page->findChild<QLabel *>("devLabel")->text(), QStringLiteral("Geräteverbindung"));
     QCOMPARE(page->findChild<QToolButton *>("toolButton_copy")->toolTip(), QStringLiteral("Kopieren"));
     const QStringList texts = [&] {
         QStringList out;
@@ -935,7 +936,7 @@ void TestImageSys::contextMenus()
     }();
     QVERIFY2(texts.contains(QStringLiteral("Kopieren")), qPrintable(texts.join(',')));
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(page->findChild<QLabel *>("devLabel")->text(), QString::fromUtf8("设备连接"));
+    TV_TRY_COMPARE(page->findChild<QLabel *>("devLabel")->text(), QString::fromUtf8("设备连接"));
 }
 
 void TestImageSys::fileOperationsThroughThePage()
@@ -1088,7 +1089,7 @@ void TestImageSys::adbCameraThroughTheRealLink()
     // The camera going away makes the page scan again.
     const int scans = m_drives->calls();
     camera.closeClient();
-    QTRY_COMPARE(m_drives->calls(), scans + 1);
+    TV_TRY_COMPARE(m_drives->calls(), scans + 1);
 
     page.reset();
     QVERIFY(QDir(target).removeRecursively());
@@ -1319,10 +1320,9 @@ void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying()
         // brings a rescan until the page has tried MaxAutoRescans times.
         for (int listing = 1; listing <= 1 + ImageSys::MaxAutoRescans; ++listing) {
             // Listed on this connection: its QR list and its page were asked for.
-            QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy() && m_drives->calls() == scans + listing
+            TV_TRY_VERIFY(!page->activity().isBusy() && m_drives->calls() == scans + listing
                                          && camera.connectionCount() == connections + listing
-                                         && camera.requests().size() == 2 * (connections + listing),
-                                     30000);
+                                         && camera.requests().size() == 2 * (connections + listing));
             QCOMPARE(tileNames(*page), QStringList{"P.jpg"});
             if (whileIdle) {
                 QVERIFY(camera.hasClient());
@@ -1330,9 +1330,9 @@ void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying()
             }
         }
         // Said once, when the page stopped, and no further scan follows.
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs.questions().size(), round + 1, 30000);
+        TV_TRY_COMPARE(dialogs.questions().size(), round + 1);
         QCOMPARE(dialogs.questions().last().text, QStringLiteral("连接已断开!"));
-        QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy() && !camera.hasClient(), 30000);
+        TV_TRY_VERIFY(!page->activity().isBusy() && !camera.hasClient());
         QCoreApplication::processEvents();
         QCOMPARE(m_drives->calls(), scans + 1 + ImageSys::MaxAutoRescans);
         QCOMPARE(camera.connectionCount(), connections + 1 + ImageSys::MaxAutoRescans);
@@ -1544,8 +1544,8 @@ void TestImageSys::adbServerFailureIsSaidWhereAnAdbCameraIs()
     m_drives = std::make_shared<ScriptedDrives>(drives);
     page->drives().setEnumerator(m_drives);
 
-    QTRY_COMPARE(m_drives->calls(), 1);
-    QTRY_VERIFY(!page->activity().isBusy());
+    TV_TRY_COMPARE(m_drives->calls(), 1);
+    TV_TRY_VERIFY(!page->activity().isBusy());
     settle(*page);
     QCOMPARE(dialogs.questions().size(), saidAtStart ? 1 : 0);
 
@@ -1671,7 +1671,7 @@ QStringList TestImageSys::listBigFolder(ImageSys &page, int count)
     // (about 1.4 screens) then needs scrolling.
     page.resize(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
     page.show();
-    if (!QTest::qWaitForWindowExposed(&page))
+    if (!TestLimit::windowExposed(&page))
         return {};
     page.pcFolders().reload();
     if (!pcButton(page, "big"))
@@ -1690,7 +1690,7 @@ void TestImageSys::thumbnailsArriveForTheTilesShown()
     QVERIFY(!paths.isEmpty());
     QCOMPARE(page->tiles().count(), page->tiles().pageSize());
 
-    QTRY_VERIFY(thumbnailsShown(list));
+    TV_TRY_VERIFY(thumbnailsShown(list));
     const QList<int> shown = rowsOnScreen(list);
     QVERIFY(!shown.isEmpty());
     // each tile its own file's picture, the landscape and the portrait one
@@ -1717,11 +1717,11 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
 
     // Through the whole folder a screen at a time, as the user scrolls.
     QScrollBar *bar = list->verticalScrollBar();
-    QTRY_VERIFY(thumbnailsShown(list));
+    TV_TRY_VERIFY(thumbnailsShown(list));
     int steps = 0;
     while (bar->value() < bar->maximum() || page->tiles().count() < count) {
         bar->setValue(qMin(bar->maximum(), bar->value() + list->viewport()->height()));
-        QTRY_VERIFY(thumbnailsShown(list));
+        TV_TRY_VERIFY(thumbnailsShown(list));
         QVERIFY(loader->heldCount() <= capacity);
         QVERIFY(++steps < 10 * count);
     }
@@ -1733,7 +1733,7 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
     // Back at the top the first tiles were long dropped: made again.
     const qint64 before = loader->decodeCount();
     bar->setValue(0);
-    QTRY_VERIFY(thumbnailsShown(list));
+    TV_TRY_VERIFY(thumbnailsShown(list));
     const QList<int> shown = rowsOnScreen(list);
     QVERIFY(shown.contains(0));
     QVERIFY2(loader->decodeCount() - before >= shown.size(),
@@ -1761,7 +1761,7 @@ void TestImageSys::adbThumbnailOfAnySizeIsMadeOffTheGuiThread()
     auto page = makePage({});
     page->resize(800, 600);
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(TestLimit::windowExposed(page.get()));
     FileBrowseListWidget *list = page->fileList();
     QMutex mutex;
     QSet<QThread *> decoders;
@@ -1781,7 +1781,7 @@ void TestImageSys::adbThumbnailOfAnySizeIsMadeOffTheGuiThread()
     // Both tiles get their picture, each within its tile, made by the
     // loader's workers: the GUI thread never decodes one.
     list->viewport()->update();
-    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsShown(list), 60000);
+    TV_TRY_VERIFY(thumbnailsShown(list));
     for (int row = 0; row < 2; ++row) {
         const QImage shown = list->fileModel()->index(row).data(FileObjModel::ThumbnailRole).value<QImage>();
         QVERIFY(shown.width() <= list->thumbnailSize().width());
@@ -1822,9 +1822,9 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
     QCOMPARE(page->tiles().count(), page->tiles().pageSize());
     FileBrowseListWidget *list = page->fileList();
     page->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    QVERIFY(TestLimit::windowActive(page.get()));
     list->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    TV_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
 
     // Keys go where the window system sends them: to the focused widget,
     // queued behind whatever is pending; the wheel's turns to the tiles.
@@ -1856,7 +1856,7 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
         press();
         QCoreApplication::processEvents();
-        QTRY_VERIFY(!page->activity().isBusy());
+        TV_TRY_VERIFY(!page->activity().isBusy());
         QCoreApplication::processEvents();
         if (list->currentIndex().row() == row && page->tiles().count() == tiles && bar->value() == value)
             break;
@@ -1882,7 +1882,7 @@ void TestImageSys::emptySidePanelsSayWhy()
     CF::SRTE_folderPath(emptyAlbum.path());
     auto page = makePage({});
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(TestLimit::windowExposed(page.get()));
     page->drives().refreshAsked();
     page->pcFolders().reload();
     QVERIFY(page->folderTree()->isEmpty());
@@ -1917,12 +1917,12 @@ void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll()
     auto page = makePage({});
     const int count = 3 * page->tiles().pageSize() + 3;
     QCOMPARE(listBigFolder(*page, count).size(), count);
-    QTRY_VERIFY(!page->activity().isBusy());
+    TV_TRY_VERIFY(!page->activity().isBusy());
     const int first = page->tiles().count();
     QCOMPARE(first, page->tiles().pageSize());
     FileBrowseListWidget *list = page->fileList();
     page->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    QVERIFY(TestLimit::windowActive(page.get()));
     list->setFocus();
     {
         MarkWaiting busy(page->activity());
@@ -1936,7 +1936,7 @@ void TestImageSys::keyAtTheLastTilePagesOnWithoutAScroll()
     QCOMPARE(page->tiles().count(), first);
 
     QTest::keyClick(list, Qt::Key(key));
-    QTRY_VERIFY(!page->activity().isBusy());
+    TV_TRY_VERIFY(!page->activity().isBusy());
     if (key == Qt::Key_End) {
         // End brings every page left, and the last tile
         QCOMPARE(page->tiles().count(), count);
@@ -1965,12 +1965,12 @@ void TestImageSys::keyHeldPagesThroughThousandsOfFiles()
     auto page = makePage({});
     const int count = 5000;
     QCOMPARE(listBigFolder(*page, count).size(), count);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 120000);
+    TV_TRY_VERIFY(!page->activity().isBusy());
     FileBrowseListWidget *list = page->fileList();
     page->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    QVERIFY(TestLimit::windowActive(page.get()));
     list->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    TV_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
 
     int presses = 0;
     QTimer repeat;
@@ -1994,7 +1994,7 @@ void TestImageSys::keyHeldPagesThroughThousandsOfFiles()
             }
         }
         repeat.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 60000);
+        TV_TRY_VERIFY(!page->activity().isBusy());
         QTest::qWait(500);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     }
@@ -2028,15 +2028,15 @@ void TestImageSys::endReachedWhileHiddenPagesOnWhenShown()
     pages.addWidget(otherPage);
     pages.resize(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
     pages.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    QVERIFY(TestLimit::windowExposed(&pages));
     const int count = 4 * page->tiles().pageSize() + 3;
     QCOMPARE(listBigFolder(*page, count).size(), count);
     QCOMPARE(page->tiles().count(), page->tiles().pageSize());
     FileBrowseListWidget *list = page->fileList();
     pages.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&pages));
+    QVERIFY(TestLimit::windowActive(&pages));
     list->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    TV_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
 
     const auto pressEnd = [] {
         if (QWidget *target = QApplication::focusWidget()) {
@@ -2061,8 +2061,8 @@ void TestImageSys::endReachedWhileHiddenPagesOnWhenShown()
                 }
             });
     pressEnd();
-    QTRY_VERIFY(switched);
-    QTRY_VERIFY(!page->activity().isBusy());
+    TV_TRY_VERIFY(switched);
+    TV_TRY_VERIFY(!page->activity().isBusy());
     QCoreApplication::processEvents();
     QVERIFY(!page->isVisible());
     const int tiles = page->tiles().count();
@@ -2070,8 +2070,8 @@ void TestImageSys::endReachedWhileHiddenPagesOnWhenShown()
     QCOMPARE(list->currentIndex().row(), tiles - 1);
 
     pages.setCurrentWidget(page.get());
-    QTRY_VERIFY(page->tiles().count() > tiles);
-    QTRY_VERIFY(!page->activity().isBusy());
+    TV_TRY_VERIFY(page->tiles().count() > tiles);
+    TV_TRY_VERIFY(!page->activity().isBusy());
     QCOMPARE(list->fileCount(), page->tiles().count());
     QDir(album() + "/big").removeRecursively();
 }

@@ -1,4 +1,5 @@
 #include "fiskelmenus.h"
+#include "trywait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,7 +77,7 @@ void TestFiskelMenus::hostShowsThePaletteButtonOnly()
     QWidget top;
     auto *host = new MenuAnalysisFiskel(&top);
     top.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    QVERIFY(TestLimit::windowExposed(&top));
     QVERIFY(host->findChild<QToolButton *>(QStringLiteral("menupalette"))->isVisible());
     QVERIFY(!host->findChild<QToolButton *>(QStringLiteral("menuscale"))->isVisible());
     QVERIFY(host->findChild<QMenu *>(QStringLiteral("MenuPaletteFiskelmenu")));
@@ -151,7 +152,7 @@ void TestFiskelMenus::toolStripAndItsDeleteKey()
     QSignalSpy spy(menu, &MenuToolFiskel::toolSignal);
     top.show();
     QApplication::setActiveWindow(&top);
-    QVERIFY(QTest::qWaitForWindowActive(&top));
+    QVERIFY(TestLimit::windowActive(&top));
     entry(menu, "point")->click();
     entry(menu, "rect")->click();
     // through the window, as the platform delivers keys, so shortcuts apply;
@@ -159,7 +160,7 @@ void TestFiskelMenus::toolStripAndItsDeleteKey()
     for (Qt::Key key : {Qt::Key_P, Qt::Key_L, Qt::Key_R, Qt::Key_C})
         QTest::keyClick(top.windowHandle(), key);
     QTest::keyClick(top.windowHandle(), Qt::Key_Delete);
-    QTRY_COMPARE(spy.count(), 3);
+    TV_TRY_COMPARE(spy.count(), 3);
     QTest::qWait(50);
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(0).at(0).value<uchar>(), uchar(0));

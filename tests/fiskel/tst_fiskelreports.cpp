@@ -4,6 +4,7 @@
 #include "fiskelfilebuilder.h"
 #include "imganalysisfiskel.h"
 #include "pdfreadback.h"
+#include "trywait.h"
 
 #include <camerafileerror.h>
 #include <cf.h>
@@ -93,7 +94,7 @@ std::unique_ptr<ImgAnalysisFiskel> TestFiskelReports::open(const QString &name)
     // the tools measured and the picture shown before anything is exported
     auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     auto measured = [&] { return tools->count() == 3 && !tools->item(2)->data(Qt::UserRole + 2).toString().isEmpty(); };
-    if (!QTest::qWaitFor(measured) || !QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }))
+    if (!QTest::qWaitFor(measured, TestLimit::ms()) || !QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }, TestLimit::ms()))
         return nullptr;
     return window;
 }

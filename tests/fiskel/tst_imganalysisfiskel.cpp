@@ -8,6 +8,7 @@
 #include "imageanalysisthreadfiskel.h"
 #include "imganalysisfiskel.h"
 #include "toolpanelcontroller.h"
+#include "trywait.h"
 
 #include <cf.h>
 #include <graphicsview.h>
@@ -102,7 +103,7 @@ void TestImgAnalysisFiskel::pictureOpensAndRenders()
     QVERIFY(!window.isVideo());
     QVERIFY(window.isWorkerStarted());
     QVERIFY(!window.isRenderTimerActive());
-    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    TV_TRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
     QVERIFY(dialogs.questions().isEmpty());
 
     QFile align(window.getAlginSettingPath());
@@ -111,7 +112,7 @@ void TestImgAnalysisFiskel::pictureOpensAndRenders()
 
     // the file's tools in the list (the foreign letter skipped), its mode and fusion
     auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(tools->count(), 3);   // rows come with the first readings
+    TV_TRY_COMPARE(tools->count(), 3);   // rows come with the first readings
     QCOMPARE(window.currentRecord().getImageMode(), 3);
     QCOMPARE(window.fuseValue(), 37);
     QCOMPARE(window.currentRecord().getScaleMode(), 0);
@@ -156,7 +157,7 @@ void TestImgAnalysisFiskel::pipModeShowsTheVisiblePictureAroundTheInset()
     window.resize(1062, 720);
     QVERIFY(window.loadImageAnalysis(path, KivDevType(devType)));
     QCOMPARE(window.currentRecord().getImageMode(), 3);
-    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    TV_TRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
     const QImage shown = window.thermalView()->getBgImg();
     // the file's frame (40, 60, 120, 160): the inset is (44, 64, 112, 152)
     QCOMPARE(window.pipInset(), QRect(44, 64, 112, 152));
@@ -206,7 +207,7 @@ void TestImgAnalysisFiskel::saveWritesWholeFileAndReloads()
         ImgAnalysisFiskel window;
         window.setObjectName(QStringLiteral("fiskel1"));
         QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
-        QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+        TV_TRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
         window.colorMenuClicked(5);
         window.imgMenuClicked(0);
         window.updateNotes(QStringLiteral("fiskel1"), QStringLiteral("north wall"));
@@ -227,7 +228,7 @@ void TestImgAnalysisFiskel::saveWritesWholeFileAndReloads()
     QVERIFY(again.loadImageAnalysis(path, KivDevType(10)));
     QCOMPARE(again.currentRecord().getColorIndex(), 5);
 
-    QTRY_COMPARE(again.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"))->count(), 3);
+    TV_TRY_COMPARE(again.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"))->count(), 3);
 }
 
 // Two saves without an edit, then a new window: every tool and reading is
@@ -260,7 +261,7 @@ void TestImgAnalysisFiskel::savesWithoutEditsKeepToolsPairsAndReadings()
     for (QByteArray &bytes : saved) {
         ImgAnalysisFiskel window;
         QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
-        QTRY_COMPARE(window.toolPanel()->readings().size(), 3);
+        TV_TRY_COMPARE(window.toolPanel()->readings().size(), 3);
         if (before.isEmpty())
             before = state(window, &pairsBefore);
         QVERIFY(window.saveImgFile(path, false));
@@ -290,7 +291,7 @@ void TestImgAnalysisFiskel::savesWithoutEditsKeepToolsPairsAndReadings()
 
     ImgAnalysisFiskel again;
     QVERIFY(again.loadImageAnalysis(path, KivDevType(9)));
-    QTRY_COMPARE(again.toolPanel()->readings().size(), 3);
+    TV_TRY_COMPARE(again.toolPanel()->readings().size(), 3);
     QStringList pairsAfter;
     const QMap<QString, ToolReading> after = state(again, &pairsAfter);
     QCOMPARE(pairsAfter, pairsBefore);
@@ -333,7 +334,7 @@ void TestImgAnalysisFiskel::photoWithoutVisiblePictureOpens()
     ImgAnalysisFiskel window;
     QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
     QCOMPARE(dialogs.questions().size(), 0);
-    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    TV_TRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
     for (int mode = 0; mode <= 3; ++mode)
         window.imgMenuClicked(mode);
     QVERIFY(window.saveImgFile(path, false));
@@ -395,7 +396,7 @@ void TestImgAnalysisFiskel::restoreBringsBackTheFileState()
     ImgAnalysisFiskel window;
     QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
     auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(tools->count(), 3);
+    TV_TRY_COMPARE(tools->count(), 3);
     const ImageInfoRecord loaded = window.loadedRecord();
     auto *centre = window.findChild<QAbstractButton *>(QStringLiteral("centreTem"));
     QCOMPARE(centre->isChecked(), loaded.isShowCenter());
@@ -414,7 +415,7 @@ void TestImgAnalysisFiskel::restoreBringsBackTheFileState()
     QCOMPARE(window.currentRecord().getEmissivity(), loaded.getEmissivity());
     QCOMPARE(window.currentRecord().getImageMode(), 3);
     QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("returnM"))->isEnabled());
-    QTRY_COMPARE(tools->count(), 3);
+    TV_TRY_COMPARE(tools->count(), 3);
     QCOMPARE(dialogs.questions().size(), 0);
 }
 
@@ -424,7 +425,7 @@ void TestImgAnalysisFiskel::settingsChangeClosesTheAlignmentAndShowsTheNewUnit()
     ImgAnalysisFiskel window;
     window.resize(1062, 720);
     QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
-    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    TV_TRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
     auto *adjust = window.findChild<QPushButton *>(QStringLiteral("fuseAdjustButton"));
     adjust->click();
     QVERIFY(adjust->isChecked());
@@ -449,7 +450,7 @@ void TestImgAnalysisFiskel::languageChangeLeavesDrawingAndKeepsTheValues()
     ImgAnalysisFiskel window;
     QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
     auto *maxLabel = window.findChild<QLabel *>(QStringLiteral("messMax"));
-    QTRY_VERIFY(!maxLabel->text().isEmpty());
+    TV_TRY_VERIFY(!maxLabel->text().isEmpty());
     const QString maxText = maxLabel->text();
     window.toolMenuClicked(3);
     auto *hint = window.findChild<QLabel *>(QStringLiteral("hintLabel"));
@@ -483,7 +484,7 @@ void TestImgAnalysisFiskel::videoPageKeepsTheAspectRatio()
     QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
     window.resize(1062, 720);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     auto *page = window.findChild<QWidget *>(QStringLiteral("videoWidget"));
     page->resize(area);
     QCOMPARE(window.findChild<QWidget *>(QStringLiteral("displayWidget"))->geometry(), display);
@@ -507,7 +508,7 @@ void TestImgAnalysisFiskel::hintBarSitsUnderThePicture()
     window.resize(1062, 720);
     QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     auto *bar = window.findChild<QWidget *>(QStringLiteral("hintBar"));
     QCOMPARE(bar->height(), 30);
     const QRect viewRect(window.thermalView()->mapTo(&window, QPoint(0, 0)), window.thermalView()->size());
@@ -552,7 +553,7 @@ void TestImgAnalysisFiskel::movedAlignmentIsSaved()
             QVERIFY(window.thermalView()->getBgImg().isNull());
             adjust->click();
         }
-        QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+        TV_TRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
         if (!openBeforeFirstPicture)
             adjust->click();
         auto *mix = window.findChild<TMixAdjustWidget *>();

@@ -1,4 +1,5 @@
 #include "superresolutionflow.h"
+#include "trywait.h"
 
 #include <graphicsview.h>
 #include <kitclock.h>
@@ -69,14 +70,14 @@ void TestSuperResolutionFlow::gpuFailureAsksThenCpuAndLaterStraightToCpu()
     QVERIFY(!flow.usesGpu());
     QVERIFY(button.isEnabled());
     QCOMPARE(ready.count(), 0);   // announced a moment later
-    QVERIFY(ready.wait(1000));
+    QVERIFY(ready.wait(TestLimit::ms()));
     QCOMPARE(ready.at(0).at(0).value<QImage>().size(), QSize(960, 1280));
     QCOMPARE(ready.at(0).at(1).toString(), QStringLiteral("/album/a.jpg"));
     QCOMPARE(n.gpu, 1);
     QCOMPARE(n.cpu, 1);
 
     flow.run(QStringLiteral("/album/a.jpg"));
-    QVERIFY(ready.wait(1000));
+    QVERIFY(ready.wait(TestLimit::ms()));
     QCOMPARE(dialogs.questions().size(), 1);   // not asked again
     QCOMPARE(n.gpu, 1);
     QCOMPARE(n.cpu, 2);
@@ -132,7 +133,7 @@ void TestSuperResolutionFlow::gpuSuccessNeverAsks()
     flow.setServices(enlarge(&n.gpu), enlarge(&n.cpu));
     QSignalSpy ready(&flow, &SuperResolutionFlow::superImageReady);
     flow.run(QStringLiteral("x.jpg"));
-    QVERIFY(ready.wait(1000));
+    QVERIFY(ready.wait(TestLimit::ms()));
     QVERIFY(dialogs.questions().isEmpty());
     QVERIFY(flow.usesGpu());
     QCOMPARE(n.cpu, 0);
@@ -160,7 +161,7 @@ void TestSuperResolutionFlow::viewKeepsItsScaledPictureAcrossARun()
     flow.setServices(enlarge(&n.gpu), enlarge(&n.cpu));
     QSignalSpy ready(&flow, &SuperResolutionFlow::superImageReady);
     flow.run(QStringLiteral("x.jpg"));
-    QVERIFY(ready.wait(1000));
+    QVERIFY(ready.wait(TestLimit::ms()));
     view.grab();
     QCOMPARE(view.getShowImg().cacheKey(), shown.cacheKey());
 

@@ -1,4 +1,5 @@
 #include "funscale.h"
+#include "trywait.h"
 
 #include "rawproc.h"
 
@@ -31,7 +32,7 @@ struct Bar
     {
         scale->resize(size);
         scale->show();
-        if (!QTest::qWaitForWindowExposed(scale.get()))
+        if (!TestLimit::windowExposed(scale.get()))
             qFatal("bar not exposed");
         limits.clear();
     }

@@ -1,15 +1,17 @@
 #include "hotplugmatcher.h"
 #include "hotplugtable.h"
 #include "kitclock.h"
+#include "trywait.h"
 #include "udevhotplugsource.h"
 
 #include <kivdevicetable.h>
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -379,11 +381,11 @@ void TestHotplug::sourceWithoutMonitorStillWatchesVolumes()
 
     // A drive mounted later is seen all the same, and its unmounting too.
     platform->roots << QStringLiteral("/media/cam");
-    QTRY_COMPARE(events.count(), 1);
+    TV_TRY_COMPARE(events.count(), 1);
     QCOMPARE(events.at(0).at(0).value<HotplugEvent>().kind, HotplugEvent::VolumeArrival);
     QCOMPARE(events.at(0).at(0).value<HotplugEvent>().volumeRoot, QStringLiteral("/media/cam"));
     platform->roots.removeAll(QStringLiteral("/media/cam"));
-    QTRY_COMPARE(events.count(), 2);
+    TV_TRY_COMPARE(events.count(), 2);
     QCOMPARE(events.at(1).at(0).value<HotplugEvent>().kind, HotplugEvent::VolumeRemoval);
 
     source.stop();
@@ -438,7 +440,7 @@ void TestHotplug::sourceReportsDevicesAndVolumes()
                                          {QStringLiteral("ID_MODEL_ID"), QStringLiteral("b01")},
                                          {QStringLiteral("ID_SERIAL_SHORT"), QStringLiteral("S1")}};
     platform->report(QStringLiteral("add"), QStringLiteral("usb"), QStringLiteral("usb_device"), camera);
-    QTRY_COMPARE(events.count(), 1);
+    TV_TRY_COMPARE(events.count(), 1);
     QCOMPARE(eventAt(0).kind, HotplugEvent::DeviceArrival);
     QCOMPARE(eventAt(0).devicePath, QStringLiteral("USB#VID_AB12&PID_0B01#S1"));
 
@@ -448,18 +450,18 @@ void TestHotplug::sourceReportsDevicesAndVolumes()
                      {{QStringLiteral("ID_BUS"), QStringLiteral("ata")}});
     platform->report(QStringLiteral("remove"), QStringLiteral("usb"), QStringLiteral("usb_device"),
                      {{QStringLiteral("PRODUCT"), QStringLiteral("ab12/b01/100")}});
-    QTRY_COMPARE(events.count(), 2);
+    TV_TRY_COMPARE(events.count(), 2);
     QCOMPARE(eventAt(1).kind, HotplugEvent::DeviceRemoval);
     QCOMPARE(eventAt(1).devicePath, QStringLiteral("USB#VID_AB12&PID_0B01#"));
     QVERIFY(platform->queue.isEmpty());
 
     // a volume mounted and unmounted, seen by the periodic check
     platform->roots << QStringLiteral("/media/cam");
-    QTRY_COMPARE(events.count(), 3);
+    TV_TRY_COMPARE(events.count(), 3);
     QCOMPARE(eventAt(2).kind, HotplugEvent::VolumeArrival);
     QCOMPARE(eventAt(2).volumeRoot, QStringLiteral("/media/cam"));
     platform->roots.removeAll(QStringLiteral("/media/cam"));
-    QTRY_COMPARE(events.count(), 4);
+    TV_TRY_COMPARE(events.count(), 4);
     QCOMPARE(eventAt(3).kind, HotplugEvent::VolumeRemoval);
     QCOMPARE(eventAt(3).volumeRoot, QStringLiteral("/media/cam"));
     QTest::qWait(20);
@@ -476,8 +478,15 @@ void TestHotplug::sourceReportsDevicesAndVolumes()
 
 // With the kernel's mount table watched, volumes are re-read when the kernel
 // flags a mount and never on a timer: an idle program stays asleep.
+// The table watched is one of the test's own: the test thread moves into a
+// mount namespace of its own, private both ways, so the mounts of the
+// machine's other programs (a desktop's automounter, another test run) never
+// show in it, and the test's mount never shows outside.
 void TestHotplug::watchedMountTableIsNotPolled()
 {
+    if (::unshare(CLONE_NEWNS) != 0)
+        QSKIP(qPrintable(QStringLiteral("a mount table of the test's own needs root: %1").arg(qt_error_string(errno))));
+    QVERIFY2(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0, qPrintable(qt_error_string(errno)));
     QTemporaryDir mountPoint;
     QVERIFY(mountPoint.isValid());
     KitClock::ScopedTimeScale instant(0);   // a periodic check would run every 50 ms
@@ -493,11 +502,10 @@ void TestHotplug::watchedMountTableIsNotPolled()
     QTest::qWait(300);
     QCOMPARE(events.count(), 0);   // nobody looked
 
-    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                    QStringLiteral("none"), mountPoint.path()}) != 0)
-        QSKIP("mounting a tmpfs needs root");
-    QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
-    QTRY_COMPARE(events.count(), 1);
+    const QByteArray point = QFile::encodeName(mountPoint.path());
+    QVERIFY2(::mount("none", point.constData(), "tmpfs", 0, nullptr) == 0, qPrintable(qt_error_string(errno)));
+    QVERIFY2(::umount(point.constData()) == 0, qPrintable(qt_error_string(errno)));
+    TV_TRY_COMPARE(events.count(), 1);
     QCOMPARE(events.at(0).at(0).value<HotplugEvent>().kind, HotplugEvent::VolumeArrival);
     QCOMPARE(events.at(0).at(0).value<HotplugEvent>().volumeRoot, QStringLiteral("/media/cam"));
     source.stop();

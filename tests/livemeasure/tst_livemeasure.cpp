@@ -11,6 +11,7 @@
 #include "live/usb/usbcommand.h"
 #include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
+#include "trywait.h"
 
 #include "camerasimulator.h"
 #include "livepagetest.h"
@@ -39,8 +40,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kWaitMs = 60000;
 
 // Stops a worker's thread at the end of a test, also when a check failed.
 struct ThreadStopper
@@ -218,7 +217,7 @@ private slots:
         tool.polygon = rectPolygon(-1, -1, 4, 3); // every pixel strictly inside
         QMetaObject::invokeMethod(&worker, "allTemperatureCalculate",
                                   Q_ARG(QVector<SendTempToolInfo>, QVector<SendTempToolInfo>{tool}));
-        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, kWaitMs);
+        TV_TRY_COMPARE(results.size(), 1);
         QCOMPARE(computedOn, &thread);
         const QVector<SendTempToolResult> out = results.at(0);
         QCOMPARE(out.size(), 1);
@@ -259,7 +258,7 @@ private slots:
         // A point outside the frame covers no pixel: the presets come back.
         QMetaObject::invokeMethod(&worker, "temperatureCalculate", Q_ARG(int, 0), Q_ARG(int, 7),
                                   Q_ARG(QPolygonF, QPolygonF({QPointF(40, 40)})));
-        QTRY_COMPARE_WITH_TIMEOUT(one.size(), 1, kWaitMs);
+        TV_TRY_COMPARE(one.size(), 1);
         const QVariantList args = one.at(0);
         QCOMPARE(args.at(1).toInt(), 7);
         QCOMPARE(args.at(2).toPoint(), QPoint(-1, -1));
@@ -410,7 +409,7 @@ private slots:
         list.delCurrentSelectTempTool(QStringLiteral("P5"));
         QCOMPARE(diffs.count(), 6);
         QCOMPARE(list.diffPending(), false);
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs.questions().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dialogs.questions().size(), 1);
         QCOMPARE(dialogs.questions().at(0).title, QStringLiteral("对比"));
         QCOMPARE(dialogs.questions().at(0).text, QStringLiteral("超出对比数目!"));
     }
@@ -678,7 +677,7 @@ private slots:
         QCOMPARE(shutter->isEnabled(), false);
         QCOMPARE(photo->isEnabled(), false);
         QCOMPARE(m_sim->commandCount(UsbCommand::shutter()), before + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(shutter->isEnabled(), true, kWaitMs);
+        TV_TRY_COMPARE(shutter->isEnabled(), true);
         QCOMPARE(photo->isEnabled(), true);
     }
 
@@ -691,9 +690,8 @@ private slots:
         const QRect area = view->mapFromScene(view->getSceneRect()).boundingRect();
         view->addTempToolView(3, QPolygonF(QVector<QPointF>{QPointF(area.topLeft() + QPoint(2, 2)),
                                             QPointF(area.bottomRight() - QPoint(2, 2))}));
-        QTRY_VERIFY_WITH_TIMEOUT(page->toolList()->toolItem(QStringLiteral("R1")) != nullptr, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(roleText(page->toolList()->toolItem(QStringLiteral("R1")), 258) != QString(),
-                                 kWaitMs);
+        TV_TRY_VERIFY(page->toolList()->toolItem(QStringLiteral("R1")) != nullptr);
+        TV_TRY_VERIFY(roleText(page->toolList()->toolItem(QStringLiteral("R1")), 258) != QString());
         page->connection()->disconnectDevice();
         QCOMPARE(page->toolList()->toolMap().size(), 0);
     }

@@ -14,6 +14,7 @@
 #include "live/uvccamerabackend.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "camerasimulator.h"
 #include "connectbutton.h"
@@ -36,9 +37,6 @@
 #include <QtTest>
 
 namespace {
-
-// Generous limit for waits on the reader thread; CI may have two cores.
-constexpr int kWaitMs = 60000;
 
 UsbDeviceId bulkId(int type)
 {
@@ -283,7 +281,7 @@ private slots:
         RtAnalysis page;
         page.resize(1366, 700);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(TestLimit::windowExposed(&page));
         QLabel *hint = page.noCameraHint();
         QVERIFY(hint);
         QVERIFY(hint->isVisible());
@@ -296,7 +294,7 @@ private slots:
         // in the middle of the picture area, its text whole
         QCOMPARE(hint->parentWidget(), page.graphicsView()->parentWidget());
         const QRect area = hint->parentWidget()->rect();
-        QTRY_VERIFY(qAbs(hint->geometry().center().x() - area.center().x()) <= 1);
+        TV_TRY_VERIFY(qAbs(hint->geometry().center().x() - area.center().x()) <= 1);
         QVERIFY(area.contains(hint->geometry()));
         QVERIFY(hint->height() >= hint->heightForWidth(hint->width()));
         if (qEnvironmentVariableIsSet("LIVE_SCREENSHOT")) {
@@ -347,10 +345,10 @@ private slots:
             window.resize(windowSize);
         window.tabBar()->selectTabwidget(1);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         // the window keeps the size asked for
         if (windowSize.isValid())
-            QTRY_COMPARE(window.size(), windowSize);
+            TV_TRY_COMPARE(window.size(), windowSize);
         RtAnalysis *page = window.findChild<RtAnalysis *>();
         QVERIFY(page);
         // For a screenshot the message runs at its real pace.
@@ -440,8 +438,8 @@ private slots:
         QCOMPARE(m_sim->commandCount("Kiv_cmdsys:init"), 1);
 
         // The third and last frame is what the view shows.
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim->framesSent(), 3, kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(rgbBytes(page.graphicsView()->getBgImg()), m_sim->framePicture(3), kWaitMs);
+        TV_TRY_COMPARE(m_sim->framesSent(), 3);
+        TV_TRY_COMPARE(rgbBytes(page.graphicsView()->getBgImg()), m_sim->framePicture(3));
 
         // The controls of a connected bulk camera are usable.
         QCOMPARE(page.findChild<RtFunScale *>(QStringLiteral("funScale"))->isHidden(), false);
@@ -561,7 +559,7 @@ private slots:
         const int opens = m_sim->openCount();
         connectDevice(page, 0);
         QCOMPARE(m_sim->openCount(), opens);
-        QTRY_COMPARE_WITH_TIMEOUT(page.canConnectDevice(), true, kWaitMs);
+        TV_TRY_COMPARE(page.canConnectDevice(), true);
     }
 
     void anotherReplyIsNotTakenForTheInitReply()
@@ -583,7 +581,7 @@ private slots:
         page.connection()->refresh(true);
         connectDevice(page, 0);
         QCOMPARE(page.connection()->isConnected(), true);
-        QTRY_VERIFY_WITH_TIMEOUT(!page.graphicsView()->getBgImg().isNull(), kWaitMs);
+        TV_TRY_VERIFY(!page.graphicsView()->getBgImg().isNull());
 
         page.connection()->disconnectDevice();
         QCOMPARE(page.connection()->isConnected(), false);
@@ -606,7 +604,7 @@ private slots:
 
         m_sim->setDevices({});
         m_sim->unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(page.connection()->isConnected(), false, kWaitMs);
+        TV_TRY_COMPARE(page.connection()->isConnected(), false);
         QCOMPARE(RtState::devType(), -1);
         QCOMPARE(page.usbControl()->isReaderStopped(), true);
         QCOMPARE(buttonTexts(page), QStringList());
@@ -633,7 +631,7 @@ private slots:
         // A second event while the first is pending is dropped.
         page.connection()->hotPlug(4, QStringLiteral("KivBrenmo"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(refresh->isEnabled(), true, kWaitMs);
+        TV_TRY_COMPARE(refresh->isEnabled(), true);
         QCOMPARE(page.connection()->isConnected(), true);
         QCOMPARE(page.currentDevType(), KivBrenmo);
         QCOMPARE(buttonTexts(page), QStringList({"KivBrenmo_1"}));
@@ -644,7 +642,7 @@ private slots:
         QCOMPARE(scale->redhotVariant(), true);
         QCOMPARE(page.findChild<QWidget *>(QStringLiteral("menuscale"))->isHidden(), true);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!page.graphicsView()->getBgImg().isNull(), kWaitMs);
+        TV_TRY_VERIFY(!page.graphicsView()->getBgImg().isNull());
         QCOMPARE(page.graphicsView()->getBgImg().size(), QSize(240, 320));
     }
 
@@ -654,7 +652,7 @@ private slots:
         RtAnalysis page;
         page.connection()->hotPlug(2, QStringLiteral("KivVorlen"));
         auto *refresh = page.findChild<QPushButton *>(QStringLiteral("reflushBtn"));
-        QTRY_COMPARE_WITH_TIMEOUT(refresh->isEnabled(), true, kWaitMs);
+        TV_TRY_COMPARE(refresh->isEnabled(), true);
         QCOMPARE(page.connection()->deviceTypes(), QVector<int>({3, 4}));
         QCOMPARE(page.connection()->isConnected(), false);
         QCOMPARE(m_sim->openCount(), 0);
@@ -750,7 +748,7 @@ private slots:
         QCOMPARE(page.connection()->isConnected(), false);
         QCOMPARE(RtState::devType(), -1);
         QCOMPARE(page.canConnectDevice(), false);
-        QTRY_COMPARE_WITH_TIMEOUT(page.canConnectDevice(), true, kWaitMs);
+        TV_TRY_COMPARE(page.canConnectDevice(), true);
     }
 
     void closeDeviceStopsTheCamera()
@@ -760,8 +758,8 @@ private slots:
         QVERIFY(connectDevice(page, 0));
         page.closeDevice();
         // The stop command reaches the camera through the link's thread.
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim->commandCount("Kiv_cmdsys:controlStop\r\n"), 1, kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim->isOpen(), false, kWaitMs);
+        TV_TRY_COMPARE(m_sim->commandCount("Kiv_cmdsys:controlStop\r\n"), 1);
+        TV_TRY_COMPARE(m_sim->isOpen(), false);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "live/rtmenuscale.h"
 #include "live/rtmenutool.h"
 #include "live/usb/rtstate.h"
+#include "trywait.h"
 
 #include "kitclock.h"
 
@@ -361,7 +362,7 @@ private slots:
         PlacedMenuBar bar;
         bar.move(100, 50);
         bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(TestLimit::windowExposed(&bar));
         auto *button = bar.findChild<QToolButton *>(QStringLiteral("menupalette"));
         QMenu *menu = bar.findChild<QMenu *>(QStringLiteral("RtMenuPalettemenu"));
         QVERIFY(menu);

@@ -53,8 +53,6 @@
 
 namespace {
 
-constexpr int kWaitMs = 60000;
-
 // No program (adb) is run while the main window lives or closes.
 class NoProcesses : public ProcessRunner
 {
@@ -201,17 +199,17 @@ int runRecordingWindow(const QString &folder, int type)
     window.tabBar()->selectTabwidget(1);
     RtAnalysis *page = window.findChild<RtAnalysis *>();
     window.show();
-    if (!page || !QTest::qWaitForWindowExposed(&window, kWaitMs))
+    if (!page || !TestLimit::windowExposed(&window))
         return 4;
     page->connection()->refresh(true);
     qobject_cast<ConnectButton *>(page->connection()->buttonGroup()->button(0))->click();
     if (!page->connection()->isConnected()
-        || !QTest::qWaitFor([page] { return !page->graphicsView()->getShowImg().isNull(); }, kWaitMs))
+        || !QTest::qWaitFor([page] { return !page->graphicsView()->getShowImg().isNull(); }, TestLimit::ms()))
         return 5;
     emit page->findChild<VoiceRecorderWidget *>(QStringLiteral("voiceRecordW"))->recordFinish(voice);
     page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"))->click();
     auto *recording = page->findChild<VideoRecord *>();
-    if (!recording || !QTest::qWaitFor([recording] { return recording->framesWritten() >= 3; }, kWaitMs))
+    if (!recording || !QTest::qWaitFor([recording] { return recording->framesWritten() >= 3; }, TestLimit::ms()))
         return 6;
     SessionEndWatcher watcher(&window, [] { QCoreApplication::quit(); }, [&window] { window.finishWorkNow(); });
     if (!watcher.isActive())
@@ -248,13 +246,13 @@ private:
             page.resize(1280, 800);
         }
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(TestLimit::windowExposed(window));
         page.connection()->refresh(true);
         // (the handshake's waits for the camera's answers keep their whole
         // limits on any clock; its pauses run on the test's)
         qobject_cast<ConnectButton *>(page.connection()->buttonGroup()->button(0))->click();
         QVERIFY(page.connection()->isConnected());
-        TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
+        TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull());
     }
 
     // Waits until frames of the page have reached the running recording's
@@ -263,7 +261,7 @@ private:
     {
         auto *recording = page.findChild<VideoRecord *>();
         QVERIFY(recording);
-        TV_TRY_VERIFY(recording->framesWritten() >= frames, kWaitMs);
+        TV_TRY_VERIFY(recording->framesWritten() >= frames);
     }
 
     // Ends the session with the signal given while the main window records
@@ -308,7 +306,7 @@ private:
             QVERIFY(!video->isChecked());
             QVERIFY(page.findChildren<VRecorderWidget *>().isEmpty() || !page.findChild<VRecorderWidget *>()->isVisible());
         }
-        TV_TRY_VERIFY(!window->isVisible(), kWaitMs);
+        TV_TRY_VERIFY(!window->isVisible());
         QVERIFY(ended);
         window.reset();
     }
@@ -385,7 +383,7 @@ private slots:
         QCOMPARE(TrailerProbe::probeDevType(path), 3);
 
         TV_TRY_COMPARE(page.lastSnackMessage(),
-                                  QStringLiteral("拍照成功，保存到相册路径下DCIM文件夹"), kWaitMs);
+                                  QStringLiteral("拍照成功，保存到相册路径下DCIM文件夹"));
     }
 
     void silentCameraFailsThePhoto()
@@ -419,7 +417,7 @@ private slots:
         RtAnalysis page;
         connectCamera(page);
         page.findChild<QAbstractButton *>(QStringLiteral("photoTBtn"))->click();
-        TV_TRY_COMPARE(page.lastSnackMessage(), QStringLiteral("拍照失败!"), kWaitMs);
+        TV_TRY_COMPARE(page.lastSnackMessage(), QStringLiteral("拍照失败!"));
         QCOMPARE(dcimFiles(), QStringList());
     }
 
@@ -430,7 +428,7 @@ private slots:
         auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1);
         QTest::qWait(200); // a few frames
         waitForEncodedFrames(page);
         video->click();
@@ -454,7 +452,7 @@ private slots:
         video->click();
         QVERIFY(video->isChecked());
         // the page's own timed end, after 25 frames
-        TV_TRY_VERIFY(!video->isChecked(), kWaitMs);
+        TV_TRY_VERIFY(!video->isChecked());
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
         QCOMPARE(dcimFiles().size(), 1);
         const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
@@ -515,7 +513,7 @@ private slots:
         auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1);
         QTest::qWait(200); // a few frames
         waitForEncodedFrames(*page);
 
@@ -571,12 +569,12 @@ private slots:
         auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1);
         // a few frames handed to the encoder (each one tells the recording's length)
         auto *recording = page->findChild<VideoRecord *>();
         QVERIFY(recording);
         QSignalSpy encoded(recording, &VideoRecord::onDurationChanged);
-        TV_TRY_VERIFY(encoded.count() >= 3, kWaitMs);
+        TV_TRY_VERIFY(encoded.count() >= 3);
 
         endSession(window, *page, SIGTERM, openAtSignal, dialogs);
         ProcessRunner::setInstance(nullptr);
@@ -695,7 +693,7 @@ private slots:
             connectCamera(*page, &window);
             auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
             video->click();
-            TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+            TV_TRY_COMPARE(dcimFiles().size(), 1);
             QTest::qWait(200);
             waitForEncodedFrames(*page);
             QVERIFY(QFile::remove(QDir(dcim()).filePath(dcimFiles().value(0))));
@@ -768,9 +766,9 @@ private slots:
         auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1);
         const int sent = m_sim->framesSent();
-        TV_TRY_VERIFY(m_sim->framesSent() >= sent + 5, kWaitMs);
+        TV_TRY_VERIFY(m_sim->framesSent() >= sent + 5);
         waitForEncodedFrames(page);
         video->click();
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
@@ -814,9 +812,9 @@ private slots:
         QThreadPool *pool = QThreadPool::globalInstance();
         // No pool thread is left from earlier work, and none started now ends
         // before it is counted.
-        QVERIFY(pool->waitForDone(kWaitMs));
+        QVERIFY(pool->waitForDone(TestLimit::ms()));
         // (the system lists an ended thread for a moment)
-        TV_TRY_COMPARE(pooledThreads(), 0, kWaitMs);
+        TV_TRY_COMPARE(pooledThreads(), 0);
         const int expiry = pool->expiryTimeout();
         pool->setExpiryTimeout(-1);
 
@@ -826,9 +824,9 @@ private slots:
             auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
             video->click();
             QVERIFY(video->isChecked());
-            TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+            TV_TRY_COMPARE(dcimFiles().size(), 1);
             const int sent = m_sim->framesSent();
-            TV_TRY_VERIFY(m_sim->framesSent() >= sent + 10, kWaitMs);
+            TV_TRY_VERIFY(m_sim->framesSent() >= sent + 10);
             waitForEncodedFrames(page);
             video->click();
             QVERIFY(!video->isChecked());
@@ -843,9 +841,9 @@ private slots:
             while (!release)
                 QThread::msleep(1);
         });
-        TV_TRY_COMPARE(pooledThreads(), 1, kWaitMs);
+        TV_TRY_COMPARE(pooledThreads(), 1);
         release = true;
-        QVERIFY(pool->waitForDone(kWaitMs));
+        QVERIFY(pool->waitForDone(TestLimit::ms()));
         pool->setExpiryTimeout(expiry);
     }
 
@@ -881,10 +879,10 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(child.waitForStarted(kWaitMs));
+        QVERIFY(child.waitForStarted(TestLimit::ms()));
         QByteArray out;
         while (!out.contains("ready\n") && child.state() == QProcess::Running)
-            if (child.waitForReadyRead(kWaitMs))
+            if (child.waitForReadyRead(TestLimit::ms()))
                 out += child.readAllStandardOutput();
         QVERIFY2(out.contains("ready\n"), (out + child.readAllStandardError()).constData());
 
@@ -896,7 +894,7 @@ private slots:
         if (gapMs > 0)
             QThread::msleep(gapMs);
         ::kill(pid, SIGINT);
-        QVERIFY(child.waitForFinished(kWaitMs));
+        QVERIFY(child.waitForFinished(TestLimit::ms()));
         const QByteArray err = child.readAllStandardError();
         // ended by the second signal, or closed whole before it came
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);

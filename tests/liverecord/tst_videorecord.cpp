@@ -1,6 +1,7 @@
 #include "live/recording/livevideotrailer.h"
 #include "live/recording/rgb24toi420.h"
 #include "live/recording/videorecord.h"
+#include "trywait.h"
 #include "voicenote.h"
 
 #include <QFile>
@@ -220,7 +221,7 @@ private slots:
         for (int f = 0; f < 25; ++f)
             rec.saveRecordImg(py.data(), pc.data(), pc.data());
         QVERIFY(!rec.isOpen());
-        QVERIFY(over.wait(2000));
+        QVERIFY(over.wait(TestLimit::ms()));
         QCOMPARE(decode(path).frames, 25);
     }
 

@@ -9,6 +9,7 @@
 #include "lorvanmenus.h"
 #include "pdfreadback.h"
 #include "toolpanelcontroller.h"
+#include "trywait.h"
 #include "undostack.h"
 
 #include <camerafileerror.h>
@@ -127,7 +128,7 @@ std::unique_ptr<ImgAnalysisLorvan> TestImgAnalysisLorvan::open(const QString &pa
         return nullptr;
     window->resize(1200, 760);
     window->show();
-    if (!QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }))
+    if (!QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }, TestLimit::ms()))
         return nullptr;
     return window;
 }
@@ -153,7 +154,7 @@ void TestImgAnalysisLorvan::opensRendersAndFocusesTheMenus()
     QCOMPARE(readAll(window->getAlginSettingPath()),
              QByteArray("%YAML:1.0\nImgAlignRect:[74, 82, 325, 429]\nImgLeftOffset:-4\nImgTopOffset:7\n"));
     // the readouts follow the frame
-    QTRY_VERIFY(!window->findChild<QLabel *>(QStringLiteral("messMax"))->text().isEmpty());
+    TV_TRY_VERIFY(!window->findChild<QLabel *>(QStringLiteral("messMax"))->text().isEmpty());
 }
 
 void TestImgAnalysisLorvan::fileWithoutJsonOrVisiblePicture()
@@ -205,7 +206,7 @@ void TestImgAnalysisLorvan::paletteUndoThenSaveWritesTheShownPalette()
     QCOMPARE(palette->checkedName(), QStringLiteral("lava"));
     QVERIFY(!child(window.get(), "returnM")->isEnabled());
     // the worker shows the lava palette again
-    QTRY_COMPARE(int(window->lorvanWorker()->renderParams().colorIndex), 5);
+    TV_TRY_COMPARE(int(window->lorvanWorker()->renderParams().colorIndex), 5);
     child(window.get(), "saveM")->click();
     LorvanFile back;
     QVERIFY(LorvanFile::read(path, &back));
@@ -264,7 +265,7 @@ void TestImgAnalysisLorvan::toolLimits()
     for (int i = 0; i < 3; ++i)
         panel->mainAddTempTool(QPolygonF() << QPointF(20 + 10 * i, 20) << QPointF(40 + 10 * i, 40),
                                QStringLiteral("C"));
-    QTRY_COMPARE(panel->kindCount(ToolPanelController::CircleKind), 3);
+    TV_TRY_COMPARE(panel->kindCount(ToolPanelController::CircleKind), 3);
     window->toolMenuClicked(ToolPanelController::CircleKind);
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("超出圆形工具数目!"));
@@ -296,7 +297,7 @@ void TestImgAnalysisLorvan::savesWithoutEditsMoveNothing()
     for (QByteArray &text : json) {
         auto window = open(path);
         QVERIFY(window);
-        QTRY_COMPARE(window->toolPanel()->readings().size(), 4);
+        TV_TRY_COMPARE(window->toolPanel()->readings().size(), 4);
         if (before.isEmpty())
             before = state(*window, &pairsBefore);
         QVERIFY(window->saveImgFile(path, KivDevType(7), false));
@@ -309,7 +310,7 @@ void TestImgAnalysisLorvan::savesWithoutEditsMoveNothing()
 
     auto again = open(path);
     QVERIFY(again);
-    QTRY_COMPARE(again->toolPanel()->readings().size(), 4);
+    TV_TRY_COMPARE(again->toolPanel()->readings().size(), 4);
     QStringList pairsAfter;
     const QMap<QString, ToolReading> after = state(*again, &pairsAfter);
     QCOMPARE(pairsAfter, pairsBefore);
@@ -333,7 +334,7 @@ void TestImgAnalysisLorvan::restoreBringsBackTheFileAsLoaded()
     QVERIFY(window);
     auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     auto *diffs = window->findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
-    QTRY_COMPARE(tools->count(), 2);
+    TV_TRY_COMPARE(tools->count(), 2);
     QCOMPARE(diffs->count(), 1);
     auto *palette = window->paletteScaleMenu()->paletteMenu();
     child(palette, "iron")->click();
@@ -350,7 +351,7 @@ void TestImgAnalysisLorvan::restoreBringsBackTheFileAsLoaded()
     QVERIFY(child(window->markMenu(), "minTem")->isChecked());
     QCOMPARE(window->currentRecord().isShowMin(), true);
     QCOMPARE(window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->value(), 0.93);
-    QTRY_COMPARE(tools->count(), 2);
+    TV_TRY_COMPARE(tools->count(), 2);
     QCOMPARE(diffs->count(), 1);
     QVERIFY(window->isRenderTimerActive());
 }

@@ -1,4 +1,5 @@
 #include "lorvanmenus.h"
+#include "trywait.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -127,12 +128,12 @@ void TestLorvanMenus::toolKeys()
     auto *tools = new MenuToolLorvan(&top);
     top.show();
     top.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&top));
+    QVERIFY(TestLimit::windowActive(&top));
     QSignalSpy spy(tools, &MenuToolLorvan::toolSignal);
     // through the window, as the platform delivers keys, so shortcuts apply;
     // the animated click lands a moment later
     QTest::keyClick(top.windowHandle(), Qt::Key(key));
-    QTRY_COMPARE(spy.count(), 1);
+    TV_TRY_COMPARE(spy.count(), 1);
     QCOMPARE(int(spy.at(0).at(0).value<uchar>()), tool);
     child(tools, "diff")->click();
     QCOMPARE(int(spy.at(1).at(0).value<uchar>()), 4);
@@ -145,7 +146,7 @@ void TestLorvanMenus::scalePopupOpensUnderItsButton()
     auto *host = new MenuAnalysisLorvan(&top);
     host->move(100, 20);
     top.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    QVERIFY(TestLimit::windowExposed(&top));
     auto *button = host->findChild<QToolButton *>(QStringLiteral("menuscale"));
     QMenu *menu = host->findChild<QMenu *>(QStringLiteral("MenuScaleLorvanmenu"));
     QVERIFY(button && menu);

@@ -9,6 +9,7 @@
 #include "mediabackend.h"
 #include "playercontrol.h"
 #include "scripteddialogprovider.h"
+#include "trywait.h"
 #include "voiceplayer.h"
 
 #include "live/recording/livevideotrailer.h"
@@ -156,9 +157,9 @@ void TestMediaPlayback::videoPlays()
     QSignalSpy frames(&control, &PlayerControl::sendImgToShow);
     control.setVideoFile(path);
     control.findChild<QToolButton *>(QStringLiteral("playBtn"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 0, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 15000);
+    TV_TRY_VERIFY(player->duration() > 0);
+    TV_TRY_VERIFY(player->position() > 0);
+    TV_TRY_VERIFY(frames.count() > 0);
     QCOMPARE(frames.last().at(0).value<QImage>().size(), QSize(96, 64));
     QVERIFY2(player->duration() >= 2500 && player->duration() <= 3500, qPrintable(QString::number(player->duration())));
     QCOMPARE(control.findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QStringLiteral("00:03"));
@@ -180,7 +181,7 @@ void TestMediaPlayback::unplayableVideoSaysSo()
     control.show();
     control.setVideoFile(path);
     control.findChild<QToolButton *>(QStringLiteral("playBtn"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!control.failureText().isEmpty(), 15000);
+    TV_TRY_VERIFY(!control.failureText().isEmpty());
     QCOMPARE(control.failureText(), QStringLiteral("视频无法播放"));
     auto *failure = control.findChild<QLabel *>(QStringLiteral("failureLabel"));
     QVERIFY(failure && failure->isVisible());
@@ -211,8 +212,8 @@ void TestMediaPlayback::voiceNotePlays()
     auto *player = voice.mediaPlayer();
     QVERIFY(player);
     voice.findChild<QToolButton *>(QStringLiteral("playBtn"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 0, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 15000);
+    TV_TRY_VERIFY(player->duration() > 0);
+    TV_TRY_VERIFY(player->position() > 0);
     QVERIFY2(std::abs(player->duration() - 2000) <= 100, qPrintable(QString::number(player->duration())));
     // no "cannot be played" message
     QCOMPARE(dialogs.questions().size(), 0);

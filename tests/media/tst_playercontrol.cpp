@@ -3,6 +3,7 @@
 #include "pipewatch.h"
 #include "trywait.h"
 #include "playercontrol.h"
+#include "trywait.h"
 #include "videosurface.h"
 
 #include <QLabel>
@@ -183,7 +184,7 @@ void TestPlayerControl::endOfPlayResetsOnceAfterDelay()
 
     emit bar.player->stateChanged(QMediaPlayer::StoppedState);
     QCOMPARE(ended.count(), 0);  // a delayed reset, never inside the signal
-    QTRY_COMPARE(ended.count(), 1);
+    TV_TRY_COMPARE(ended.count(), 1);
     QCOMPARE(iconImage(bar.play->icon()), resourceIcon(":/media/ic_play.png"));
     QCOMPARE(bar.player->position(), qint64(0));
     QCoreApplication::processEvents();

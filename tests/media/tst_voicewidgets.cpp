@@ -4,6 +4,7 @@
 #include "pipewatch.h"
 #include "trywait.h"
 #include "scripteddialogprovider.h"
+#include "trywait.h"
 #include "voiceplayer.h"
 #include "voicerecorderwidget.h"
 
@@ -261,8 +262,8 @@ void TestVoiceWidgets::recordingRunsAndEndsByButton()
 
     emit audio->stateChanged(QMediaRecorder::RecordingState);
     // The blinking icon cycles while recording.
-    QTRY_COMPARE(iconImage(button->icon()), resourceIcon(QStringLiteral(":/media/voice_record0.png")));
-    QTRY_COMPARE(iconImage(button->icon()), resourceIcon(QStringLiteral(":/media/voice_record1.png")));
+    TV_TRY_COMPARE(iconImage(button->icon()), resourceIcon(QStringLiteral(":/media/voice_record0.png")));
+    TV_TRY_COMPARE(iconImage(button->icon()), resourceIcon(QStringLiteral(":/media/voice_record1.png")));
 
     emit audio->durationChanged(1000);
     QCOMPARE(time->text(), QStringLiteral("00:00:01"));
@@ -440,7 +441,7 @@ void TestVoiceWidgets::platformRecorderFailsCleanly()
     QSignalSpy finished(&recorder, &VoiceRecorderWidget::recordFinish);
     auto *button = recorder.findChild<QToolButton *>(QStringLiteral("recordBtn"));
     auto *audio = clickRecord(recorder);
-    QTRY_VERIFY_WITH_TIMEOUT(errors.count() > 0 || audio->state() == QMediaRecorder::RecordingState, 5000);
+    TV_TRY_VERIFY(errors.count() > 0 || audio->state() == QMediaRecorder::RecordingState);
     if (errors.isEmpty())
         QSKIP("the platform recorder works here; a real recording was started and is dropped");
     QVERIFY(button->isEnabled());
@@ -549,7 +550,7 @@ void TestVoiceWidgets::playerStopResetsControls()
     QCOMPARE(slider->value(), 0);
     QCOMPARE(iconImage(play->icon()), resourceIcon(QStringLiteral(":/media/ic_play.png")));
     QCOMPARE(cur->text(), QStringLiteral("00:00:04"));  // reset after a short delay
-    QTRY_COMPARE(cur->text(), QStringLiteral("00:00:00"));
+    TV_TRY_COMPARE(cur->text(), QStringLiteral("00:00:00"));
     play->click();
     QCOMPARE(iconImage(play->icon()), resourceIcon(QStringLiteral(":/media/ic_pause.png")));
 }
@@ -691,7 +692,7 @@ void TestVoiceWidgets::playbackThatNeverStartsIsReported()
     if (media->state() == QMediaPlayer::PlayingState)
         QSKIP("this machine plays sound");
     // the start check runs on the (instant) clock and finds nothing playing
-    QTRY_COMPARE(dialogs.questions().size(), 1);
+    TV_TRY_COMPARE(dialogs.questions().size(), 1);
     QCOMPARE(iconImage(play->icon()), resourceIcon(QStringLiteral(":/media/ic_play.png")));
 
     // pressed and stopped by the page before the check: nothing to report

@@ -1,4 +1,5 @@
 #include "tavelomenus.h"
+#include "trywait.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -256,15 +257,15 @@ void TstMenus::toolShortcutInFocusedWindow()
     layout->addWidget(menu);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(TestLimit::windowActive(&window));
     QSignalSpy spy(menu, &MenuToolTavelo::toolSignal);
     // through the window, as the platform delivers keys, so shortcuts apply
     // a shortcut animates the click, which lands a moment later
     QTest::keyClick(window.windowHandle(), Qt::Key_C);
-    QTRY_COMPARE(spy.count(), 1);
+    TV_TRY_COMPARE(spy.count(), 1);
     QCOMPARE(int(spy.at(0).at(0).value<uchar>()), 2);
     QTest::keyClick(window.windowHandle(), Qt::Key_Delete);
-    QTRY_COMPARE(spy.count(), 2);
+    TV_TRY_COMPARE(spy.count(), 2);
     QCOMPARE(int(spy.at(1).at(0).value<uchar>()), 5);
 }
 
@@ -302,16 +303,16 @@ void TstMenus::dropDownCentredUnderButton()
     auto *host = new MenuOtherTavelo(&window);
     host->move(150, 40);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
 
     auto *paletteButton = host->findChild<QToolButton *>(QStringLiteral("menupalette"));
     QMenu *menu = paletteButton->menu();
     menu->popup(QPoint(0, 0));   // wherever it is asked to open, the host places it
-    QTRY_VERIFY(menu->isVisible());
+    TV_TRY_VERIFY(menu->isVisible());
     const QPoint origin = paletteButton->mapToGlobal(QPoint(0, 0));
     const QPoint expected(origin.x() + paletteButton->width() / 2 - menu->width() / 2,
                           origin.y() + paletteButton->height() + 6);
-    QTRY_COMPARE(menu->pos(), expected);
+    TV_TRY_COMPARE(menu->pos(), expected);
     QVERIFY(host->paletteMenu()->isVisible());
 
     host->hideAllMenu();
@@ -338,19 +339,19 @@ void TstMenus::choiceClosesDropDown()
     window.resize(400, 300);
     auto *host = new MenuOtherTavelo(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     QSignalSpy colors(host, &MenuOtherTavelo::colorSignal);
     QSignalSpy scales(host, &MenuOtherTavelo::scaleSignal);
 
     QMenu *menu = host->findChild<QToolButton *>(menuButton)->menu();
     menu->popup(QPoint(0, 0));
-    QTRY_VERIFY(menu->isVisible());
+    TV_TRY_VERIFY(menu->isVisible());
     QAbstractButton *choice = menu->findChild<QAbstractButton *>(entry);
     QVERIFY(choice);
-    QTRY_VERIFY(choice->isVisible());
+    TV_TRY_VERIFY(choice->isVisible());
     QTest::mouseClick(choice, Qt::LeftButton);
     QCOMPARE(colors.count() + scales.count(), 1);
-    QTRY_VERIFY(!menu->isVisible());
+    TV_TRY_VERIFY(!menu->isVisible());
 }
 
 void TstMenus::popupPaintsBubble()
@@ -376,11 +377,11 @@ void TstMenus::languageChangeRetranslates()
     MarkingTranslator tool("MenuToolStrip");
     QCoreApplication::installTranslator(&image);
     QCoreApplication::installTranslator(&tool);
-    QTRY_COMPARE(hot->toolTip(), QStringLiteral("EN:热成像"));
+    TV_TRY_COMPARE(hot->toolTip(), QStringLiteral("EN:热成像"));
     QCOMPARE(button(&tools, "circle")->toolTip(), QStringLiteral("EN:圆形 (C)"));
     QCoreApplication::removeTranslator(&image);
     QCoreApplication::removeTranslator(&tool);
-    QTRY_COMPARE(hot->toolTip(), QStringLiteral("热成像"));
+    TV_TRY_COMPARE(hot->toolTip(), QStringLiteral("热成像"));
 }
 
 void TstMenus::picturesOfTheFormsExist()

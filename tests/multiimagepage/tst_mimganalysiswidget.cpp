@@ -8,6 +8,7 @@
 #include "obranofilebuilder.h"
 #include "mimgfixtures.h"
 #include "pdfreadback.h"
+#include "trywait.h"
 
 #include "multiimage/countinfotablewidget.h"
 #include "multiimage/imginfotablewidget.h"
@@ -669,7 +670,7 @@ void TestMImgAnalysisWidget::aRowChosenInTheTableIsTheSelectedImage()
     MImgAnalysisWidget page;
     page.resize(1366, 768);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(TestLimit::windowExposed(&page));
     page.addImageFiles(photos, 20);
     ImgInfoTableWidget *table = page.form()->imgTableWidget;
     QCOMPARE(table->model()->rowCount(), 3);
@@ -1062,7 +1063,7 @@ void TestMImgAnalysisWidget::reportsAreTheSameFromAnyWindowSize()
         MImgAnalysisWidget page;
         page.resize(windows[i]);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(TestLimit::windowExposed(&page));
         page.addImageFiles(photos, 20);
         QCOMPARE(page.imgCount(), 12);
         QCoreApplication::processEvents();
@@ -1122,7 +1123,7 @@ void TestMImgAnalysisWidget::selectedRowIsOrangeOnAPaleBand()
     MImgAnalysisWidget page;
     page.resize(1280, 720);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(TestLimit::windowExposed(&page));
     page.addImageFiles(writePhotos(3, QStringLiteral("row")), 20);
     ImgInfoTableWidget *table = page.form()->imgTableWidget;
     table->setCurrentRow(1);
@@ -1359,7 +1360,7 @@ void TestMImgAnalysisWidget::panelValuesRepaintAloneAndKeepTheirSize()
     MImgAnalysisWidget page;
     page.resize(1366, 720);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(TestLimit::windowExposed(&page));
     QLabel *value = page.form()->firstPtimelabelV;
     QWidget *panel = page.form()->infoWidget;
     value->setText(QStringLiteral("2024-03-05 14:07"));

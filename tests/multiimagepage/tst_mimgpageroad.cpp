@@ -6,6 +6,7 @@
 // to the analysis page.
 
 #include "mimgfixtures.h"
+#include "trywait.h"
 
 #include "live/liveresources.h"
 #include "multiimage/countinfotablewidget.h"
@@ -148,11 +149,11 @@ void TestMImgPageRoad::fivePhotosOfThreeFamilies()
     KivDudavez window;
     window.resize(1366, 768);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     window.tabBar()->selectTabwidget(3);
     auto *page = window.findChild<MImgAnalysisWidget *>(QStringLiteral("mimgcountWidget"));
     QVERIFY(page);
-    QTRY_COMPARE(window.currentPageIndex(), 3);
+    TV_TRY_COMPARE(window.currentPageIndex(), 3);
 
     // add the five photos
     dialogs.answerFiles(chosen);
@@ -215,9 +216,9 @@ void TestMImgPageRoad::fivePhotosOfThreeFamilies()
 
     // showing the page again reads the files again, in the same order
     window.tabBar()->selectTabwidget(0);
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     window.tabBar()->selectTabwidget(3);
-    QTRY_COMPARE(window.currentPageIndex(), 3);
+    TV_TRY_COMPARE(window.currentPageIndex(), 3);
     checkRows(page, byName);
 
     // a unit change reaches the page through the main window
@@ -247,7 +248,7 @@ void TestMImgPageRoad::fivePhotosOfThreeFamilies()
     emit page->form()->imgListWidget->itemDoubleClicked(page->form()->imgListWidget->itemAt(3));
     QCOMPARE(handed.count(), 1);
     QCOMPARE(handed.at(0).at(0).toString(), chosen.at(3));
-    QTRY_COMPARE(window.currentPageIndex(), 2);
+    TV_TRY_COMPARE(window.currentPageIndex(), 2);
 }
 
 void TestMImgPageRoad::closingAsksAboutAnUnsavedAnalysis_data()
@@ -273,7 +274,7 @@ void TestMImgPageRoad::closingAsksAboutAnUnsavedAnalysis()
     KivDudavez window;
     window.resize(1366, 768);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     window.tabBar()->selectTabwidget(3);
     auto *page = window.findChild<MImgAnalysisWidget *>(QStringLiteral("mimgcountWidget"));
     QVERIFY(page);

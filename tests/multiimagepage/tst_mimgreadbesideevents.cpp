@@ -19,6 +19,7 @@
 // reload asked for while a step reads comes once the add is done.
 
 #include "mimgfixtures.h"
+#include "trywait.h"
 
 #include "multiimage/mimganalysisdata.h"
 #include "multiimage/mimganalysisform.h"
@@ -337,7 +338,7 @@ void TestMImgReadBesideEvents::addReadsBesideEvents()
     MImgAnalysisWidget page;
     page.resize(1366, 768);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(TestLimit::windowExposed(&page));
     Steps steps;
     m_dialogs->answerFiles({file});
     watched(&steps, file, [&page] { page.form()->addImgButton->click(); });
@@ -370,7 +371,7 @@ void TestMImgReadBesideEvents::analysisFileReadsBesideEvents()
     MImgAnalysisWidget page;
     page.resize(1366, 768);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(TestLimit::windowExposed(&page));
     Steps analysisSteps;
     m_dialogs->answerText(analysis);
     // the paths of no file are named in one message

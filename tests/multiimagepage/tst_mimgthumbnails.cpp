@@ -1,4 +1,5 @@
 #include "mimgfixtures.h"
+#include "trywait.h"
 
 #include "multiimage/mimganalysisform.h"
 #include "multiimage/mimganalysiswidget.h"
@@ -69,7 +70,7 @@ private slots:
                 },
                 Qt::DirectConnection);
         page.form()->addImgButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(cache->picturesPending() == 0, 60000);
+        TV_TRY_VERIFY(cache->picturesPending() == 0);
         {
             QMutexLocker lock(&mutex);
             QCOMPARE(QSet<QString>(made.begin(), made.end()), QSet<QString>(paths.begin(), paths.end()));

@@ -12,6 +12,7 @@
 #include "multiimage/tempcallout.h"
 #include "multiimage/tempchartaxes.h"
 #include "multiimage/tempchartseries.h"
+#include "trywait.h"
 
 #include <cf.h>
 #include <selectbutton.h>
@@ -90,7 +91,7 @@ bool showTwelveValues(ImgTempChartView &view)
     loadStore(twelveValues(20.0f));
     view.resize(870, 489);
     view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
+    if (!TestLimit::windowExposed(&view))
         return false;
     view.updateChart(1);
     QCoreApplication::processEvents();
@@ -113,7 +114,7 @@ bool changeChart(ImgTempChartView &view, const QString &change, QTranslator &tra
     } else if (change == QLatin1String("resize")) {
         *size = QSize(700, 420);
         view.resize(*size);
-        if (!QTest::qWaitFor([&]() { return view.size() == *size; }))
+        if (!QTest::qWaitFor([&]() { return view.size() == *size; }, TestLimit::ms()))
             return false;
     } else if (change == QLatin1String("language")) {
         if (!QCoreApplication::installTranslator(&translator))
@@ -140,7 +141,7 @@ QImage newChartImage(const QSize &size, int sortType)
     ImgTempChartView fresh;
     fresh.resize(size);
     fresh.show();
-    if (!QTest::qWaitForWindowExposed(&fresh))
+    if (!TestLimit::windowExposed(&fresh))
         return QImage();
     fresh.updateChart(sortType);
     QCoreApplication::processEvents();
@@ -255,7 +256,7 @@ void TestMimgWidgets::listPaintsItsOwnBackground()
     list->setGeometry(10, 10, 200, 400);
     panel.resize(220, 420);
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(TestLimit::windowExposed(&panel));
     QVERIFY(list->viewport()->testAttribute(Qt::WA_OpaquePaintEvent));
     const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor base = list->viewport()->palette().brush(list->viewport()->backgroundRole()).color();
@@ -317,7 +318,7 @@ void TestMimgWidgets::keptTilesMatchDrawnTiles()
         static_cast<MimgDelegate *>(list.itemDelegate())->setTileKeeping(keeping);
         list.resize(196, 415);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(TestLimit::windowExposed(&list));
         fill(list, false);
         QCoreApplication::processEvents();
         list.viewport()->grab();   // the first tiles kept
@@ -380,7 +381,7 @@ void TestMimgWidgets::sortPopupOpensBelowTheButton()
     auto *button = new MimgSortButton(&host);
     button->setGeometry(50, 30, 80, 35);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(TestLimit::windowExposed(&host));
     QCOMPARE(button->popupMenu()->objectName(), QStringLiteral("MimgSortMenumenu"));
     button->popupMenu()->popup(QPoint(0, 0));
     QCOMPARE(button->popupMenu()->pos(), button->mapToGlobal(QPoint(0, 0)) + QPoint(4, 35 + 2));
@@ -422,7 +423,7 @@ void TestMimgWidgets::countCheckBoxToggleEmitsOnce()
     }
     table.resize(300, 400);
     table.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QVERIFY(TestLimit::windowExposed(&table));
     QSignalSpy spy(&table, &CountInfoTableWidget::rowCheckStateChange);
     const QRect cell = table.visualRect(table.model()->index(5, 0));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
@@ -638,9 +639,9 @@ void TestMimgWidgets::hoverFollowsTheNearestImage()
     ImgTempChartView view;
     view.resize(800, 500);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(TestLimit::windowExposed(&view));
     view.updateChart(1);
-    QTRY_VERIFY(view.chart()->plotArea().width() > 0);
+    TV_TRY_VERIFY(view.chart()->plotArea().width() > 0);
     view.showHoverItems();   // nothing hovered yet: nothing to show
     QVERIFY(!view.callout()->isVisible());
     QVERIFY(!view.hoverLine()->isVisible());
@@ -649,7 +650,7 @@ void TestMimgWidgets::hoverFollowsTheNearestImage()
     QTest::qWait(60);
     const QPointF near2 = view.scenePosition(1.8, 31.6);   // rounds to image 2 (index 1)
     QTest::mouseMove(view.viewport(), view.mapFromScene(near2));
-    QTRY_VERIFY(view.callout()->isVisible());
+    TV_TRY_VERIFY(view.callout()->isVisible());
     QCOMPARE(view.callout()->imageIndex(), 2);
     QVERIFY(view.hoverLine()->isVisible());
     QCOMPARE(view.hoverLine()->line().x1(), view.scenePosition(2, 32).x());
@@ -684,7 +685,7 @@ void TestMimgWidgets::tempAxisLabelsOnRoundSteps()
     ImgTempChartView view;
     view.resize(870, 489);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(TestLimit::windowExposed(&view));
     view.updateChart(1);
     // every round step is labelled in full, bottom to top
     QCOMPARE(view.axesItem()->tempLabelTexts(), labels);
@@ -704,7 +705,7 @@ void TestMimgWidgets::widerLabelsMoveThePlotRight()
     ImgTempChartView view;
     view.resize(870, 489);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(TestLimit::windowExposed(&view));
     view.updateChart(1);
     const QRectF celsius = view.chart()->plotArea();
     QVERIFY(!view.axesItem()->tempLabelTexts().contains(QStringLiteral("100")));
@@ -724,7 +725,7 @@ void TestMimgWidgets::segmentsDrawnWhereTheHoverPoints()
     ImgTempChartView view;
     view.resize(800, 500);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(TestLimit::windowExposed(&view));
     view.updateChart(1);
     const TempChartSeries *series = view.seriesItem();
     QCOMPARE(series->segmentCount(), 2);
@@ -737,7 +738,7 @@ void TestMimgWidgets::segmentsDrawnWhereTheHoverPoints()
     }
     // after a resize the points follow the new plot area
     view.resize(600, 400);
-    QTRY_COMPARE(view.chart()->size(), QSizeF(view.viewport()->size()));
+    TV_TRY_COMPARE(view.chart()->size(), QSizeF(view.viewport()->size()));
     const QPointF last = series->segment(1).points.last();
     QVERIFY(QLineF(series->mappedPoint(1, 2), view.scenePosition(last.x(), last.y())).length() < 1e-6);
 }
@@ -753,7 +754,7 @@ void TestMimgWidgets::recordedPictureMatchesTheView()
     ImgTempChartView view;
     view.resize(700, 420);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(TestLimit::windowExposed(&view));
     view.updateChart(1);
     const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPicture picture = view.chartPicture();

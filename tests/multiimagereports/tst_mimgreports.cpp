@@ -5,6 +5,7 @@
 #include "multiimage/mimgreports.h"
 #include "multiimage/mimgwordreport.h"
 #include "multiimage/mimgvocabulary.h"
+#include "trywait.h"
 
 #include "atomicfilewriter.h"
 #include "camerafilebuilder.h"
@@ -134,7 +135,7 @@ QJsonObject readDocx(const QString &path, QString *error)
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                               : QStringLiteral("python3");
     process.start(python, {QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/multiimagereports/readdocx.py"), path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(TestLimit::ms()) || process.exitCode() != 0) {
         *error = QString::fromUtf8(process.readAllStandardError()) + process.errorString();
         return {};
     }

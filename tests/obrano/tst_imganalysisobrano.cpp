@@ -2,6 +2,7 @@
 #include "imganalysisobrano.h"
 #include "obranofilebuilder.h"
 #include "toolpanelcontroller.h"
+#include "trywait.h"
 #include "undostack.h"
 
 #include <camerafileerror.h>
@@ -210,14 +211,14 @@ private slots:
         {
             ImgAnalysisObrano window;
             QVERIFY(window.loadImageAnalysis(path));
-            QTRY_COMPARE(window.toolPanel()->readings().size(), 5);
+            TV_TRY_COMPARE(window.toolPanel()->readings().size(), 5);
             QVERIFY(window.saveImgFile(path));
         }
         const QByteArray first = readAll(path);
         {
             ImgAnalysisObrano window;
             QVERIFY(window.loadImageAnalysis(path));
-            QTRY_COMPARE(window.toolPanel()->readings().size(), 5);
+            TV_TRY_COMPARE(window.toolPanel()->readings().size(), 5);
             QVERIFY(window.saveImgFile(path));
         }
         const QByteArray second = readAll(path);
@@ -259,7 +260,7 @@ private slots:
         const QString path = write(QStringLiteral("centre.bmp"), ObranoFileBuilder::file(r));
         ImgAnalysisObrano window;
         QVERIFY(window.loadImageAnalysis(path));
-        QTRY_COMPARE(window.toolPanel()->readings().size(), 1);
+        TV_TRY_COMPARE(window.toolPanel()->readings().size(), 1);
         QCOMPARE(window.toolPanel()->readings().value(QStringLiteral("P1")).maxTemp, 77.5f);
     }
 
@@ -370,7 +371,7 @@ private slots:
         ImgAnalysisObrano window;
         window.resize(1366, 768);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         QCOMPARE(window.findChild<QWidget *>(QStringLiteral("headObrano"))->height(), 59);
         QCOMPARE(window.findChild<QWidget *>(QStringLiteral("leftToolObrano"))->width(), 59);
         QCOMPARE(window.scaleBar()->width(), 124);
@@ -389,10 +390,10 @@ private slots:
         QCOMPARE(withCtrlS, 1);
         // no file open: the save says the file is missing
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(TestLimit::windowActive(&window));
         QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
         // the shortcut clicks the button after its press animation
-        QTRY_COMPARE(dialogs.questions().size(), 1);
+        TV_TRY_COMPARE(dialogs.questions().size(), 1);
         QCOMPARE(dialogs.questions().at(0).text, QStringLiteral("文件不存在，保存失败!"));
     }
 
@@ -404,7 +405,7 @@ private slots:
         ImgAnalysisObrano window;
         QVERIFY(window.loadImageAnalysis(path));
         auto *max = window.findChild<QLabel *>(QStringLiteral("messMax"));
-        QTRY_VERIFY(!max->text().isEmpty());
+        TV_TRY_VERIFY(!max->text().isEmpty());
         const QString shown = max->text();
         window.toolMenuClicked(0);
         QVERIFY(!window.hint()->text().isEmpty());
@@ -425,7 +426,7 @@ private slots:
         QVERIFY(window.loadImageAnalysis(path));
         auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
         auto *pairs = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
-        QTRY_COMPARE(tools->count(), 2);
+        TV_TRY_COMPARE(tools->count(), 2);
         QCOMPARE(pairs->count(), 1);
         window.findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.5);
         window.markMenuClicked(0, false);
@@ -434,7 +435,7 @@ private slots:
         QCOMPARE(tools->count(), 1);
         QCOMPARE(pairs->count(), 0);
         window.recoverMClicked();
-        QTRY_COMPARE(tools->count(), 2);
+        TV_TRY_COMPARE(tools->count(), 2);
         QCOMPARE(pairs->count(), 1);
         QCOMPARE(window.currentRecord().getEmissivity(), 0.92f);
         QCOMPARE(window.currentRecord().isShowCenter(), true);
@@ -507,7 +508,7 @@ private slots:
         QVERIFY(window.findChild<TMixAdjustWidget *>());
         emit window.scaleBar()->changeCScaleMaxMin(5, 40.0f, 20.0f, true, true);
         QVERIFY(!window.fusionAdjustButton()->isChecked());
-        QTRY_VERIFY(!window.findChild<TMixAdjustWidget *>());
+        TV_TRY_VERIFY(!window.findChild<TMixAdjustWidget *>());
         QVERIFY(window.saveImgFile(path));
         ObranoFile saved;
         QVERIFY(ObranoFile::read(path, &saved));
@@ -548,7 +549,7 @@ private slots:
                 shape << at + QPointF(40, 40);
             window.toolPanel()->mainAddTempTool(shape, present.at(i));
         }
-        QTRY_COMPARE(window.toolPanel()->toolRowCount(), present.size());
+        TV_TRY_COMPARE(window.toolPanel()->toolRowCount(), present.size());
         window.toolMenuClicked(kind);
         if (message.isEmpty()) {
             QCOMPARE(dialogs.questions().size(), 0);
@@ -567,7 +568,7 @@ private slots:
         const QString path = write(QStringLiteral("pic.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
         ImgAnalysisObrano window;
         QVERIFY(window.loadImageAnalysis(path));
-        QTRY_VERIFY(!window.thermalView()->getBgImg().isNull());
+        TV_TRY_VERIFY(!window.thermalView()->getBgImg().isNull());
         const QImage report = window.createExportIrImg();
         QCOMPARE(report.size(), QSize(705, 480));
         const QColor strip = report.pixelColor(665, 240);
@@ -598,7 +599,7 @@ private slots:
         const QString path = write(QStringLiteral("key.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
         ImgAnalysisObrano window;
         QVERIFY(window.loadImageAnalysis(path));
-        QTRY_VERIFY(!window.thermalView()->getBgImg().isNull());
+        TV_TRY_VERIFY(!window.thermalView()->getBgImg().isNull());
         auto *scale = window.findChild<FunScale *>();
         QVERIFY(scale);
         FunScaleState state = *scale->getmFunScaleState();
@@ -636,8 +637,8 @@ private:
         QVERIFY(window.loadImageAnalysis(file));
         auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
         auto *pairs = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
-        QTRY_COMPARE(window.toolPanel()->readings().size(), 5);
-        QTRY_COMPARE(tools->count(), 5);
+        TV_TRY_COMPARE(window.toolPanel()->readings().size(), 5);
+        TV_TRY_COMPARE(tools->count(), 5);
         for (int i = 0; i < pairs->count(); ++i)
             *pairTexts << pairs->item(i)->data(Qt::UserRole).toString();
         *readings = window.toolPanel()->readings();

@@ -2,6 +2,7 @@
 // report, focus calls that report nothing, the mark flags, the tool keys
 // and the drop-down placement.
 #include "obranomenus.h"
+#include "trywait.h"
 
 #include <selectbutton.h>
 
@@ -139,10 +140,10 @@ private slots:
         auto *menu = new MenuToolObrano(&top);
         top.show();
         top.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&top));
+        QVERIFY(TestLimit::windowActive(&top));
         QSignalSpy spy(menu, &MenuToolObrano::toolSignal);
         QTest::keyClick(top.windowHandle(), Qt::Key(key));
-        QTRY_COMPARE(spy.size(), 1);
+        TV_TRY_COMPARE(spy.size(), 1);
         QCOMPARE(spy.at(0).at(0).value<uchar>(), uchar(tool));
         QVERIFY(!menu->findChild<QToolButton *>(QStringLiteral("point"))->isChecked());
     }
@@ -165,7 +166,7 @@ private slots:
         host->move(300, 40);
         top.resize(800, 600);
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(TestLimit::windowExposed(&top));
         auto *button = host->findChild<QToolButton *>(QStringLiteral("menupalette"));
         auto *menu = host->findChild<QMenu *>(QStringLiteral("MenuPaletteObranomenu"));
         QVERIFY(menu);

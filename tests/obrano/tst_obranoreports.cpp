@@ -8,6 +8,7 @@
 #include "../reports/pdfreadback.h"
 #include "imganalysisobrano.h"
 #include "obranofilebuilder.h"
+#include "trywait.h"
 
 #include <cf.h>
 #include <cu.h>
@@ -168,8 +169,8 @@ private:
             return tools->count() == expected
                    && (expected == 0 || !tools->item(expected - 1)->data(Qt::UserRole + 2).toString().isEmpty());
         };
-        if (!QTest::qWaitFor(measured)
-            || !QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }))
+        if (!QTest::qWaitFor(measured, TestLimit::ms())
+            || !QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }, TestLimit::ms()))
             return nullptr;
         return window;
     }

@@ -10,6 +10,7 @@
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "obranofilebuilder.h"
 
@@ -108,7 +109,7 @@ private slots:
         ScriptedDialogProvider dialogs;
         KivDudavez window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         window.tabBar()->selectTabwidget(2);
         auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
         QVERIFY(page);
@@ -126,8 +127,8 @@ private slots:
         QCOMPARE(dialogs.questions().size(), 1);
 
         GraphicsView *view = analysis->thermalView();
-        QTRY_VERIFY(analysis->isRenderTimerActive());
-        QTRY_COMPARE(view->getBgImg().size(), QSize(640, 480));
+        TV_TRY_VERIFY(analysis->isRenderTimerActive());
+        TV_TRY_COMPARE(view->getBgImg().size(), QSize(640, 480));
 
         // a rectangle around the hot block
         analysis->toolMenuClicked(3);
@@ -144,9 +145,9 @@ private slots:
         sendMouse(overlay, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         sendMouse(overlay, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
         auto *tools = analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-        QTRY_COMPARE(tools->count(), 1);
+        TV_TRY_COMPARE(tools->count(), 1);
         QCOMPARE(tools->item(0)->data(NameRole).toString(), QStringLiteral("R1"));
-        QTRY_COMPARE(tools->item(0)->data(MaxTextRole).toString(), QStringLiteral("66.6"));
+        TV_TRY_COMPARE(tools->item(0)->data(MaxTextRole).toString(), QStringLiteral("66.6"));
 
         QCoreApplication::processEvents();
         const QString shot = QDir::tempPath() + QStringLiteral("/thermview-obrano.png");
@@ -179,9 +180,9 @@ private slots:
         QVERIFY(reloaded);
         QVERIFY(reloaded->objectName() != firstWindow);
         auto *reloadedTools = reloaded->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-        QTRY_COMPARE(reloadedTools->count(), 1);
+        TV_TRY_COMPARE(reloadedTools->count(), 1);
         QCOMPARE(reloadedTools->item(0)->data(NameRole).toString(), QStringLiteral("R1"));
-        QTRY_COMPARE(reloadedTools->item(0)->data(MaxTextRole).toString(), QStringLiteral("66.6"));
+        TV_TRY_COMPARE(reloadedTools->item(0)->data(MaxTextRole).toString(), QStringLiteral("66.6"));
     }
 
 private:

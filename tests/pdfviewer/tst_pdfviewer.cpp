@@ -1,6 +1,7 @@
 #include "settings/pdfscrollarea.h"
 #include "settings/pdfwidget.h"
 #include "settings/settingdialog.h"
+#include "trywait.h"
 
 #include "messagecatcher.h"
 #include "pipewatch.h"
@@ -209,7 +210,7 @@ void TestPdfViewer::zoomRendersOnlyPagesNearTheView()
     PdfWidget viewer;
     viewer.resize(400, 400);
     viewer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(TestLimit::windowExposed(&viewer));
     viewer.loadPdf(pdf("uniform20.pdf", uniformPages(20)));
     QCOMPARE(viewer.renderCount(), 20);
 
@@ -291,7 +292,7 @@ void TestPdfViewer::badFileAfterValidOneLeavesAnEmptyViewer()
     PdfWidget viewer;
     viewer.resize(300, 300);
     viewer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(TestLimit::windowExposed(&viewer));
     viewer.loadPdf(pdf("uniform20.pdf", uniformPages(20)));
     viewer.delScaled(15);
     viewer.scrollArea()->verticalScrollBar()->setValue(2000);

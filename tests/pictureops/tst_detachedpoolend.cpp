@@ -7,6 +7,7 @@
 // output and ends its main; the test checks how the child ended.
 
 #include "../support/childend.h"
+#include "trywait.h"
 
 #include <detachedpool.h>
 
@@ -92,7 +93,7 @@ bool waitUntil(Done done)
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > 60000)
+        if (timer.elapsed() > TestLimit::ms())
             return false;
         QThread::msleep(5);
     }

@@ -1,5 +1,6 @@
 #include "pictureops.h"
 #include "poolthreads.h"
+#include "trywait.h"
 
 #include <QDeadlineTimer>
 #include <QSemaphore>
@@ -47,7 +48,7 @@ public:
     // a moment after it has ended.
     static bool noneLeft()
     {
-        QDeadlineTimer deadline(30000);
+        QDeadlineTimer deadline(TestLimit::ms());
         while (pooledThreads() != 0 && !deadline.hasExpired())
             QThread::msleep(5);
         return pooledThreads() == 0;
@@ -249,14 +250,14 @@ private slots:
         for (int i = 0; i < busy; ++i) {
             pool->start([&] {
                 started.release();
-                release.tryAcquire(1, 60000);
+                release.tryAcquire(1, TestLimit::ms());
             });
         }
-        QVERIFY(started.tryAcquire(busy, 60000));
+        QVERIFY(started.tryAcquire(busy, TestLimit::ms()));
         const QImage scaled = PictureOps::smoothScaled(frame, QSize(900, 700));
         const bool blockersStillBusy = release.available() == 0 && pool->activeThreadCount() >= busy;
         release.release(busy);
-        QVERIFY(pool->waitForDone(120000));
+        QVERIFY(pool->waitForDone(TestLimit::ms()));
         QCOMPARE(scaled.size(), QSize(900, 700));
         QVERIFY(blockersStillBusy);
         QCOMPARE(pool->maxThreadCount(), busy);
@@ -275,7 +276,7 @@ private slots:
                 size = PictureOps::smoothScaled(frame, QSize(900, 700)).size();
             threadsSeen = pooledThreads();
         });
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(TestLimit::ms()));
         QCOMPARE(size, QSize(900, 700));
         QCOMPARE(threadsSeen, 1);
     }

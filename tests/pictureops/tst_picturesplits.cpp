@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kWaitMs = 60000;
-
 // A picture whose every pixel differs from its neighbours (made through
 // PictureOps, so that making it waits on nothing).
 QImage pattern(QSize size, QImage::Format format)
@@ -103,14 +101,14 @@ private slots:
         RtAnalysis page;
         page.resize(1280, 800);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(TestLimit::windowExposed(&page));
         page.connection()->refresh(true);
         {
             const KitClock::ScopedTimeScale handshake(1.0);
             qobject_cast<ConnectButton *>(page.connection()->buttonGroup()->button(0))->click();
         }
         QVERIFY(page.connection()->isConnected());
-        TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
+        TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull());
 
         // The preview shrinks for its whole time on the page's own clock.
         const KitClock::ScopedTimeScale real(1.0);
@@ -150,7 +148,7 @@ private slots:
         reference.setGeometry(20, 30, 640, 480);
         FuseWidget fuse(&reference, QSize(640, 480));
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(TestLimit::windowExposed(&host));
         const QImage frames[] = {pattern(QSize(640, 480), QImage::Format_RGB32),
                                  pattern(QSize(640, 480), QImage::Format_RGB888)};
         SplitWaits::reset();

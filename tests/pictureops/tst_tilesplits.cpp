@@ -21,6 +21,7 @@
 #include "multiimage/mimgthumbnailcache.h"
 #include "multiimage/mimgwordreport.h"
 #include "multiimage/mimgreports.h"
+#include "trywait.h"
 
 #include "analysispagedriver.h"
 #include "analysiswindowfamilies.h"
@@ -46,11 +47,6 @@
 #include <QtTest>
 
 namespace {
-
-// A page's picture is waited for as long as any entry of this test may run
-// (the longest limit the build gives one): a 12-megapixel picture on a
-// crowded machine is slow, never late.
-constexpr int kWaitMs = 3600 * 1000;
 
 // The sizes of plain pictures: below and above what Qt converts in one
 // piece when a pixel has two bytes (2 x 65,536 bytes), at what it scales
@@ -221,7 +217,7 @@ struct MultiImagePage
     bool waitForTile(const QString &path)
     {
         if (!cache || gMImgManager.imgCount() != 1
-            || !QTest::qWaitFor([this] { return cache->picturesPending() == 0 && !made.take().isNull(); }, kWaitMs))
+            || !QTest::qWaitFor([this] { return cache->picturesPending() == 0 && !made.take().isNull(); }, TestLimit::ms()))
             return false;
         MimgListWidget *list = page.form()->imgListWidget;
         for (int row = 0; row < list->itemCount(); ++row) {
@@ -392,7 +388,7 @@ private slots:
                 [&ready](int, const QString &made) { ready << made; });
         SplitWaits::reset();
         QVERIFY(session.openFolder(QFileInfo(path).dir().dirName()));
-        QTRY_VERIFY2_WITH_TIMEOUT(ready.contains(path), qPrintable(ready.join(QLatin1Char(' '))), kWaitMs);
+        TV_TRY_VERIFY2(ready.contains(path), qPrintable(ready.join(QLatin1Char(' '))));
         const int waits = SplitWaits::count();
         QVERIFY(!loader->thumbnail(0, path).isNull());
         QCOMPARE(waits, 0);
@@ -413,7 +409,7 @@ private slots:
         made.catchFrom(list, &AnalysisListWidget::tilePictureMade, path);
         SplitWaits::reset();
         QVERIFY(session.open(path));
-        QTRY_COMPARE_WITH_TIMEOUT(list->tilePicturesPending(), 0, kWaitMs);
+        TV_TRY_COMPARE(list->tilePicturesPending(), 0);
         QCOMPARE(SplitWaits::count(), 0);
         QVERIFY(!made.take().isNull());
         QVERIFY2(made.take() != errorPicture(), "the tile shows the picture of a file that could not be read");

@@ -5,6 +5,7 @@
 #include "showwidget.h"
 #include "tmixadjustwidget.h"
 #include "transparencyslider.h"
+#include "trywait.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -114,7 +115,7 @@ void TestAnalysisPictureArea::overlaysFollowEveryResize()
     host.picture->slider()->show();
     host.window.resize(640, 480);
     host.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QVERIFY(TestLimit::windowExposed(&host.window));
     if (alignment)
         QVERIFY(host.picture->openFuseAdjust(nullptr, QImage(), QImage()));
     auto *panel = host.area->findChild<TMixAdjustWidget *>();
@@ -122,7 +123,7 @@ void TestAnalysisPictureArea::overlaysFollowEveryResize()
 
     for (const QSize &size : {QSize(640, 480), QSize(900, 700), QSize(500, 400)}) {
         host.window.resize(size);
-        QTRY_COMPARE(host.window.size(), size);
+        TV_TRY_COMPARE(host.window.size(), size);
         const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         const int right = host.head->width() - host.transform->width();
         QCOMPARE(host.transform->pos(), QPoint(qMax(menuWidth, right), 1));
@@ -158,7 +159,7 @@ void TestAnalysisPictureArea::closingReturnsTheOffsets()
     Host host(withAlignment(offsetsNeedHandle));
     host.window.resize(640, 480);
     host.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QVERIFY(TestLimit::windowExposed(&host.window));
     ImageAlgoHandle handle;
     if (withHandle)
         QVERIFY(handle.createWholePicture());
@@ -180,7 +181,7 @@ void TestAnalysisPictureArea::closingReturnsTheOffsets()
     QCOMPARE(host.picture->closeFuseAdjust(&offsets), counts);
     QCOMPARE(offsets, moved);
     QVERIFY(!host.picture->isFuseAdjustOpen());
-    QTRY_VERIFY(!host.area->findChild<TMixAdjustWidget *>());
+    TV_TRY_VERIFY(!host.area->findChild<TMixAdjustWidget *>());
     // a second close has nothing to hand back
     QPoint again(7, 7);
     QVERIFY(!host.picture->closeFuseAdjust(&again));
@@ -194,7 +195,7 @@ void TestAnalysisPictureArea::panelOpenedBeforeThePictureTakesTheFirstOne()
     Host host(withAlignment());
     host.window.resize(640, 480);
     host.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QVERIFY(TestLimit::windowExposed(&host.window));
     ImageAlgoHandle handle;
     QVERIFY(handle.createWholePicture());
     const QImage visible = picture(QSize(640, 480), Qt::blue);

@@ -7,6 +7,7 @@
 #include "alignsettingfile.h"
 #include "familywindows.h"
 #include "modelphoto.h"
+#include "trywait.h"
 
 #include <cf.h>
 #include <cu.h>
@@ -93,12 +94,12 @@ void TestFamilyWindowInput::inputWakesTheIdleRenderTimer()
     auto *timer = window->findChild<QTimer *>();
     QVERIFY(timer);
     // nothing new: the timer stops after its idle ticks
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 10000);
+    TV_TRY_VERIFY(!timer->isActive());
 
     // a key pressed anywhere, here on a label of the side panel
     QTest::keyClick(label, Qt::Key_Shift);
     QVERIFY(timer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 10000);
+    TV_TRY_VERIFY(!timer->isActive());
 
     // a window the page does not show stays asleep
     emit window->updateToThreadSleepTime(QStringLiteral("Other1700000000004"));

@@ -4,6 +4,7 @@
 // playing ends. Only while the video page is the one shown.
 #include "playercontrol.h"
 #include "showwidget.h"
+#include "trywait.h"
 #include "videopane.h"
 
 #include <QStackedWidget>
@@ -105,7 +106,7 @@ void TstVideoPane::pressOnTheVideoTogglesTheBar()
     VideoWindow w(QSize(800, 600), QSize(640, 480), VideoPane::BarPlace::AreaGeometry);
     w.window.resize(900, 700);
     w.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QVERIFY(TestLimit::windowExposed(&w.window));
     const QPoint onVideo(30 + 400, 40 + 300);   // window coordinates
     const QPoint beside(10, 10);
 

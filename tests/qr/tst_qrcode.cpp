@@ -7,6 +7,7 @@
 #include "qrsymbol.h"
 #include "scripteddialogprovider.h"
 #include "trashcontents.h"
+#include "trywait.h"
 
 #include <atomicfilewriter.h>
 #include <filedoor.h>
@@ -137,7 +138,7 @@ QString TestQrCode::decode(const QImage &image)
         return QString();
     QProcess zbar;
     zbar.start(m_zbar, {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-    if (!zbar.waitForFinished(30000) || zbar.exitCode() != 0)
+    if (!zbar.waitForFinished(TestLimit::ms()) || zbar.exitCode() != 0)
         return QString();
     QString text = QString::fromUtf8(zbar.readAllStandardOutput());
     if (text.endsWith(QLatin1Char('\n')))

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "trywait.h"
+
 // Reads a .docx back with a real reader (python-docx, Debian's
 // python3-docx) and returns what it found as JSON:
 //   blocks: the body in order, {kind "p", text, align, bold, size, pictures}
@@ -70,7 +72,7 @@ print(json.dumps(out))
 )PY";
     QProcess process;
     process.start(python(), {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.waitForFinished(TestLimit::ms()) || process.exitStatus() != QProcess::NormalExit) {
         *error = QStringLiteral("python3 did not run: ") + process.errorString();
         return {};
     }

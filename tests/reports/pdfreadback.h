@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "trywait.h"
+
 // Reads a PDF back with poppler-utils: page count and size (pdfinfo), the
 // text of a page (pdftotext), the words with their boxes in points
 // (pdftotext -bbox) and the pictures per page (pdfimages -list).
@@ -18,7 +20,7 @@ inline QString run(const QString &program, const QStringList &arguments, bool *o
 {
     QProcess process;
     process.start(program, arguments);
-    const bool finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+    const bool finished = process.waitForFinished(TestLimit::ms()) && process.exitStatus() == QProcess::NormalExit
                           && process.exitCode() == 0;
     if (ok)
         *ok = finished;

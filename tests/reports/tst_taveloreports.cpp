@@ -10,6 +10,7 @@
 #include "kitclock.h"
 #include "pdfreadback.h"
 #include "scripteddialogprovider.h"
+#include "trywait.h"
 #include "voicenote.h"
 
 #include <QCryptographicHash>
@@ -229,8 +230,8 @@ std::unique_ptr<ImgAnalySisTavelo> TstTaveloReports::open(const QString &path)
     // the tools are measured and the picture shown before anything is exported
     auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     auto measured = [&] { return tools->count() == 4 && !tools->item(3)->data(Qt::UserRole + 2).toString().isEmpty(); };
-    if (!QTest::qWaitFor(measured)
-        || !QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }))
+    if (!QTest::qWaitFor(measured, TestLimit::ms())
+        || !QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }, TestLimit::ms()))
         return nullptr;
     return window;
 }

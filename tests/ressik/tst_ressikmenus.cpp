@@ -2,6 +2,7 @@
 // menu's keys, the mark menu's flags and packed byte, focus by name, and
 // where the palette drop-down opens.
 
+#include "trywait.h"
 #include <ressikmenus.h>
 
 #include <QAbstractButton>
@@ -164,13 +165,13 @@ void TstRessikMenus::paletteDropDownOpensUnderItsButton()
     other.resize(104, 58);
     other.move(5, 5);
     other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(TestLimit::windowExposed(&other));
     auto *button = other.findChild<QToolButton *>("menupalette");
     auto *menu = other.findChild<QMenu *>(QStringLiteral("MenuPalettemenu"));
     QVERIFY(menu);
     QVERIFY(other.findChild<QMenu *>(QStringLiteral("MenuScalemenu")));
     menu->popup(QPoint(0, 0));
-    QTRY_VERIFY(menu->isVisible());
+    TV_TRY_VERIFY(menu->isVisible());
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     QCOMPARE(menu->pos(), QPoint(corner.x() + button->width() / 2 - menu->width() / 2,
                                  corner.y() + button->height() + 6));

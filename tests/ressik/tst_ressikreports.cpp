@@ -12,6 +12,7 @@
 #include "../reports/docxreadback.h"
 #include "../reports/pdfreadback.h"
 #include "ressikfilebuilder.h"
+#include "trywait.h"
 
 #include <cf.h>
 #include <cu.h>
@@ -125,7 +126,7 @@ std::unique_ptr<ImgAnalySis> TstRessikReports::open(const QString &name, const R
     auto measured = [&] {
         return tools->count() == 4 && !tools->item(3)->data(MaxRole).toString().isEmpty();
     };
-    if (!QTest::qWaitFor(measured) || !QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }))
+    if (!QTest::qWaitFor(measured, TestLimit::ms()) || !QTest::qWaitFor([&] { return !window->thermalView()->getBgImg().isNull(); }, TestLimit::ms()))
         return nullptr;
     return window;
 }
@@ -339,7 +340,7 @@ void TstRessikReports::restorePutsBackTheLoadedState()
     window->findChild<QAbstractButton *>(loaded.getColorIndex() == 5 ? "rain_bow" : "lava")->click();
     window->thermalView()->delSelectTempTool(QStringLiteral("C4"));
     window->toolPanel()->tempToolClose(QStringLiteral("C4"));
-    QTRY_COMPARE(tools->count(), 3);
+    TV_TRY_COMPARE(tools->count(), 3);
     QVERIFY(returnM->isEnabled());
 
     window->recoverMClicked();
@@ -351,7 +352,7 @@ void TstRessikReports::restorePutsBackTheLoadedState()
     QCOMPARE(fusion->value(), 52);
     QCOMPARE(window->fusionRatio(), 0.53f);
     QCOMPARE(window->fusionDistance(), distance);
-    QTRY_COMPARE(tools->count(), 4);
+    TV_TRY_COMPARE(tools->count(), 4);
     QVERIFY(!returnM->isEnabled());
     QCOMPARE(window->undoHistory()->size(), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "camerafilebuilder.h"
 #include "ressikfilebuilder.h"
+#include "trywait.h"
 
 #include <camerafileerror.h>
 #include <cf.h>
@@ -143,7 +144,7 @@ void TstRessikWindow::loadsAndShows()
     window->show();
     QCOMPARE(m_dialogs->questions().size(), 0);
     QVERIFY(window->isRenderTimerActive());
-    QTRY_VERIFY(shown.count() > 0);
+    TV_TRY_VERIFY(shown.count() > 0);
     QCOMPARE(shown.last().at(0).value<QImage>().size(), QSize(640, 480));
 
     const QImage visible = window->visiblePicture();
@@ -153,7 +154,7 @@ void TstRessikWindow::loadsAndShows()
     QCOMPARE(window->currentRecord().getDevType(), type);
 
     auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(tools->count(), 4);
+    TV_TRY_COMPARE(tools->count(), 4);
     QCOMPARE(toolNames(tools), QStringList({"C4", "L2", "P1", "R3"}));
 }
 
@@ -182,11 +183,11 @@ void TstRessikWindow::saveAndLoadAgain()
         QVERIFY(window);
         window->show();
         auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-        QTRY_COMPARE(tools->count(), 4);
+        TV_TRY_COMPARE(tools->count(), 4);
         // one tool less, another emissivity
         window->thermalView()->delSelectTempTool(QStringLiteral("C4"));
         window->toolPanel()->tempToolClose(QStringLiteral("C4"));
-        QTRY_COMPARE(tools->count(), 3);
+        TV_TRY_COMPARE(tools->count(), 3);
         window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.9);
         QSignalSpy saved(window.get(), &ImgAnalySis::updateFileImg);
         window->findChild<QToolButton *>(QStringLiteral("saveM"))->click();
@@ -202,7 +203,7 @@ void TstRessikWindow::saveAndLoadAgain()
     QVERIFY(window);
     window->show();
     auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(tools->count(), 3);
+    TV_TRY_COMPARE(tools->count(), 3);
     QCOMPARE(toolNames(tools), QStringList({"L2", "P1", "R3"}));
     QCOMPARE(window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->value(), 0.9);
 }
@@ -237,7 +238,7 @@ void TstRessikWindow::savesWithoutEditsMoveNothing()
         auto window = open(path);
         QVERIFY(window);
         window->show();
-        QTRY_COMPARE(window->toolPanel()->readings().size(), 4);
+        TV_TRY_COMPARE(window->toolPanel()->readings().size(), 4);
         if (before.isEmpty())
             before = state(*window, &pairsBefore);
         QVERIFY(window->saveImgFile(path));
@@ -253,7 +254,7 @@ void TstRessikWindow::savesWithoutEditsMoveNothing()
     auto again = open(path);
     QVERIFY(again);
     again->show();
-    QTRY_COMPARE(again->toolPanel()->readings().size(), 4);
+    TV_TRY_COMPARE(again->toolPanel()->readings().size(), 4);
     QStringList pairsAfter;
     const QMap<QString, ToolReading> after = state(*again, &pairsAfter);
     QCOMPARE(pairsAfter, pairsBefore);
@@ -280,7 +281,7 @@ void TstRessikWindow::hottestPixelOnTheRectangleEdge()
     auto window = open(path);
     QVERIFY(window);
     window->show();
-    QTRY_COMPARE(window->toolPanel()->readings().size(), 1);
+    TV_TRY_COMPARE(window->toolPanel()->readings().size(), 1);
     const ToolReading r1 = window->toolPanel()->readings().value(QStringLiteral("R1"));
     QCOMPARE(r1.maxTemp, 81.5f);
     QCOMPARE(r1.minTemp, 24.3f);
@@ -393,7 +394,7 @@ void TstRessikWindow::imageModesAndUndo()
     // the next picture is the blend, at the view's size
     QSignalSpy shown(window.get(), &ImgAnalySis::sendDisplayImg);
     window->show();
-    QTRY_VERIFY(shown.count() > 0);
+    TV_TRY_VERIFY(shown.count() > 0);
     QCOMPARE(shown.last().at(0).value<QImage>().size(), QSize(640, 480));
 
     window->imgMenuClicked(1);
@@ -444,7 +445,7 @@ void TstRessikWindow::languageChangeEndsDrawingOnly()
     QVERIFY(window);
     window->show();
     auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(tools->count(), 4);
+    TV_TRY_COMPARE(tools->count(), 4);
     auto *tip = window->findChild<QLabel *>(QStringLiteral("tipLabel"));
     QVERIFY(tip);
     // a tool chosen from the tool column: drawing, with its hint
@@ -470,7 +471,7 @@ void TstRessikWindow::unitChangeKeepsReadoutsAndDistance()
     window->show();
     auto *maxLabel = window->findChild<QLabel *>(QStringLiteral("messMax"));
     auto *distance = window->findChild<QDoubleSpinBox *>(QStringLiteral("messDistanceV"));
-    QTRY_VERIFY(maxLabel->text().endsWith(QStringLiteral("℃")));
+    TV_TRY_VERIFY(maxLabel->text().endsWith(QStringLiteral("℃")));
     const float hottest = window->currentRecord().getMaxMinCenterInfo().maxTemp;
     QCOMPARE(distance->text(), QStringLiteral("1.50m"));
 
@@ -515,14 +516,14 @@ void TstRessikWindow::clickOnTheSelectedToolSelectsItAgain()
     auto window = open(path);
     QVERIFY(window);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(TestLimit::windowExposed(window.get()));
     auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QTRY_COMPARE(tools->count(), 4);
+    TV_TRY_COMPARE(tools->count(), 4);
     QListWidgetItem *row = tools->item(0);
     const QString name = row->data(NameRole).toString();
     const QPoint centre = tools->visualItemRect(row).center();
     QTest::mouseClick(tools->viewport(), Qt::LeftButton, {}, centre);
-    QTRY_COMPARE(window->toolPanel()->currentToolName(), name);
+    TV_TRY_COMPARE(window->toolPanel()->currentToolName(), name);
     // the view lost its selection without a word; the same row selects it again
     {
         const QSignalBlocker quiet(window->thermalView());
@@ -530,7 +531,7 @@ void TstRessikWindow::clickOnTheSelectedToolSelectsItAgain()
     }
     QSignalSpy selected(window->thermalView(), &GraphicsView::currentSelectTempTool);
     QTest::mouseClick(tools->viewport(), Qt::LeftButton, {}, centre);
-    QTRY_VERIFY(!selected.isEmpty());
+    TV_TRY_VERIFY(!selected.isEmpty());
     QCOMPARE(selected.last().at(0).toString(), name);
 }
 

@@ -3,6 +3,7 @@
 // link, a folder open to others or another user's folder never becomes, so
 // that the start-up clean-up there never reaches anything outside.
 
+#include "trywait.h"
 #include <filedoor.h>
 
 #include <QDir>
@@ -423,14 +424,14 @@ void TstFileDoor::killedTrashingLeavesNoInfoWithoutFile()
         env.insert("TST_FILEDOOR_TRASHER", album.path() + "\n" + tmp.path() + "\n" + QString::number(run));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(child.waitForStarted(60000));
+        QVERIFY(child.waitForStarted(TestLimit::ms()));
         // killed after a few entries, somewhere inside the next one
         QByteArray said;
         while (said.count('\n') < 1 + run % 4 && child.state() == QProcess::Running)
             if (child.waitForReadyRead(60000))
                 said += child.readAllStandardOutput();
         ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(TestLimit::ms()));
         ++kills;
     }
     QCOMPARE(kills, 24);

@@ -6,6 +6,7 @@
 #include "settings/settingcheckwidget.h"
 #include "settings/settingdialog.h"
 #include "shell/kivdudavez.h"
+#include "trywait.h"
 
 #include <cf.h>
 #include <scripteddialogprovider.h>
@@ -507,7 +508,7 @@ void TestSettingsDialog::manualSaysItIsEnglishOnly()
     writeStore({{"language", language}});
     SettingDialog dialog(false);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(TestLimit::windowExposed(&dialog));
     SettingForm form(dialog);
     form.manualBtn->click();
     auto *note = dialog.findChild<QLabel *>(QStringLiteral("manualLanguageNote"));
@@ -526,7 +527,7 @@ void TestSettingsDialog::documentPagesHideTheOkRow()
 {
     SettingDialog dialog(false);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(TestLimit::windowExposed(&dialog));
     SettingForm form(dialog);
     SettingForm *ui = &form;
     QVERIFY(ui->okwidget->isVisible());
@@ -752,7 +753,7 @@ void TestSettingsDialog::pageNamesShowWhole()
     {
         SettingDialog dialog(false);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(TestLimit::windowExposed(&dialog));
         QCoreApplication::processEvents();
         if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR"))
             dialog.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + "/settings_" + language + ".png");

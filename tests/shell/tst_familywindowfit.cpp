@@ -20,6 +20,7 @@
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 #include "textfit.h"
+#include "trywait.h"
 
 #include <analysiswindowfamilies.h>
 #include <analysiswindowregistry.h>
@@ -207,7 +208,7 @@ QWidget *TestFamilyWindowFit::open(KivDudavez *window, int family, const QSize &
 {
     window->resize(size);
     window->show();
-    if (!QTest::qWaitForWindowExposed(window))
+    if (!TestLimit::windowExposed(window))
         return nullptr;
     window->tabBar()->selectTabwidget(2);
     auto *page = window->findChild<AnalysisWidget *>();
@@ -224,7 +225,7 @@ QWidget *TestFamilyWindowFit::open(KivDudavez *window, int family, const QSize &
     if (!view)
         return nullptr;
     // the window's resize nudge, the layout after it and the first picture
-    if (!QTest::qWaitFor([view] { return !view->getShowImg().isNull(); }, 30000))
+    if (!QTest::qWaitFor([view] { return !view->getShowImg().isNull(); }, TestLimit::ms()))
         return nullptr;
     QTest::qWait(100);
     return analysis;
@@ -257,7 +258,7 @@ QStringList cutMenuTexts(QWidget *root)
         if (menu->actions().isEmpty())
             continue;
         menu->popup(root->mapToGlobal(QPoint(10, 10)));
-        if (!QTest::qWaitForWindowExposed(menu)) {
+        if (!TestLimit::windowExposed(menu)) {
             cut << QStringLiteral("menu %1 does not open").arg(menu->objectName());
             continue;
         }
@@ -285,7 +286,7 @@ void TestFamilyWindowFit::textsShowWhole()
     KivDudavez window;
     QWidget *analysis = open(&window, family, size);
     QVERIFY(analysis);
-    QTRY_COMPARE(window.size(), size);
+    TV_TRY_COMPARE(window.size(), size);
     QTest::qWait(50);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -328,7 +329,7 @@ void TestFamilyWindowFit::pictureFitsView()
     KivDudavez window;
     QWidget *analysis = open(&window, family, size);
     QVERIFY(analysis);
-    QTRY_COMPARE(window.size(), size);
+    TV_TRY_COMPARE(window.size(), size);
     QTest::qWait(50);
     auto *view = analysis->findChild<GraphicsView *>();
     const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
@@ -377,7 +378,7 @@ void TestFamilyWindowFit::profileHintInSight()
     KivDudavez window;
     QWidget *analysis = open(&window, family, QSize(1366, 768));
     QVERIFY(analysis);
-    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    TV_TRY_COMPARE(window.size(), QSize(1366, 768));
     QTest::qWait(50);
     auto *hint = analysis->findChild<QLabel *>(QStringLiteral("noLineHint"));
     if (!hint || !hint->isVisible())
@@ -427,7 +428,7 @@ void TestFamilyWindowFit::smallestWindowShowsWhole()
     KivDudavez window;
     QWidget *analysis = open(&window, family, smallest);
     QVERIFY(analysis);
-    QTRY_COMPARE(window.size(), smallest);
+    TV_TRY_COMPARE(window.size(), smallest);
     QTest::qWait(50);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -456,7 +457,7 @@ void TestFamilyWindowFit::tileNameShowsWhole()
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     QVERIFY(open(&window, family, QSize(1024, 640)));
-    QTRY_COMPARE(window.size(), QSize(1024, 640));
+    TV_TRY_COMPARE(window.size(), QSize(1024, 640));
     auto *page = window.findChild<AnalysisWidget *>();
     auto *list = page->findChild<AnalysisListWidget *>();
     auto *delegate = qobject_cast<AnalysisObjDelegate *>(list->itemDelegate());
@@ -483,7 +484,7 @@ void TestFamilyWindowFit::tileNameShowsWhole()
         return QString();
     };
     QString why;
-    QTRY_VERIFY2_WITH_TIMEOUT((why = cut()).isEmpty(), qPrintable(why), 30000);
+    TV_TRY_VERIFY2((why = cut()).isEmpty(), qPrintable(why));
 }
 
 void TestFamilyWindowFit::smallestWindowPagesShowWhole_data()
@@ -511,12 +512,12 @@ void TestFamilyWindowFit::smallestWindowPagesShowWhole()
     KivDudavez window;
     window.resize(1024, 640);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     window.tabBar()->selectTabwidget(page);
     auto *body = window.findChild<QStackedWidget *>(QStringLiteral("body"));
     QVERIFY(body);
-    QTRY_COMPARE(body->currentIndex(), page);
-    QTRY_COMPARE(window.size(), QSize(1024, 640));
+    TV_TRY_COMPARE(body->currentIndex(), page);
+    TV_TRY_COMPARE(window.size(), QSize(1024, 640));
     QTest::qWait(100);
     QWidget *shown = body->currentWidget();
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
@@ -574,8 +575,8 @@ void TestFamilyWindowFit::toolRowShowsWholeCards()
             shape << QPointF(30 + 15 * i, 60);
         panel->mainAddTempTool(QPolygonF(shape), names.at(i));
     }
-    QTRY_VERIFY(list->count() >= 10);
-    QTRY_VERIFY(list->isVisible());
+    TV_TRY_VERIFY(list->count() >= 10);
+    TV_TRY_VERIFY(list->isVisible());
     QTest::qWait(50);
     const int fit = list->viewport()->width() / 130;
     QVERIFY2(fit < list->count(), qPrintable(QString::number(list->viewport()->width())));
@@ -627,7 +628,7 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign()
     KivDudavez window;
     QWidget *analysis = open(&window, family, size);
     QVERIFY(analysis);
-    QTRY_COMPARE(window.size(), size);
+    TV_TRY_COMPARE(window.size(), size);
     auto *scale = analysis->findChild<FunScale *>();
     QVERIFY(scale);
     // the interval mode chosen from the menu: its grips start at the bar's
@@ -773,13 +774,13 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
     window.setMinimumSize(size.boundedTo(window.minimumSize()));
     window.resize(size);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     window.tabBar()->selectTabwidget(3);
     auto *page = window.findChild<MImgAnalysisWidget *>();
     QVERIFY(page);
-    QTRY_VERIFY(page->isVisible());
+    TV_TRY_VERIFY(page->isVisible());
     page->addImageFiles(photos, 20);
-    QTRY_COMPARE(window.size(), size);
+    TV_TRY_COMPARE(window.size(), size);
     QTest::qWait(100);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -845,7 +846,7 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
     MimgSortButton *sort = page->form()->sortButton;
     QMenu *menu = sort->popupMenu();
     menu->popup(sort->mapToGlobal(QPoint(0, sort->height())));
-    QTRY_VERIFY(menu->isVisible());
+    TV_TRY_VERIFY(menu->isVisible());
     QTest::qWait(20);
     for (const QString &c : TextFit::cutTexts(menu))
         cut << QStringLiteral("sort menu: ") + c;
@@ -897,17 +898,17 @@ void TestFamilyWindowFit::emptyPanelsSayHowToFillThem()
         KivDudavez window;
         window.resize(1366, 768);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         window.tabBar()->selectTabwidget(2);
         auto *page = window.findChild<AnalysisWidget *>();
         QVERIFY(page);
-        QTRY_VERIFY(page->isVisible());
+        TV_TRY_VERIFY(page->isVisible());
         const QString empty = hintShown(page, "noFileHint");
         QVERIFY2(empty.isEmpty(), qPrintable(empty));
         // a file open: the hint makes way
         page->addImgItem(m_paths.at(withoutLine.value(0, 0)));
         QCOMPARE(page->objectCount(), 1);
-        QTRY_VERIFY(!page->findChild<QLabel *>(QStringLiteral("noFileHint"))->isVisible());
+        TV_TRY_VERIFY(!page->findChild<QLabel *>(QStringLiteral("noFileHint"))->isVisible());
         window.close();
     }
     // the families whose photos open without a line: the profile panel says
@@ -967,7 +968,7 @@ void TestFamilyWindowFit::pictureValuesReadableToolsWhole()
     KivDudavez window;
     QWidget *analysis = open(&window, family, size);
     QVERIFY(analysis);
-    QTRY_COMPARE(window.size(), size);
+    TV_TRY_COMPARE(window.size(), size);
     QTest::qWait(50);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -1056,26 +1057,26 @@ void TestFamilyWindowFit::narrowWindowFoldsSidePanel()
     KivDudavez window;
     QWidget *analysis = open(&window, family, QSize(1024, 640));
     QVERIFY(analysis);
-    QTRY_COMPARE(window.size(), QSize(1024, 640));
+    TV_TRY_COMPARE(window.size(), QSize(1024, 640));
     auto *strip = analysis->findChild<QToolButton *>(QStringLiteral("sidePanelFold"));
     QVERIFY(strip);
     auto *readout = analysis->findChild<QLabel *>(QStringLiteral("messMax"));
     QVERIFY(readout);
-    QTRY_VERIFY(strip->isVisible());
+    TV_TRY_VERIFY(strip->isVisible());
     QVERIFY(!readout->isVisible());
     QVERIFY(!strip->toolTip().isEmpty());
     strip->click();
-    QTRY_VERIFY(readout->isVisible());
+    TV_TRY_VERIFY(readout->isVisible());
     QVERIFY(strip->isVisible());
     strip->click();
-    QTRY_VERIFY(!readout->isVisible());
+    TV_TRY_VERIFY(!readout->isVisible());
     window.resize(1366, 768);
-    QTRY_COMPARE(window.size(), QSize(1366, 768));
-    QTRY_VERIFY(readout->isVisible());
-    QTRY_VERIFY(!strip->isVisible());
+    TV_TRY_COMPARE(window.size(), QSize(1366, 768));
+    TV_TRY_VERIFY(readout->isVisible());
+    TV_TRY_VERIFY(!strip->isVisible());
     window.resize(1024, 640);
-    QTRY_COMPARE(window.size(), QSize(1024, 640));
-    QTRY_VERIFY(!readout->isVisible());
+    TV_TRY_COMPARE(window.size(), QSize(1024, 640));
+    TV_TRY_VERIFY(!readout->isVisible());
     QVERIFY(strip->isVisible());
     window.close();
 }
@@ -1096,7 +1097,7 @@ void TestFamilyWindowFit::restoredWindowKeepsPictureInPlace()
     KivDudavez window;
     QWidget *analysis = open(&window, family, QSize(1366, 768));
     QVERIFY(analysis);
-    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    TV_TRY_COMPARE(window.size(), QSize(1366, 768));
     QTest::qWait(50);
     auto *view = analysis->findChild<GraphicsView *>();
     QVERIFY(view);
@@ -1110,17 +1111,17 @@ void TestFamilyWindowFit::restoredWindowKeepsPictureInPlace()
     const QString before = place();
     for (int round = 0; round < 3; ++round) {
         window.resize(1920, 1080);
-        QTRY_COMPARE(window.size(), QSize(1920, 1080));
+        TV_TRY_COMPARE(window.size(), QSize(1920, 1080));
         QTest::qWait(50);
         window.resize(1366, 768);
-        QTRY_COMPARE(window.size(), QSize(1366, 768));
+        TV_TRY_COMPARE(window.size(), QSize(1366, 768));
         QTest::qWait(50);
         QCOMPARE(place(), before);
     }
     window.showMaximized();
     QTest::qWait(100);
     window.showNormal();
-    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    TV_TRY_COMPARE(window.size(), QSize(1366, 768));
     QTest::qWait(50);
     QCOMPARE(place(), before);
     window.close();

@@ -14,6 +14,7 @@
 #include "filebrowser/cameradrives.h"
 #include "filebrowser/imagesys.h"
 #include "shell/kivdudavez.h"
+#include "trywait.h"
 
 #include <driveenumerator.h>
 #include <mappedobjects.h>
@@ -220,7 +221,7 @@ std::unique_ptr<KivDudavez> TestLazyAdbLink::startProgram(const QString &mode, q
     config.clientModule = module;
     link->request()->setConfig(config);
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    if (!TestLimit::windowExposed(window.get()))
         return nullptr;
     QCoreApplication::processEvents();
     return window;
@@ -230,8 +231,8 @@ void TestLazyAdbLink::waitForStartScan(KivDudavez &window)
 {
     auto *page = window.findChild<ImageSys *>();
     QVERIFY(page);
-    QTRY_VERIFY_WITH_TIMEOUT(m_drives->calls() > 0, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 30000);
+    TV_TRY_VERIFY(m_drives->calls() > 0);
+    TV_TRY_VERIFY(!page->activity().isBusy());
     if (qgetenv("FAKEADB_MODE") != "")
         QVERIFY(QFile::exists(m_tools.filePath(QStringLiteral("adb.log"))));
 }

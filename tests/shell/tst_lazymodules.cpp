@@ -11,6 +11,7 @@
 #include "settings/pdfwidget.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include <mediabackend.h>
 #include <voiceplayer.h>
@@ -84,7 +85,7 @@ void TestLazyModules::manualOpensThroughTheShell()
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     QCoreApplication::processEvents();
     QVERIFY2(!mapped("libQt5Pdf"), "the PDF renderer was loaded with the main window");
     QVERIFY2(!mapped("libQt5DataVisualization"), "the 3-D graph was loaded with the main window");
@@ -117,7 +118,7 @@ void TestLazyModules::mediaLoadsWithTheFirstPlayer()
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     QCoreApplication::processEvents();
     QVERIFY2(!mapped("libQt5Multimedia"), "the media framework was loaded with the main window");
     QVERIFY2(!mapped("libsharedmedia"), "the media module was loaded with the main window");
@@ -142,7 +143,7 @@ void TestLazyModules::chartsLoadWithTheFirstChart()
     KivDudavez window;
     window.resize(1366, 768);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     QCoreApplication::processEvents();
     QVERIFY(!window.grab().isNull());
     QVERIFY2(!mapped("libQt5Charts"), "the chart library was loaded with the main window");
@@ -155,7 +156,7 @@ void TestLazyModules::chartsLoadWithTheFirstChart()
     QVERIFY(chart->chart());
     QVERIFY(mapped("libthermviewcharts"));
     QVERIFY(mapped("libQt5Charts"));
-    QTRY_VERIFY(chart->isVisible());
+    TV_TRY_VERIFY(chart->isVisible());
     QVERIFY(!chart->grab().isNull());
 }
 

@@ -18,6 +18,7 @@
 #include "shell/programend.h"
 #include "shell/programmain.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "cameradrivebuilder.h"
 #include "fakeadbserver.h"
@@ -45,8 +46,6 @@
 
 namespace {
 
-constexpr int StartMs = 120000;
-constexpr int EndMs = 120000;
 
 QStringList writeFiles(const QString &folder)
 {
@@ -177,11 +176,11 @@ Run runProgram(const QString &home, int delayMs, bool stuck)
     if (stuck)
         arguments << QStringLiteral("stuck");
     process.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!process.waitForStarted(StartMs))
+    if (!process.waitForStarted(TestLimit::ms()))
         return run;
     QElapsedTimer waited;
     waited.start();
-    while (!run.out.contains("added\n") && process.state() == QProcess::Running && waited.elapsed() < StartMs) {
+    while (!run.out.contains("added\n") && process.state() == QProcess::Running && waited.elapsed() < TestLimit::ms()) {
         process.waitForReadyRead(200);
         run.out += process.readAllStandardOutput();
     }
@@ -189,10 +188,10 @@ Run runProgram(const QString &home, int delayMs, bool stuck)
     if (delayMs > 0)
         QThread::msleep(ulong(delayMs));
     process.terminate();
-    run.ended = process.waitForFinished(EndMs);
+    run.ended = process.waitForFinished(TestLimit::ms());
     if (!run.ended) {
         process.kill();
-        process.waitForFinished(EndMs);
+        process.waitForFinished(TestLimit::ms());
     }
     run.out += process.readAllStandardOutput();
     run.err = process.readAllStandardError();
@@ -297,8 +296,7 @@ private slots:
         };
         // the scan at start-up has asked adb for the devices, and a server
         // runs (the one from before, or the one that run started)
-        QTRY_VERIFY_WITH_TIMEOUT((asked() && !servers.started().isEmpty()) || process.state() != QProcess::Running,
-                                 StartMs);
+        TV_TRY_VERIFY((asked() && !servers.started().isEmpty()) || process.state() != QProcess::Running);
         QCOMPARE(process.state(), QProcess::Running);
         QCOMPARE(servers.started().size(), 1);
         const qint64 pid = servers.started().first();
@@ -311,7 +309,7 @@ private slots:
             QVERIFY(FakeAdbServer::runs(pid));
             QCOMPARE(servers.signalsGot(), QByteArray());
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!FakeAdbServer::runs(pid), EndMs);
+            TV_TRY_VERIFY(!FakeAdbServer::runs(pid));
             QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));
         }
     }

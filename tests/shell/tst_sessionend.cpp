@@ -11,6 +11,7 @@
 
 #include "filebrowser/browseactivity.h"
 #include "shell/sessionendwatcher.h"
+#include "trywait.h"
 
 #include "adbcamerahome.h"
 #include "endliketheprogram.h"
@@ -318,7 +319,7 @@ bool readChildUntil(QProcess &child, QByteArray &out, QByteArray &err, const std
 // without saving the unsaved work.
 void verifyEndedUnsaved(QProcess &child, QByteArray &err, const QString &folder, std::initializer_list<int> second)
 {
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(TestLimit::ms()));
     err += child.readAllStandardError();
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     bool bySecond = false;
@@ -350,7 +351,7 @@ private slots:
         QWidget window;
         window.resize(400, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         int ended = 0;
         int finished = 0;
         SessionEndWatcher watcher(&window, [&ended] { ++ended; }, [&finished] { ++finished; });
@@ -360,14 +361,14 @@ private slots:
         auto *box = new WaitingBox(&window);
         box->show();
         ::raise(signalNumber);
-        QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 30000);
+        TV_TRY_COMPARE(finished, 1);
         // the save goes on: the window stays while its box is there
         QTest::qWait(200);
         QVERIFY(window.isVisible());
         QCOMPARE(ended, 0);
 
         box->close();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
+        TV_TRY_VERIFY(!window.isVisible());
         QCOMPARE(ended, 1);
         QCOMPARE(finished, 1);
         delete box;
@@ -390,7 +391,7 @@ private slots:
         QWidget window;
         window.resize(400, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         int ended = 0;
         QStringList order;
         SessionEndWatcher watcher(&window, [&ended] { ++ended; }, [&order] { order << "finished"; });
@@ -415,7 +416,7 @@ private slots:
         QCOMPARE(order, (QStringList{"finished", "returned"}));
         // later boxes are not shown while the session ends
         QCOMPARE(DialogProvider::warning(&window, QStringLiteral("t"), QStringLiteral("late")), QMessageBox::Cancel);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
+        TV_TRY_VERIFY(!window.isVisible());
         QCOMPARE(ended, 1);
     }
 
@@ -427,7 +428,7 @@ private slots:
         QVERIFY(folder.isValid());
         UnsavedWindow window(folder.path());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         int ended = 0;
         SessionEndWatcher watcher(&window, [&ended] { ++ended; });
         QMessageBox *asked = nullptr;
@@ -443,8 +444,8 @@ private slots:
         });
         answer.start();
         ::raise(SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(asked != nullptr, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!DialogProvider::sessionEnding(), 30000);
+        TV_TRY_VERIFY(asked != nullptr);
+        TV_TRY_VERIFY(!DialogProvider::sessionEnding());
         QVERIFY(window.isVisible());
         QCOMPARE(ended, 0);
         QVERIFY(!QFile::exists(folder.filePath("saved.txt")));
@@ -486,7 +487,7 @@ private slots:
         window.setObjectName(QStringLiteral("mainWindow"));
         window.resize(800, 600);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         QTemporaryDir root;
         QVERIFY(root.isValid());
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("first")));
@@ -586,7 +587,7 @@ private slots:
         QVERIFY(folder.isValid());
         QProcess child;
         startUnsavedChild(child, folder.path(), ChildMode::CancelFirst);
-        QVERIFY(child.waitForStarted(60000));
+        QVERIFY(child.waitForStarted(TestLimit::ms()));
         QByteArray out;
         QByteArray err;
         // reads both channels until done holds or the child has ended
@@ -627,7 +628,7 @@ private slots:
         QVERIFY(folder.isValid());
         QProcess child;
         startUnsavedChild(child, folder.path(), ChildMode::Plain);
-        QVERIFY(child.waitForStarted(60000));
+        QVERIFY(child.waitForStarted(TestLimit::ms()));
         QByteArray out;
         while (!out.contains("ready\n") && child.state() == QProcess::Running)
             if (child.waitForReadyRead(60000))
@@ -670,7 +671,7 @@ private slots:
         QVERIFY(folder.isValid());
         QProcess child;
         startUnsavedChild(child, folder.path(), ChildMode::SlowFinish);
-        QVERIFY(child.waitForStarted(60000));
+        QVERIFY(child.waitForStarted(TestLimit::ms()));
         QByteArray out, err;
         QVERIFY2(readChildUntil(child, out, err, [&] { return out.contains("ready\n"); }), (out + err).constData());
 
@@ -702,7 +703,7 @@ private slots:
         QVERIFY(folder.isValid());
         QProcess child;
         startUnsavedChild(child, folder.path(), workHeld ? ChildMode::HeldWork : ChildMode::Held);
-        QVERIFY(child.waitForStarted(60000));
+        QVERIFY(child.waitForStarted(TestLimit::ms()));
         QByteArray out, err;
         QVERIFY2(readChildUntil(child, out, err, [&] { return out.contains("holding\n"); }), (out + err).constData());
 
@@ -723,7 +724,7 @@ private slots:
         QVERIFY(folder.isValid());
         QProcess child;
         startUnsavedChild(child, folder.path(), ChildMode::SaveFails);
-        QVERIFY(child.waitForStarted(60000));
+        QVERIFY(child.waitForStarted(TestLimit::ms()));
         QByteArray out, err;
         QVERIFY2(readChildUntil(child, out, err, [&] { return out.contains("ready\n"); }), (out + err).constData());
 
@@ -736,7 +737,7 @@ private slots:
         ::kill(pid_t(child.processId()), SIGTERM);
         QVERIFY2(readChildUntil(child, out, err, [&] { return out.contains("asked 2\n"); }), (out + err).constData());
         ::kill(pid_t(child.processId()), SIGTERM);
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(TestLimit::ms()));
         QCOMPARE(child.exitCode(), 128 + SIGTERM);
         QVERIFY(QFileInfo(folder.filePath("saved.txt")).isDir());
     }

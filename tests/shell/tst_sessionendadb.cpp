@@ -10,6 +10,7 @@
 #include "filebrowser/adbfiledownload.h"
 #include "filebrowser/cameradrives.h"
 #include "shell/sessionendwatcher.h"
+#include "trywait.h"
 
 #include "../support/childend.h"
 #include "adbcamerahome.h"
@@ -57,7 +58,7 @@ int programChild(const QString &kind, const QString &folder)
     AdbPellamLink *link = adbLinkTo(camera, adb);
     page->adbCamera().setLink(link);
     page->drives().refreshAsked();
-    if (!QTest::qWaitFor([link, page] { return link->isThumbnailReady() && !page->activity().isBusy(); }, 60000))
+    if (!QTest::qWaitFor([link, page] { return link->isThumbnailReady() && !page->activity().isBusy(); }, TestLimit::ms()))
         return 5;
     page->tiles().selectAll();
 

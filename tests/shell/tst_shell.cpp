@@ -14,6 +14,7 @@
 #include "fakeadbserver.h"
 #include "nodrives.h"
 #include "programenvironment.h"
+#include "trywait.h"
 
 #include <cf.h>
 #include <filedoor.h>
@@ -322,12 +323,12 @@ void TestShell::tabBarSwitchesPages()
     window.tabBar()->selectTabwidget(3); // the page already shown: nothing happens
     window.tabBar()->selectTabwidget(7); // no such page
     QCOMPARE(changes.count(), 1);
-    QTRY_COMPARE(window.currentPageIndex(), 3);
+    TV_TRY_COMPARE(window.currentPageIndex(), 3);
 
     // A click on a page button goes the same way.
     window.tabBar()->buttonGroup()->button(1)->click();
     QCOMPARE(body->currentIndex(), 1);
-    QTRY_COMPARE(window.currentPageIndex(), 1);
+    TV_TRY_COMPARE(window.currentPageIndex(), 1);
 }
 
 void TestShell::laterPagesAreBuiltWhenFirstShown_data()
@@ -350,8 +351,8 @@ void TestShell::laterPagesAreBuiltWhenFirstShown()
     KivDudavez window;
     window.resize(1366, 768);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    QVERIFY(TestLimit::windowExposed(&window));
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     // The first page shown is the file browser; the live and the multi-image
     // page are not built for it.
     QVERIFY(!window.findChild<RtAnalysis *>());
@@ -369,7 +370,7 @@ void TestShell::laterPagesAreBuiltWhenFirstShown()
     QCOMPARE(body->currentWidget(), page);
     QCOMPARE(changes.count(), 1);
     QVERIFY(placeholder.isNull());
-    QTRY_COMPARE(window.currentPageIndex(), index);
+    TV_TRY_COMPARE(window.currentPageIndex(), index);
     QVERIFY(page->isVisible());
     QCOMPARE(page->geometry(), body->rect());
     auto *shown = page->findChild<QWidget *>(control);
@@ -382,12 +383,12 @@ void TestShell::laterPagesAreBuiltWhenFirstShown()
 
     // Built once: away and back shows the same page.
     window.tabBar()->selectTabwidget(0);
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     window.tabBar()->selectTabwidget(index);
     QCOMPARE(body->widget(index), page);
     QCOMPARE(body->currentWidget(), page);
     QCOMPARE(body->count(), 4);
-    QTRY_COMPARE(window.currentPageIndex(), index);
+    TV_TRY_COMPARE(window.currentPageIndex(), index);
 }
 
 void TestShell::laterPagesLetEventsRunBeforeTheyAreShown_data()
@@ -406,8 +407,8 @@ void TestShell::laterPagesLetEventsRunBeforeTheyAreShown()
     KivDudavez window;
     window.resize(1366, 768);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    QVERIFY(TestLimit::windowExposed(&window));
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     QStackedWidget *body = window.body();
 
     // what a timer running beside the switch saw: the page built, not in
@@ -427,7 +428,7 @@ void TestShell::laterPagesLetEventsRunBeforeTheyAreShown()
     beside.stop();
     QVERIFY(builtNotShown > 0);
     QCOMPARE(body->currentIndex(), index);
-    QTRY_COMPARE(window.currentPageIndex(), index);
+    TV_TRY_COMPARE(window.currentPageIndex(), index);
 
     // The other page is asked for, and the file browser while it is built.
     const int other = index == 1 ? 3 : 1;
@@ -436,7 +437,7 @@ void TestShell::laterPagesLetEventsRunBeforeTheyAreShown()
     QVERIFY(body->widget(other)->inherits(index == 1 ? "MImgAnalysisWidget" : "RtAnalysis"));
     QCOMPARE(body->currentIndex(), 0);
     QCOMPARE(window.tabBar()->buttonGroup()->checkedId(), 0);
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
 }
 
 void TestShell::laterPagesComeUpInTheLanguageOfTheirTime_data()
@@ -464,13 +465,13 @@ void TestShell::laterPagesComeUpInTheLanguageOfTheirTime()
 
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     // The language changes while the page is not built yet. (The test's
     // folder has no translations for loadLanguage; a translator installed
     // directly changes the language the same way.)
     QCoreApplication::installTranslator(&german);
     QCoreApplication::processEvents();
-    QTRY_COMPARE(window.findChild<QPushButton *>(QStringLiteral("Archives"))->text(),
+    TV_TRY_COMPARE(window.findChild<QPushButton *>(QStringLiteral("Archives"))->text(),
                  german.translate("tTabwidget", "浏览档案"));
     QVERIFY(!window.findChild<RtAnalysis *>());
     QVERIFY(!window.findChild<MImgAnalysisWidget *>());
@@ -499,8 +500,8 @@ void TestShell::deviceEventsReachALivePageNotYetBuilt()
     QFETCH(int, shownPage);
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    QVERIFY(TestLimit::windowExposed(&window));
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     QVERIFY(!window.findChild<RtAnalysis *>());
     qint64 now = 10000;
     window.setDeviceEventClock([&now] { return now; });
@@ -516,7 +517,7 @@ void TestShell::deviceEventsReachALivePageNotYetBuilt()
     QVERIFY(refresh);
     QVERIFY(!refresh->isEnabled());
     QCOMPARE(window.body()->currentIndex(), shownPage);
-    QTRY_COMPARE(window.currentPageIndex(), shownPage);
+    TV_TRY_COMPARE(window.currentPageIndex(), shownPage);
     QTest::qWait(50);
     QCOMPARE(window.currentPageIndex(), shownPage);
 }
@@ -524,9 +525,9 @@ void TestShell::deviceEventsReachALivePageNotYetBuilt()
 void TestShell::changedFoldersGoToTheBrowserOnlyByTheUser()
 {
     KivDudavez window;
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     window.tabBar()->selectTabwidget(2);
-    QTRY_COMPARE(window.currentPageIndex(), 2);
+    TV_TRY_COMPARE(window.currentPageIndex(), 2);
 
     window.toSaveFileDir(QStringLiteral("/album/DCIM"));
     window.toSaveFileDir(QStringLiteral("/album/DCIM"));
@@ -535,21 +536,21 @@ void TestShell::changedFoldersGoToTheBrowserOnlyByTheUser()
 
     // Another page keeps them.
     window.tabBar()->selectTabwidget(3);
-    QTRY_COMPARE(window.currentPageIndex(), 3);
+    TV_TRY_COMPARE(window.currentPageIndex(), 3);
     QCOMPARE(window.changedFolders().size(), 2);
 
     // Back on the file browser by the tab bar: handed over and emptied.
     window.tabBar()->selectTabwidget(0);
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     QVERIFY(window.changedFolders().isEmpty());
 }
 
 void TestShell::deviceEventsSwitchPagesAndDebounce()
 {
     KivDudavez window;
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     window.tabBar()->selectTabwidget(2);
-    QTRY_COMPARE(window.currentPageIndex(), 2);
+    TV_TRY_COMPARE(window.currentPageIndex(), 2);
     window.toSaveFileDir(QStringLiteral("/album/DCIM"));
 
     qint64 now = 10000;
@@ -564,7 +565,7 @@ void TestShell::deviceEventsSwitchPagesAndDebounce()
     // the dropped event counts as the previous one
     now += HotplugDebounce::IntervalMs;
     window.delUSBStrongDiskSingnal(1, QStringLiteral("KivVorlen"));
-    QTRY_COMPARE(window.currentPageIndex(), 0);
+    TV_TRY_COMPARE(window.currentPageIndex(), 0);
     // A device switch to the file browser keeps the changed folders.
     QCOMPARE(window.changedFolders().size(), 1);
     QVERIFY(!window.deviceSwitchFlag());
@@ -616,7 +617,7 @@ void TestShell::mainWindowLooksRight()
 {
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     QCOMPARE(window.size(), QSize(1366, 768));
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
 
@@ -677,12 +678,12 @@ void TestShell::startPaintsThePageOnce()
     QCOMPARE(paints.page->objectName(), QStringLiteral("browseWidget"));
     paints.page->installEventFilter(&paints);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(paints.count, 1);
+    QVERIFY(TestLimit::windowExposed(&window));
+    TV_TRY_COMPARE(paints.count, 1);
     // Whatever the construction put off is due before a timer started now.
     bool later = false;
     QTimer::singleShot(20, &window, [&later] { later = true; });
-    QTRY_VERIFY(later);
+    TV_TRY_VERIFY(later);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     QCOMPARE(paints.count, 1);
@@ -757,9 +758,9 @@ qint64 lockHolder(const QString &lockFile)
 int endRun(QProcess &run)
 {
     run.terminate();
-    if (!run.waitForFinished(60000)) {
+    if (!run.waitForFinished(TestLimit::ms())) {
         run.kill();
-        run.waitForFinished(60000);
+        run.waitForFinished(TestLimit::ms());
         return -1;
     }
     return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
@@ -772,7 +773,7 @@ QByteArray startWhileRunning(QProcess &run, const QProcessEnvironment &env)
     run.setProcessEnvironment(env);
     run.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
     QByteArray said;
-    if (!run.waitForStarted(60000))
+    if (!run.waitForStarted(TestLimit::ms()))
         return said;
     while (!said.contains("already running") && run.state() == QProcess::Running) {
         run.waitForReadyRead(1000);
@@ -803,9 +804,9 @@ void TestShell::secondStartSaysSo()
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-    QVERIFY(first.waitForStarted(60000));
+    QVERIFY(first.waitForStarted(TestLimit::ms()));
     // in the program's own folder in the user's runtime folder
-    QTRY_VERIFY_WITH_TIMEOUT(lockHolder(lock) == first.processId(), 60000);
+    TV_TRY_VERIFY(lockHolder(lock) == first.processId());
 
     QProcess second;
     const QByteArray said = startWhileRunning(second, env);
@@ -821,8 +822,8 @@ void TestShell::secondStartSaysSo()
     QProcess third;
     third.setProcessEnvironment(env);
     third.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-    QVERIFY(third.waitForStarted(60000));
-    QVERIFY(first.waitForFinished(60000));
+    QVERIFY(third.waitForStarted(TestLimit::ms()));
+    QVERIFY(first.waitForFinished(TestLimit::ms()));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
     QByteArray thirdSaid;
@@ -879,8 +880,8 @@ void TestShell::secondStartRefusedWhateverItsRuntimeFolder()
     QProcess first;
     first.setProcessEnvironment(environment(firstNamesRuntime, "tmp"));
     first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-    QVERIFY(first.waitForStarted(60000));
-    QTRY_VERIFY_WITH_TIMEOUT(lockHolder(lock) == first.processId() || first.state() != QProcess::Running, 60000);
+    QVERIFY(first.waitForStarted(TestLimit::ms()));
+    TV_TRY_VERIFY(lockHolder(lock) == first.processId() || first.state() != QProcess::Running);
     QCOMPARE(lockHolder(lock), first.processId());
 
     QProcess second;
@@ -922,8 +923,8 @@ void TestShell::secondStartRefusedWhenTheRuntimeFolderComesOrGoes()
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-    QVERIFY(first.waitForStarted(60000));
-    QTRY_VERIFY_WITH_TIMEOUT(lockHolder(tmpLock) == first.processId() || first.state() != QProcess::Running, 60000);
+    QVERIFY(first.waitForStarted(TestLimit::ms()));
+    TV_TRY_VERIFY(lockHolder(tmpLock) == first.processId() || first.state() != QProcess::Running);
     QCOMPARE(lockHolder(tmpLock), first.processId());
 
     if (appears)
@@ -960,8 +961,8 @@ void TestShell::startsBesidePlantedFolderShareOne()
         QProcess run;
         run.setProcessEnvironment(env);
         run.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
-        QVERIFY(run.waitForStarted(60000));
-        QTRY_VERIFY_WITH_TIMEOUT(lockHolder(lock) == run.processId() || run.state() != QProcess::Running, 60000);
+        QVERIFY(run.waitForStarted(TestLimit::ms()));
+        TV_TRY_VERIFY(lockHolder(lock) == run.processId() || run.state() != QProcess::Running);
         QCOMPARE(run.state(), QProcess::Running);
         QCOMPARE(endRun(run), 0);
     }
@@ -1031,8 +1032,8 @@ void TestShell::closingEndsOnlyOurAdb()
     page->drives().setEnumerator(drives);
     window->show();
     // the scan at start-up asks adb for its devices
-    QTRY_VERIFY_WITH_TIMEOUT(drives->calls() > 0, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->activity().isBusy(), 60000);
+    TV_TRY_VERIFY(drives->calls() > 0);
+    TV_TRY_VERIFY(!page->activity().isBusy());
     QVERIFY(calls().contains("devices"));
     // one server, the test's or the program's
     QCOMPARE(servers.started().size(), 1);
@@ -1051,10 +1052,10 @@ void TestShell::closingEndsOnlyOurAdb()
         QVERIFY(!calls().contains("kill-server"));
     } else {
         // the close has returned while its kill-server still waits
-        QTRY_VERIFY_WITH_TIMEOUT(calls().contains("kill-server"), 60000);
+        TV_TRY_VERIFY(calls().contains("kill-server"));
         QVERIFY(FakeAdbServer::runs(serverPid));
         QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
-        QTRY_VERIFY_WITH_TIMEOUT(!FakeAdbServer::runs(serverPid), 60000);
+        TV_TRY_VERIFY(!FakeAdbServer::runs(serverPid));
         QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));
     }
 }
@@ -1073,9 +1074,9 @@ void TestShell::languageSwitchRetranslates()
     const QString before = archives->text();
     QVERIFY(before != expected);
     QCoreApplication::installTranslator(&german);
-    QTRY_COMPARE(archives->text(), expected);
+    TV_TRY_COMPARE(archives->text(), expected);
     QCoreApplication::removeTranslator(&german);
-    QTRY_COMPARE(archives->text(), before);
+    TV_TRY_COMPARE(archives->text(), before);
 }
 
 void TestShell::qtOwnTextsFollowTheLanguage_data()

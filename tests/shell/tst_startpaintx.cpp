@@ -7,6 +7,7 @@
 // display number; without one the test says so and skips.
 
 #include "filebrowser/adbpellamfilerequest.h"
+#include "trywait.h"
 #include "filebrowser/adbcamerasource.h"
 #include "filebrowser/adbpellamlink.h"
 #include "filebrowser/browseactivity.h"
@@ -32,14 +33,6 @@
 namespace {
 
 VirtualDisplay *display = nullptr;
-
-// The test's own time limit (Qt Test's watchdog of one function, which CTest
-// sets to the test's limit), for waits on the X server.
-int testLimitMs()
-{
-    const int limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT");
-    return limit > 0 ? limit : 300000;
-}
 
 // The window's paints, pass by pass: each pass of the window's backing store
 // (begun by an expose of the X window or an update request of the window)
@@ -201,17 +194,17 @@ void TestStartPaintX::scanReportRepaintsOnlyWhatItChanges()
     qint64 reportedAt = -1;
     connect(link->request(), &KivPellamFileRequest::serialsReady, this, [&] { reportedAt = paints.clock.elapsed(); });
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, testLimitMs()));
-    QTRY_VERIFY_WITH_TIMEOUT(paints.firstWhole() >= 0, testLimitMs());
+    QVERIFY(TestLimit::windowExposed(&window));
+    TV_TRY_VERIFY(paints.firstWhole() >= 0);
     const QRect geometry = window.geometry();
 
     // the scan at start-up runs adb, which reports, and the scan ends
-    QTRY_VERIFY_WITH_TIMEOUT(reportedAt >= 0, testLimitMs());
-    QTRY_VERIFY_WITH_TIMEOUT(drives->calls() > 0 && !browser->activity().isBusy(), testLimitMs());
+    TV_TRY_VERIFY(reportedAt >= 0);
+    TV_TRY_VERIFY(drives->calls() > 0 && !browser->activity().isBusy());
     // whatever the report put off runs before a timer started now
     bool later = false;
     QTimer::singleShot(50, &window, [&later] { later = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(later, testLimitMs());
+    TV_TRY_VERIFY(later);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 

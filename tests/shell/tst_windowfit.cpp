@@ -14,6 +14,7 @@
 #include "shell/ttabwidget.h"
 #include "shell/windowfit.h"
 #include "textfit.h"
+#include "trywait.h"
 
 #include <camerafilebuilder.h>
 #include <cf.h>
@@ -197,9 +198,9 @@ void TestWindowFit::valuesShowWhole()
     KivDudavez window;
     window.resize(size);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     window.tabBar()->selectTabwidget(2);
-    QTRY_COMPARE(window.currentPageIndex(), 2);
+    TV_TRY_COMPARE(window.currentPageIndex(), 2);
     auto *page = window.findChild<AnalysisWidget *>();
     QVERIFY(page);
     page->addImgItem(m_photo);
@@ -207,10 +208,10 @@ void TestWindowFit::valuesShowWhole()
     auto *tavelo = window.findChild<ImgAnalySisTavelo *>();
     QVERIFY(tavelo);
     auto *maxLabel = tavelo->findChild<QLabel *>(QStringLiteral("messMax"));
-    QTRY_VERIFY(!maxLabel->text().isEmpty());
-    QTRY_COMPARE(window.size(), size);
+    TV_TRY_VERIFY(!maxLabel->text().isEmpty());
+    TV_TRY_COMPARE(window.size(), size);
     // the window's resize nudge, the layout after it and the first picture
-    QTRY_VERIFY_WITH_TIMEOUT(!tavelo->thermalView()->getShowImg().isNull(), 10000);
+    TV_TRY_VERIFY(!tavelo->thermalView()->getShowImg().isNull());
     QTest::qWait(50);
 
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
@@ -273,7 +274,7 @@ void TestWindowFit::menuIconsBesideTheirNames()
     {
         ScaleDropDownMenu menu("MenuScaleTavelo", TaveloMenus);
         menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(TestLimit::windowExposed(&menu));
         if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR"))
             menu.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + "/scalemenu_" + language + ".png");
         const QList<SelectButton *> entries = menu.findChildren<SelectButton *>();
@@ -346,8 +347,8 @@ void TestWindowFit::tabNamesWholeOnSmallScreens()
         window.setMinimumSize(size);
         window.resize(size);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.size(), size);
+        QVERIFY(TestLimit::windowExposed(&window));
+        TV_TRY_COMPARE(window.size(), size);
         QTest::qWait(50);
         if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
             const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -368,12 +369,12 @@ void TestWindowFit::settingsWithinTheScreen()
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
     QRect shown;
     dialogs.answerDialog(QDialog::Rejected, [&shown](QDialog &dialog) { shown = dialog.frameGeometry(); });
     emit window.tabBar()->settingBtnClicked();
-    QTRY_VERIFY(!shown.isNull());
+    TV_TRY_VERIFY(!shown.isNull());
     QVERIFY2(available.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
                                                       .arg(shown.x()).arg(shown.y()).arg(shown.width())
                                                       .arg(shown.height()).arg(available.width())
@@ -404,7 +405,7 @@ void TestWindowFit::settingsPagesShowWhole()
         const QRect available(QPoint(0, 0), size);
         WindowFit::apply(&dialog, dialog.minimumSizeHint(), available);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(TestLimit::windowExposed(&dialog));
         QVERIFY2(available.contains(dialog.frameGeometry()),
                  qPrintable(QStringLiteral("%1x%2").arg(dialog.frameGeometry().width()).arg(dialog.frameGeometry().height())));
         auto *stack = dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
@@ -415,7 +416,7 @@ void TestWindowFit::settingsPagesShowWhole()
             auto *button = dialog.findChild<QPushButton *>(QLatin1String(pages[page]));
             QVERIFY(button);
             button->click();
-            QTRY_COMPARE(stack->currentIndex(), page);
+            TV_TRY_COMPARE(stack->currentIndex(), page);
             QTest::qWait(20);
             if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
                 const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -455,22 +456,22 @@ void TestWindowFit::profileChartInSight()
         window.setMinimumSize(size);
         window.resize(size);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         window.tabBar()->selectTabwidget(2);
-        QTRY_COMPARE(window.currentPageIndex(), 2);
+        TV_TRY_COMPARE(window.currentPageIndex(), 2);
         auto *page = window.findChild<AnalysisWidget *>();
         QVERIFY(page);
         page->addImgItem(m_photo);
         QCOMPARE(page->objectCount(), 1);
         auto *tavelo = window.findChild<ImgAnalySisTavelo *>();
         QVERIFY(tavelo);
-        QTRY_COMPARE(window.size(), size);
-        QTRY_VERIFY_WITH_TIMEOUT(!tavelo->thermalView()->getShowImg().isNull(), 10000);
+        TV_TRY_COMPARE(window.size(), size);
+        TV_TRY_VERIFY(!tavelo->thermalView()->getShowImg().isNull());
         auto *curve = tavelo->findChild<TemperatureCurve *>();
         QVERIFY(curve);
         if (!curve->showsLine())
             tavelo->toolPanel()->mainAddTempTool(QPolygonF(QVector<QPointF>{QPointF(20, 60), QPointF(200, 120)}), QStringLiteral("L1"));
-        QTRY_VERIFY(curve->showsLine());
+        TV_TRY_VERIFY(curve->showsLine());
         // a folded panel is opened as the user opens it
         auto *strip = tavelo->findChild<QToolButton *>(QStringLiteral("sidePanelFold"));
         QVERIFY(strip);
@@ -478,10 +479,10 @@ void TestWindowFit::profileChartInSight()
             QVERIFY(strip->isVisible());
             strip->click();
         }
-        QTRY_VERIFY(curve->isVisible());
+        TV_TRY_VERIFY(curve->isVisible());
         // the chart, made when the first profile comes
         QWidget *chart = nullptr;
-        QTRY_VERIFY((chart = [curve]() -> QWidget * {
+        TV_TRY_VERIFY((chart = [curve]() -> QWidget * {
             auto *body = curve->findChild<QWidget *>(QStringLiteral("widget"));
             for (QWidget *w : body ? body->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
                                    : QList<QWidget *>())

@@ -6,6 +6,7 @@
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 #include "shell/windowfit.h"
+#include "trywait.h"
 
 #include <camerafilebuilder.h>
 #include <cf.h>
@@ -100,7 +101,7 @@ void TestWindowPlacement::titleBarIsWholeOnSmallScreens()
     KivDudavez window;
     WindowFit::apply(&window, KivDudavez::MinimumWindowSize, available);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     QCoreApplication::processEvents();
     QVERIFY2(available.contains(window.frameGeometry()),
              qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
@@ -142,16 +143,16 @@ void TestWindowPlacement::reportPictureIsTheSameFromAnyWindowSize()
         KivDudavez window;
         window.resize(sizes[i]);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         window.tabBar()->selectTabwidget(2);
-        QTRY_COMPARE(window.currentPageIndex(), 2);
+        TV_TRY_COMPARE(window.currentPageIndex(), 2);
         auto *page = window.findChild<AnalysisWidget *>();
         QVERIFY(page);
         page->addImgItem(path);
         auto *tavelo = window.findChild<ImgAnalySisTavelo *>();
         QVERIFY(tavelo);
-        QTRY_COMPARE(window.size(), sizes[i]);
-        QTRY_VERIFY_WITH_TIMEOUT(!tavelo->thermalView()->getShowImg().isNull(), 10000);
+        TV_TRY_COMPARE(window.size(), sizes[i]);
+        TV_TRY_VERIFY(!tavelo->thermalView()->getShowImg().isNull());
         QTest::qWait(50);
         GraphicsView *view = tavelo->thermalView();
         shown[i] = view->mapFromScene(view->sceneRect()).boundingRect().size();

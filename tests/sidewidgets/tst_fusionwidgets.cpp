@@ -3,6 +3,7 @@
 #include "showwidget.h"
 #include "tmixadjustwidget.h"
 #include "transparencyslider.h"
+#include "trywait.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -83,7 +84,7 @@ struct Pad
     {
         pad.resize(200, 200);
         pad.show();
-        if (!QTest::qWaitForWindowExposed(&pad))
+        if (!TestLimit::windowExposed(&pad))
             qFatal("pad not exposed");
     }
     QList<int> sent() const
@@ -266,7 +267,7 @@ void TestFusionWidgets::padStepsAndCentreSaveOffsets()
     Handle handle;
     TMixAdjustWidget panel;
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(TestLimit::windowExposed(&panel));
     panel.setTMixParam(handle.h, thermalPicture(), visiblePicture());
     auto *pad = panel.findChild<MoveBtn *>(QStringLiteral("moveBtn"));
     QVERIFY(pad);
@@ -297,7 +298,7 @@ void TestFusionWidgets::panelWithoutHandleStaysUsable()
 {
     TMixAdjustWidget panel;
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(TestLimit::windowExposed(&panel));
     panel.setTMixParam(nullptr, thermalPicture(), visiblePicture());
     QVERIFY(preview(panel).isNull());
     panel.optFun(TMixAdjustWidget::TMixLeft);
@@ -346,7 +347,7 @@ void TestFusionWidgets::userChangesEmitEveryValue()
 {
     TransparencySlider panel;
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(TestLimit::windowExposed(&panel));
     panel.setFuseValue(50);
     QSignalSpy spy(&panel, &TransparencySlider::fuseValueChanged);
     auto *slider = panel.findChild<QSlider *>(QStringLiteral("horizontalSlider"));
@@ -372,7 +373,7 @@ void TestFusionWidgets::headerButtonsHide()
     QFETCH(QString, button);
     TransparencySlider panel;
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(TestLimit::windowExposed(&panel));
     panel.setFuseValue(40);
     QSignalSpy spy(&panel, &TransparencySlider::fuseValueChanged);
     auto *btn = panel.findChild<QPushButton *>(button);

@@ -3,6 +3,7 @@
 #include "showwidget.h"
 #include "tempboxdelegate.h"
 #include "temperaturecurve.h"
+#include "trywait.h"
 
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -128,7 +129,7 @@ template<typename W>
 void showExposed(W &widget)
 {
     widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget))
+    if (!TestLimit::windowExposed(&widget))
         qFatal("widget not exposed");
 }
 
@@ -380,7 +381,7 @@ void TestSideWidgets::curvePanelShowsLineData()
     // the chart comes on the next turn of the event loop
     QVERIFY(!curve.findChild<QChartView *>());
     QChartView *view = nullptr;
-    QTRY_VERIFY((view = curve.findChild<QChartView *>()));
+    TV_TRY_VERIFY((view = curve.findChild<QChartView *>()));
     QVERIFY(view->isVisible());
     auto *line = qobject_cast<QLineSeries *>(view->chart()->series().value(0));
     QVERIFY(line);
@@ -437,8 +438,8 @@ void TestSideWidgets::curvePanelNumbersWhole()
         temps[k] = 20.0f + float(k % 17);
     curve.setLineToolData(20.0f, 36.0f, temps, QStringLiteral("L1"), TEMP_UNIT_C);
     QChartView *view = nullptr;
-    QTRY_VERIFY((view = curve.findChild<QChartView *>()));
-    QTRY_VERIFY(view->isVisible());
+    TV_TRY_VERIFY((view = curve.findChild<QChartView *>()));
+    TV_TRY_VERIFY(view->isVisible());
     QTest::qWait(20);
     view->grab();   // lays the chart out and draws it
     auto *axisX = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
@@ -466,7 +467,7 @@ void TestSideWidgets::curvePanelClears()
     showExposed(curve);
     curve.setLineToolData(20.0f, 30.0f, {20.0f, 30.0f}, QStringLiteral("L1"), TEMP_UNIT_C);
     QChartView *view = nullptr;
-    QTRY_VERIFY((view = curve.findChild<QChartView *>()));
+    TV_TRY_VERIFY((view = curve.findChild<QChartView *>()));
     curve.clearShow();
 
     for (const char *name : {"lineName", "maxTempLabel", "minTempLabel"})
@@ -488,7 +489,7 @@ void TestSideWidgets::curvePanelChartTakesLatestProfile()
     curve.setLineToolData(20.0f, 30.0f, {20.0f, 30.0f}, QStringLiteral("L1"), TEMP_UNIT_C);
     curve.setLineToolData(20.0f, 40.0f, {20.0f, 25.0f, 40.0f}, QStringLiteral("L2"), TEMP_UNIT_C);
     QChartView *view = nullptr;
-    QTRY_VERIFY((view = curve.findChild<QChartView *>()));
+    TV_TRY_VERIFY((view = curve.findChild<QChartView *>()));
     auto *line = qobject_cast<QLineSeries *>(view->chart()->series().value(0));
     QVERIFY(line);
     QCOMPARE(line->count(), 3);
@@ -501,7 +502,7 @@ void TestSideWidgets::curvePanelChartTakesLatestProfile()
     showExposed(cleared);
     cleared.setLineToolData(20.0f, 30.0f, {20.0f, 30.0f}, QStringLiteral("L1"), TEMP_UNIT_C);
     cleared.clearShow();
-    QTRY_VERIFY((view = cleared.findChild<QChartView *>()));
+    TV_TRY_VERIFY((view = cleared.findChild<QChartView *>()));
     QVERIFY(!view->isVisible());
     QVERIFY(!cleared.showsLine());
     QVERIFY(cleared.findChild<QLabel *>(QStringLiteral("noLineHint"))->isVisible());

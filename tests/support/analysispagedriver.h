@@ -20,6 +20,7 @@
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include <alignsettingfile.h>
 #include <analysiswindowadapter.h>
@@ -181,7 +182,7 @@ struct AnalysisPageSession
     {
         window.resize(1366, 768);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!TestLimit::windowExposed(&window))
             return false;
         AnalysisPageDriver driver(&window, &dialogs);
         page = driver.page();

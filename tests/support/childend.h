@@ -24,9 +24,10 @@
 #include <csignal>
 #include <sys/types.h>
 
+#include "trywait.h"
+
 struct ChildEnd
 {
-    static constexpr int StartMs = 60000;
     static constexpr int EndBoundMs = 10000;
 
     bool started = false;
@@ -49,7 +50,7 @@ struct ChildEnd
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), arguments);
-        end.started = process.waitForStarted(StartMs);
+        end.started = process.waitForStarted(TestLimit::ms());
         if (!end.started)
             return end;
         while (!end.said.contains("closing\n") && process.state() == QProcess::Running) {

@@ -19,6 +19,7 @@
 #include "filebrowser/pcfolderbuttons.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+#include "trywait.h"
 
 #include "cameradrivebuilder.h"
 #include "fakeblockdevices.h"
@@ -65,12 +66,12 @@ struct FileBrowserSession
         if (beforeShow)
             beforeShow(*window);
         window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
+        if (!TestLimit::windowExposed(window.get()))
             return false;
         browser = window->findChild<ImageSys *>(QStringLiteral("browseWidget"));
         return browser && QTest::qWaitFor([this] {
                    return !browser->startupTimerObject()->isActive() && !browser->activity().isBusy();
-               });
+               }, TestLimit::ms());
     }
 
     // count photos IMG_00000.jpg ... in folder (made when missing), each a
@@ -94,7 +95,7 @@ struct FileBrowserSession
     bool openFolder(const QString &name)
     {
         window->tabBar()->selectTabwidget(0);
-        if (!QTest::qWaitFor([this] { return window->currentPageIndex() == 0; }))
+        if (!QTest::qWaitFor([this] { return window->currentPageIndex() == 0; }, TestLimit::ms()))
             return false;
         browser->pcFolders().reload();
         QAbstractButton *folder = nullptr;
@@ -114,11 +115,11 @@ struct FileBrowserSession
     {
         FileBrowseListWidget *list = browser->fileList();
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!TestLimit::windowActive(window.get()))
             return nullptr;
         list->setFocus();
         const bool focused =
-            QTest::qWaitFor([list] { return QApplication::focusWidget() == static_cast<QWidget *>(list); });
+            QTest::qWaitFor([list] { return QApplication::focusWidget() == static_cast<QWidget *>(list); }, TestLimit::ms());
         return focused ? list : nullptr;
     }
 };

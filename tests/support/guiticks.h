@@ -3,8 +3,10 @@
 // For tests of a step that runs beside the GUI thread's events: on the
 // step's own thread, waits until a timer of the GUI thread (counting into
 // ticks) has run `more` times more, which it does only while the GUI thread
-// handles events. At most 60 s, far longer than any crowded machine takes;
-// false when the timer did not run so often.
+// handles events. At most the test's own limit; false when the timer did not
+// run so often.
+
+#include "trywait.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -14,7 +16,7 @@
 inline bool waitForGuiTicks(const std::atomic<int> &ticks, int more)
 {
     const int from = ticks.load();
-    const QDeadlineTimer deadline(60000);
+    const QDeadlineTimer deadline(TestLimit::ms());
     while (ticks.load() < from + more && !deadline.hasExpired())
         QThread::msleep(1);
     return ticks.load() >= from + more;

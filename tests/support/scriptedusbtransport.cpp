@@ -1,5 +1,7 @@
 #include "scriptedusbtransport.h"
 
+#include "trywait.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -261,9 +263,10 @@ void ScriptedUsbTransport::waitUntilReadableTaken()
     const auto ready = std::find_if(m_queue.cbegin(), m_queue.cend(),
                                     [now](const Item &item) { return item.readyAtMs > now; });
     const quint64 target = m_itemsTaken + quint64(ready - m_queue.cbegin());
-    // A guard against a reader that has stopped, not a limit anyone relies
-    // on: a running reader comes back at once.
-    m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_itemsHandedOn >= target || !m_open; });
+    // A guard against a reader that has stopped, as long as the test may run:
+    // a running reader comes back at once, however crowded the machine.
+    m_changed.wait_for(lock, std::chrono::milliseconds(TestLimit::ms()),
+                       [&] { return m_itemsHandedOn >= target || !m_open; });
 }
 
 void ScriptedUsbTransport::interruptRead()

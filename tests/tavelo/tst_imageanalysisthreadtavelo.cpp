@@ -4,6 +4,7 @@
 #include "rawproc.h"
 #include "rawframerenderer.h"
 #include "temptoolcountutil.h"
+#include "trywait.h"
 
 #include <QFile>
 #include <QSet>
@@ -281,7 +282,7 @@ void TstImageAnalysisThreadTavelo::measurementExchangeOnItsThread()
     QMetaObject::invokeMethod(worker, "temperatureCalculate", Qt::QueuedConnection, Q_ARG(int, 3),
                               Q_ARG(int, 2), Q_ARG(QPolygonF, rect));
     // the spy records in the worker thread: the answer may come before a wait starts
-    QTRY_COMPARE_WITH_TIMEOUT(single.count(), 1, 5000);
+    TV_TRY_COMPARE(single.count(), 1);
 
     SendTempToolResult expected;
     TempToolCountUtil::temperatureCalculate(snap.temperatures.constData(), 320, 240, 3, 2, rect, expected);
@@ -305,14 +306,14 @@ void TstImageAnalysisThreadTavelo::measurementExchangeOnItsThread()
     tools[1].polygon = rect;
     QMetaObject::invokeMethod(worker, "allTemperatureCalculate", Qt::QueuedConnection,
                               Q_ARG(QVector<SendTempToolInfo>, tools));
-    QTRY_COMPARE_WITH_TIMEOUT(all.count(), 1, 5000);
+    TV_TRY_COMPARE(all.count(), 1);
     const auto results = all.at(0).at(0).value<QVector<SendTempToolResult>>();
     QCOMPARE(results.size(), 2);
     QCOMPARE(results[1].maxTemp, expected.maxTemp);
     QCOMPARE(results[0].toolIndex, 1);
 
     thread.quit();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(TestLimit::ms()));
 }
 
 void TstImageAnalysisThreadTavelo::measurementBeforeFrameIsIgnored()

@@ -13,6 +13,7 @@
 #include "temptoolname.h"
 #include "tooleditor.h"
 #include "toolpanelcontroller.h"
+#include "trywait.h"
 #include "undostack.h"
 
 #include <QAbstractButton>
@@ -397,8 +398,8 @@ std::unique_ptr<ImgAnalySisTavelo> TstTaveloTools::open(const Recipe &recipe, co
     // every tool of the file has come back from the worker
     [&] {
         QString why;
-        QTRY_COMPARE_WITH_TIMEOUT(list->count(), tools, 5000);
-        QTRY_VERIFY2(agrees(window.get(), &why), qPrintable(why));
+        TV_TRY_COMPARE(list->count(), tools);
+        TV_TRY_VERIFY2(agrees(window.get(), &why), qPrintable(why));
     }();
     if (QTest::currentTestFailed())
         return nullptr;
@@ -479,7 +480,7 @@ void TstTaveloTools::toolLimits()
     QCOMPARE(w->toolPanel()->isDrawingTool(), true);
     const QPoint at = w->thermalView()->mapFromScene(QPointF(320, 240));
     draw(w.get(), type, QPolygonF() << at << at + QPoint(40, 30));
-    QTRY_COMPARE(w->toolPanel()->toolRowCount(), tools.size() + 1);
+    TV_TRY_COMPARE(w->toolPanel()->toolRowCount(), tools.size() + 1);
     QCOMPARE(w->undoCount(), 1);
     QCOMPARE(w->undoHistory()->entries().first().kind, int(OptToolAdd));
     const QString drawn = w->undoHistory()->entries().first().values.value(0);
@@ -487,7 +488,7 @@ void TstTaveloTools::toolLimits()
     QCOMPARE(tools.contains(drawn), false);
     QCOMPARE(status->text(), QString());
     QString why;
-    QTRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
+    TV_TRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
 }
 
 // ---------------------------------------------------------------------------
@@ -557,7 +558,7 @@ void TstTaveloTools::seventhDifference()
     selectInView(w.get(), QStringLiteral("R1"));
     QCOMPARE(w->toolPanel()->isDiffPending(), false);
     QCOMPARE(m_dialogs->questions().size(), 0);
-    QTRY_COMPARE(m_dialogs->questions().size(), 1);
+    TV_TRY_COMPARE(m_dialogs->questions().size(), 1);
     const ScriptedDialogProvider::Question q = m_dialogs->questions().first();
     QCOMPARE(q.icon, QMessageBox::Critical);
     QCOMPARE(q.title, QStringLiteral("对比"));
@@ -634,7 +635,7 @@ void TstTaveloTools::toolsMatchedByWholeName()
     QCOMPARE(rowNames(diffs), QStringList({"P10△P2"}));
     QCOMPARE(viewTools(w->thermalView()).keys(), QStringList({"P10", "P2"}));
     QString why;
-    QTRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
+    TV_TRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
 
     // the row of exactly P1 is what a selection highlights
     selectInView(w.get(), QStringLiteral("P10"));
@@ -708,7 +709,7 @@ void TstTaveloTools::undoKinds()
     // idle window sends no more until something changes, so ask for one.
     QMetaObject::invokeMethod(workerOf(w.get()), &AnalysisWorkerBase::requestRender, Qt::QueuedConnection);
     w->kickRender();
-    QTRY_VERIFY(!pictures.isEmpty());
+    TV_TRY_VERIFY(!pictures.isEmpty());
     const QImage pictureBefore = lastPicture(pictures);
     const WindowState before = capture(w.get());
     QCOMPARE(returnM->isEnabled(), false);
@@ -723,7 +724,7 @@ void TstTaveloTools::undoKinds()
         // the menu's own signal: it reaches the window and the worker
         emit child<PaletteScaleBarMenu>(w.get(), "othertaveloMenu")->colorSignal(2);
         QCOMPARE(w->currentRecord().getColorIndex(), 2);
-        QTRY_VERIFY(lastPicture(pictures) != pictureBefore);
+        TV_TRY_VERIFY(lastPicture(pictures) != pictureBefore);
         break;
     case ScaleCase:
         w->scaleMenuClicked(1);
@@ -740,7 +741,7 @@ void TstTaveloTools::undoKinds()
     case TurnCase:
         child<QAbstractButton>(w.get(), "turnM")->click();
         QCOMPARE(view->getTransform(), QTransform(0, 1, -1, 0, 0, 0));
-        QTRY_COMPARE(workerOf(w.get())->snapshot().viewSize, QSize(192, 256));
+        TV_TRY_COMPARE(workerOf(w.get())->snapshot().viewSize, QSize(192, 256));
         break;
     case DeletedRectCase:
     case DeletedPointCase: {
@@ -755,7 +756,7 @@ void TstTaveloTools::undoKinds()
         w->toolMenuClicked(2);
         const QPoint at = view->mapFromScene(QPointF(120, 150));
         draw(w.get(), 2, QPolygonF() << at << at + QPoint(50, 50));
-        QTRY_VERIFY(w->toolPanel()->toolRow(QStringLiteral("C2")));
+        TV_TRY_VERIFY(w->toolPanel()->toolRow(QStringLiteral("C2")));
         selectInView(w.get(), QStringLiteral("C1"));
         w->toolMenuClicked(4);
         selectInView(w.get(), QStringLiteral("C2"));
@@ -795,14 +796,14 @@ void TstTaveloTools::undoKinds()
     QCOMPARE(w->undoHistory()->entries().first().kind, kind);
     QCOMPARE(returnM->isEnabled(), true);
     QString why;
-    QTRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
+    TV_TRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
 
     rotations.clear();
     returnM->click();
 
     QCOMPARE(w->undoCount(), 0);
     QCOMPARE(returnM->isEnabled(), false);
-    QTRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
+    TV_TRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
     WindowState expected = before;
     if (edit == DrawnToolCase)
         expected.diffs = QStringList({"L1△R1"});
@@ -815,10 +816,10 @@ void TstTaveloTools::undoKinds()
     if (edit == MirrorCase || edit == TurnCase) {
         QCOMPARE(rotations.count(), 1);
         QCOMPARE(rotations.first().at(0).value<QTransform>(), QTransform());
-        QTRY_COMPARE(workerOf(w.get())->snapshot().viewSize, QSize(256, 192));
+        TV_TRY_COMPARE(workerOf(w.get())->snapshot().viewSize, QSize(256, 192));
     }
     if (edit == PaletteCase)
-        QTRY_COMPARE(lastPicture(pictures), pictureBefore);
+        TV_TRY_COMPARE(lastPicture(pictures), pictureBefore);
     if (edit == ImageModeCase)
         QCOMPARE(child<QSpinBox>(w.get(), "messFusionV")->isEnabled(), true);
     // no undo records anything
@@ -857,7 +858,7 @@ void TstTaveloTools::drawnToolUndoneAfterListEmptied()
     w->toolMenuClicked(3);
     const QPoint at = w->thermalView()->mapFromScene(QPointF(300, 200));
     draw(w.get(), 3, QPolygonF() << at << at + QPoint(60, 40));
-    QTRY_COMPARE(w->toolPanel()->toolRowCount(), 2);
+    TV_TRY_COMPARE(w->toolPanel()->toolRowCount(), 2);
     QCOMPARE(w->undoCount(), 1);
 
     w->thermalView()->clearAllTempTool();
@@ -880,7 +881,7 @@ void TstTaveloTools::restoreJob()
     const WindowState loaded = capture(w.get());
     QCOMPARE(loaded.emissivity, 0.875f);
     QCOMPARE(loaded.diffs, QStringList({"L1△R1", "P1△C1"}));
-    QTRY_COMPARE(child<QLabel>(w.get(), "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+    TV_TRY_COMPARE(child<QLabel>(w.get(), "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
 
     // every kind of edit, and some that are no edits
     child<QAbstractButton>(w.get(), "turnM")->click();
@@ -895,9 +896,9 @@ void TstTaveloTools::restoreJob()
     w->toolMenuClicked(0);
     const QPoint at = view->mapFromScene(QPointF(500, 120));
     draw(w.get(), 0, QPolygonF() << at);
-    QTRY_COMPARE(w->toolPanel()->toolRowCount(), 4);
+    TV_TRY_COMPARE(w->toolPanel()->toolRowCount(), 4);
     child<QDoubleSpinBox>(w.get(), "emissivityV")->setValue(0.5);
-    QTRY_VERIFY(child<QLabel>(w.get(), "messMax")->text()
+    TV_TRY_VERIFY(child<QLabel>(w.get(), "messMax")->text()
                 != CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
     child<QSpinBox>(w.get(), "messFusionV")->setValue(70);
     QVERIFY(w->undoCount() > 0);
@@ -908,15 +909,15 @@ void TstTaveloTools::restoreJob()
         QCOMPARE(w->undoCount(), 0);
         QCOMPARE(returnM->isEnabled(), false);
         QString why;
-        QTRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
+        TV_TRY_VERIFY2(agrees(w.get(), &why), qPrintable(why));
         compareStates(capture(w.get()), loaded);
         if (QTest::currentTestFailed())
             return;
         // the worker's frame follows the view back into the file's orientation
         QCOMPARE(rotations.last().at(0).value<QTransform>(), QTransform());
-        QTRY_COMPARE(workerOf(w.get())->snapshot().viewSize, QSize(256, 192));
+        TV_TRY_COMPARE(workerOf(w.get())->snapshot().viewSize, QSize(256, 192));
         // the file's emissivity exactly, not the box's two decimals
-        QTRY_COMPARE(child<QLabel>(w.get(), "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+        TV_TRY_COMPARE(child<QLabel>(w.get(), "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
         QCOMPARE(workerOf(w.get())->emissivity(), 0.875f);
         // late results of the restored tools record nothing either
         QTest::qWait(50);

@@ -18,6 +18,7 @@
 #include "tmixadjustwidget.h"
 #include "toolpanelcontroller.h"
 #include "transparencyslider.h"
+#include "trywait.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -256,15 +257,15 @@ void TstImgAnalysisTavelo::photoShowsPictureToolsAndReadings()
     QCOMPARE(m_dialogs->questions().size(), 0);
 
     // the render tick delivers the composed picture to the view
-    QTRY_VERIFY(shown.count() > 0);
+    TV_TRY_VERIFY(shown.count() > 0);
     const QImage picture = shown.last().at(0).value<QImage>();
     QCOMPARE(picture.size(), QSize(640, 480));
-    QTRY_COMPARE(window->thermalView()->getBgImg().size(), QSize(640, 480));
+    TV_TRY_COMPARE(window->thermalView()->getBgImg().size(), QSize(640, 480));
 
     // the six tool slots of the file: four tools, two differences
     auto *tools = child<QListWidget>(window.get(), "tempToolListWidget");
     auto *diffs = child<QListWidget>(window.get(), "diffToolListWidget");
-    QTRY_COMPARE(tools->count(), 4);
+    TV_TRY_COMPARE(tools->count(), 4);
     QStringList names;
     for (int i = 0; i < tools->count(); ++i)
         names << tools->item(i)->data(NameRole).toString();
@@ -274,8 +275,8 @@ void TstImgAnalysisTavelo::photoShowsPictureToolsAndReadings()
     QCOMPARE(diffs->item(0)->data(NameRole).toString(), QStringLiteral("P1△R3"));
     QCOMPARE(diffs->item(1)->data(NameRole).toString(), QStringLiteral("L2△C4"));
     for (int i = 0; i < tools->count(); ++i)
-        QTRY_VERIFY(!tools->item(i)->data(MaxRole).toString().isEmpty());
-    QTRY_VERIFY(!diffs->item(0)->data(MaxRole).toString().isEmpty());
+        TV_TRY_VERIFY(!tools->item(i)->data(MaxRole).toString().isEmpty());
+    TV_TRY_VERIFY(!diffs->item(0)->data(MaxRole).toString().isEmpty());
     // a point shows its one temperature in all three places
     for (int i = 0; i < tools->count(); ++i) {
         QListWidgetItem *row = tools->item(i);
@@ -286,7 +287,7 @@ void TstImgAnalysisTavelo::photoShowsPictureToolsAndReadings()
     }
 
     // the frame's extremes in the side panel (Celsius, one decimal)
-    QTRY_COMPARE(child<QLabel>(window.get(), "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+    TV_TRY_COMPARE(child<QLabel>(window.get(), "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
     QCOMPARE(child<QLabel>(window.get(), "messMin")->text(), CU::TempconverC2FkToStrUint(11.25f, TEMP_UNIT_C));
     QCOMPARE(child<QLabel>(window.get(), "messC")->text(), CU::TempconverC2FkToStrUint(27.5f, TEMP_UNIT_C));
 
@@ -352,7 +353,7 @@ void TstImgAnalysisTavelo::fileEmissivityNotRounded()
     QCOMPARE(child<QDoubleSpinBox>(&window, "emissivityV")->value(), 0.88);
     QCOMPARE(window.currentRecord().getEmissivity(), 0.875f);
     // the temperatures are the file's: no rescale to the rounded value
-    QTRY_COMPARE(child<QLabel>(&window, "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+    TV_TRY_COMPARE(child<QLabel>(&window, "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
     QTest::qWait(100);
     QCOMPARE(child<QLabel>(&window, "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
 
@@ -360,7 +361,7 @@ void TstImgAnalysisTavelo::fileEmissivityNotRounded()
     QSignalSpy rescaled(window.thermalView(), &GraphicsView::globalTempValueChanged);
     child<QDoubleSpinBox>(&window, "emissivityV")->setValue(0.5);
     QCOMPARE(window.currentRecord().getEmissivity(), 0.5f);
-    QTRY_VERIFY(rescaled.count() > 0);
+    TV_TRY_VERIFY(rescaled.count() > 0);
     QVERIFY(rescaled.last().at(0).toFloat() > 80.5f);
 }
 
@@ -458,8 +459,8 @@ void TstImgAnalysisTavelo::renderTimerSleepsWhileNothingChanges()
             timer = t;
     QVERIFY(timer);
     QSignalSpy shown(window.get(), &ImgAnalySisTavelo::sendDisplayImg);
-    QTRY_VERIFY(shown.count() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+    TV_TRY_VERIFY(shown.count() > 0);
+    TV_TRY_VERIFY(!timer->isActive());
     QCOMPARE(window->isRenderTimerActive(), true);
 
     // left alone, it stays asleep
@@ -470,8 +471,8 @@ void TstImgAnalysisTavelo::renderTimerSleepsWhileNothingChanges()
 
     // a new palette wakes it and is rendered
     emit window->mainUpdateColorIndex(1);
-    QTRY_VERIFY(shown.count() > pictures);
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+    TV_TRY_VERIFY(shown.count() > pictures);
+    TV_TRY_VERIFY(!timer->isActive());
 }
 
 void TstImgAnalysisTavelo::renderTimerSwitchedByName()
@@ -511,7 +512,7 @@ void TstImgAnalysisTavelo::renderTimerSwitchedByName()
     QTest::qWait(450);
     QCOMPARE(shown.count(), 0);
     broadcast(QStringLiteral("Tavelo1"));
-    QTRY_VERIFY(shown.count() > 0);
+    TV_TRY_VERIFY(shown.count() > 0);
 
     // a window that never loaded starts nothing
     ImgAnalySisTavelo idle(nullptr);
@@ -578,12 +579,12 @@ void TstImgAnalysisTavelo::videoAreaGeometry()
     QVERIFY(window.loadImageAnalysis(path));
     window.resize(area + QSize(400, 300));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     auto *videoArea = child<QWidget>(&window, "videoWidget");
     QRect expected, expectedBar;
-    QTRY_VERIFY(videoArea->width() > 100);
+    TV_TRY_VERIFY(videoArea->width() > 100);
     VideoPane::areaGeometry(videoArea->size(), QSize(640, 480), &expected, &expectedBar);
-    QTRY_COMPARE(child<QWidget>(&window, "displayWidget")->geometry(), expected);
+    TV_TRY_COMPARE(child<QWidget>(&window, "displayWidget")->geometry(), expected);
     QCOMPARE(child<QWidget>(&window, "videoControl")->geometry(), expectedBar);
     // the transform buttons keep to the right edge of the head
     auto *head = child<QWidget>(&window, "headTavelo");
@@ -599,7 +600,7 @@ void TstImgAnalysisTavelo::clickTogglesPlayerBarOnVideoOnly()
     QVERIFY(video.loadImageAnalysis(path));
     video.resize(1062, 767);
     video.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&video));
+    QVERIFY(TestLimit::windowExposed(&video));
     auto *bar = child<QWidget>(&video, "videoControl");
     auto *area = child<QWidget>(&video, "videoWidget");
     const QPoint inside = area->mapTo(&video, area->rect().center());
@@ -717,7 +718,7 @@ void TstImgAnalysisTavelo::alignmentOffsetsStoredAndReadBack()
     window->show();
     QCOMPARE(window->fuseOffsets(), QPoint(-7, 12));
     QSignalSpy shown(window.get(), &ImgAnalySisTavelo::sendDisplayImg);
-    QTRY_VERIFY(shown.count() > 0);   // the alignment works on a rendered picture
+    TV_TRY_VERIFY(shown.count() > 0);   // the alignment works on a rendered picture
 
     auto *button = child<QPushButton>(window.get(), "fuseAdjustButton");
     QTest::mouseClick(button, Qt::LeftButton);
@@ -736,7 +737,7 @@ void TstImgAnalysisTavelo::alignmentOffsetsStoredAndReadBack()
     QTest::mouseClick(button, Qt::LeftButton);   // leaving stores the offsets
     QCOMPARE(button->isChecked(), false);
     QCOMPARE(window->fuseOffsets(), QPoint(-7 + 2 * IA_ALIGN_STEP, 12 - IA_ALIGN_STEP));
-    QTRY_VERIFY(!window->findChild<TMixAdjustWidget *>());
+    TV_TRY_VERIFY(!window->findChild<TMixAdjustWidget *>());
 
     // the next opening writes them into its alignment file, and the library
     // reads the same alignment back
@@ -755,7 +756,7 @@ void TstImgAnalysisTavelo::alignmentOffsetsStoredAndReadBack()
     QVERIFY(window->findChild<TMixAdjustWidget *>());
     window->imgMenuClicked(2);
     QCOMPARE(button->isChecked(), false);
-    QTRY_VERIFY(!window->findChild<TMixAdjustWidget *>());
+    TV_TRY_VERIFY(!window->findChild<TMixAdjustWidget *>());
 }
 
 void TstImgAnalysisTavelo::closedAlignmentIsComposed_data()
@@ -776,7 +777,7 @@ void TstImgAnalysisTavelo::closedAlignmentIsComposed()
     window->resize(1062, 767);
     window->show();
     QSignalSpy shown(window.get(), &ImgAnalySisTavelo::sendDisplayImg);
-    QTRY_VERIFY(shown.count() > 0);   // the alignment works on a rendered picture
+    TV_TRY_VERIFY(shown.count() > 0);   // the alignment works on a rendered picture
     emit window->updateToThreadSleepTime(QStringLiteral("another window"));   // no ticks meanwhile
     window->imgMenuClicked(mode);
     const QImage ir = pattern(256, 192, 31);
@@ -962,7 +963,7 @@ void TstImgAnalysisTavelo::settingsRefreshRewritesReadouts()
 {
     auto window = loadPhoto(4);
     QVERIFY(window);
-    QTRY_COMPARE(child<QLabel>(window.get(), "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+    TV_TRY_COMPARE(child<QLabel>(window.get(), "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
     CF::SRTE_UnitTemp(QStringLiteral("℉"));
     window->updateSettingToAanalysis();
     QCOMPARE(child<QLabel>(window.get(), "messMax")->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_F));
@@ -979,11 +980,11 @@ void TstImgAnalysisTavelo::languageChangeRetranslates()
     QCOMPARE(button->toolTip(), QStringLiteral("融合调节"));
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    QTRY_COMPARE(button->toolTip(), QStringLiteral("EN:融合调节"));
+    TV_TRY_COMPARE(button->toolTip(), QStringLiteral("EN:融合调节"));
     QCOMPARE(child<QLabel>(child<QWidget>(&window, "paramTavelo"), "label_2")->text(), QStringLiteral("EN:测温参数"));
     QCOMPARE(child<QAbstractButton>(&window, "saveM")->shortcut(), QKeySequence("Ctrl+S"));
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(button->toolTip(), QStringLiteral("融合调节"));
+    TV_TRY_COMPARE(button->toolTip(), QStringLiteral("融合调节"));
 }
 
 void TstImgAnalysisTavelo::readoutsSurviveLanguageChange()
@@ -991,19 +992,19 @@ void TstImgAnalysisTavelo::readoutsSurviveLanguageChange()
     auto window = loadPhoto(4);
     QVERIFY(window);
     auto *maxLabel = child<QLabel>(window.get(), "messMax");
-    QTRY_COMPARE(maxLabel->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+    TV_TRY_COMPARE(maxLabel->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
     const QString centre = child<QLabel>(window.get(), "messC")->text();
     const QString min = child<QLabel>(window.get(), "messMin")->text();
     QVERIFY(!centre.isEmpty());
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     auto *heading = child<QLabel>(child<QWidget>(window.get(), "paramTavelo"), "label_2");
-    QTRY_COMPARE(heading->text(), QStringLiteral("EN:测温参数"));
+    TV_TRY_COMPARE(heading->text(), QStringLiteral("EN:测温参数"));
     QCOMPARE(maxLabel->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
     QCOMPARE(child<QLabel>(window.get(), "messC")->text(), centre);
     QCOMPARE(child<QLabel>(window.get(), "messMin")->text(), min);
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(heading->text(), QStringLiteral("测温参数"));
+    TV_TRY_COMPARE(heading->text(), QStringLiteral("测温参数"));
     QCOMPARE(maxLabel->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
 }
 
@@ -1040,8 +1041,8 @@ void TstImgAnalysisTavelo::savesWithoutEditsMoveNothing()
         window.setObjectName(QStringLiteral("Tavelo1700000000009"));
         window.resize(1062, 767);
         window.show();
-        QTRY_VERIFY(!window.thermalView()->getShowImg().isNull());
-        QTRY_COMPARE(window.toolPanel()->readings().size(), 4);
+        TV_TRY_VERIFY(!window.thermalView()->getShowImg().isNull());
+        TV_TRY_COMPARE(window.toolPanel()->readings().size(), 4);
         if (before.isEmpty())
             before = state(window, &pairsBefore);
         QVERIFY(window.saveImgFile(path));
@@ -1070,7 +1071,7 @@ void TstImgAnalysisTavelo::savesWithoutEditsMoveNothing()
 
     ImgAnalySisTavelo again(nullptr);
     QVERIFY(again.loadImageAnalysis(path));
-    QTRY_COMPARE(again.toolPanel()->readings().size(), 4);
+    TV_TRY_COMPARE(again.toolPanel()->readings().size(), 4);
     QStringList pairsAfter;
     const QMap<QString, ToolReading> after = state(again, &pairsAfter);
     QCOMPARE(pairsAfter, pairsBefore);
@@ -1090,7 +1091,7 @@ void TstImgAnalysisTavelo::editsAreUnsavedUntilSaved()
     // on show, measured and painted, as a user saves it
     window->resize(1062, 767);
     window->show();
-    QTRY_VERIFY(!window->thermalView()->getShowImg().isNull());
+    TV_TRY_VERIFY(!window->thermalView()->getShowImg().isNull());
     // loading and restoring the file's state is no edit
     QCOMPARE(window->hasUnsavedChanges(), false);
     // the same texts again change nothing
@@ -1103,12 +1104,12 @@ void TstImgAnalysisTavelo::editsAreUnsavedUntilSaved()
     QCOMPARE(window->hasUnsavedChanges(), true);
     window->saveMClicked();
     QCOMPARE(m_dialogs->questions().size(), 0);
-    QTRY_COMPARE(window->hasUnsavedChanges(), false);
+    TV_TRY_COMPARE(window->hasUnsavedChanges(), false);
     // undoing is a change of its own; so is a new voice note
     window->returnMClicked();
     QCOMPARE(window->hasUnsavedChanges(), true);
     window->saveMClicked();
-    QTRY_COMPARE(window->hasUnsavedChanges(), false);
+    TV_TRY_COMPARE(window->hasUnsavedChanges(), false);
     window->updateVoicePath(name, QStringLiteral("/nowhere/new.wav"));
     QCOMPARE(window->hasUnsavedChanges(), true);
 }
@@ -1137,8 +1138,8 @@ void TstImgAnalysisTavelo::fixedSizesHold()
     for (const QSize size : {QSize(1062, 767), QSize(1600, 1000)}) {
         window.resize(size);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.size(), size);
+        QVERIFY(TestLimit::windowExposed(&window));
+        TV_TRY_COMPARE(window.size(), size);
         QCOMPARE(child<QWidget>(&window, "headTavelo")->height(), 59);
         QCOMPARE(child<QWidget>(&window, "toolBoxTavelo")->height(), 120);
         QCOMPARE(child<QLabel>(child<QWidget>(&window, "paramTavelo"), "label_2")->height(), 59);
@@ -1152,7 +1153,7 @@ void TstImgAnalysisTavelo::resizeNudgeKeepsSize()
     ImgAnalySisTavelo window(nullptr);
     window.resize(900, 700);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestLimit::windowExposed(&window));
     int resizes = 0;
     QSize smallest = window.size();
     struct Counter : QObject
@@ -1173,7 +1174,7 @@ void TstImgAnalysisTavelo::resizeNudgeKeepsSize()
     window.installEventFilter(&counter);
     window.updateResize();
     QCOMPARE(resizes, 0);   // later, on the timer
-    QTRY_COMPARE(resizes, 2);
+    TV_TRY_COMPARE(resizes, 2);
     QCOMPARE(smallest, QSize(899, 699));
     QCOMPARE(window.size(), QSize(900, 700));
 }
@@ -1271,9 +1272,9 @@ void TstImgAnalysisTavelo::screenshot()
     }
     window->resize(1062, 767);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(TestLimit::windowExposed(window.get()));
     auto *tools = child<QListWidget>(window.get(), "tempToolListWidget");
-    QTRY_COMPARE(tools->count(), 4);
+    TV_TRY_COMPARE(tools->count(), 4);
     QTest::qWait(800);
     QVERIFY(window->grab().save(target));
 }

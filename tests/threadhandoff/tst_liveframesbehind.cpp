@@ -17,6 +17,7 @@
 #include "live/usb/usbcontrol.h"
 #include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
+#include "trywait.h"
 
 #include "camerasimulator.h"
 #include "livepagetest.h"
@@ -41,8 +42,6 @@
 
 namespace {
 
-// A wait for the camera's answers, as long as a loaded machine may need.
-constexpr int kWaitMs = 60000;
 // 25 frames a second: each frame is answered 40 ms after it was asked for.
 constexpr int kFrameIntervalMs = 40;
 constexpr int kFramesHeld = 50;
@@ -142,9 +141,9 @@ private slots:
         });
 
         m_sim->setResponseDelay(kFrameIntervalMs);
-        QTRY_VERIFY_WITH_TIMEOUT(handoff->delivered() >= 3, kWaitMs);
+        TV_TRY_VERIFY(handoff->delivered() >= 3);
         view->initMaxMinCenter(8, 0, 16, 0, 0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(shownCount >= 2, kWaitMs);
+        TV_TRY_VERIFY(shownCount >= 2);
 
         // The frames the held thread's parser takes.
         int parsed = 0;
@@ -170,7 +169,7 @@ private slots:
         // However slowly a crowded machine moves the frames, the loop waits
         // for them; it gives up only when nothing has moved for a long while
         // (a stalled link, which the comparison below then reports).
-        QDeadlineTimer patience(kWaitMs);
+        QDeadlineTimer patience(TestLimit::ms());
         int movedSent = m_sim->framesSent();
         int movedPublished = published.load();
         while (published.load() < last && !patience.hasExpired()) {
@@ -183,7 +182,7 @@ private slots:
             if (m_sim->framesSent() != movedSent || published.load() != movedPublished) {
                 movedSent = m_sim->framesSent();
                 movedPublished = published.load();
-                patience.setRemainingTime(kWaitMs);
+                patience.setRemainingTime(TestLimit::ms());
             }
         }
         QCOMPARE(published.load(), last);
@@ -192,7 +191,7 @@ private slots:
         const int shownBefore = shownCount;
 
         // Released: one delivery, with the newest frame.
-        QTRY_COMPARE_WITH_TIMEOUT(shown, last, kWaitMs);
+        TV_TRY_COMPARE(shown, last);
         QCoreApplication::processEvents();
         QCOMPARE(handoff->delivered() - deliveredBefore, quint64(1));
         QCOMPARE(shownCount - shownBefore, 1);

@@ -9,6 +9,7 @@
 #include "analysispagedriver.h"
 #include "analysiswindowfamilies.h"
 #include "shell/kivdudavez.h"
+#include "trywait.h"
 
 #include "familytestfacts.h"
 #include "modelphoto.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kWaitMs = 60000;
 constexpr int kFramesHeld = 50;
 
 struct FamilyFile
@@ -83,7 +83,7 @@ private slots:
         KivDudavez window;
         window.resize(1366, 768);
         AnalysisPageDriver driver(&window, &dialogs);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
         QVERIFY(driver.addFile(path));
         AnalysisWindowBase *analysis = driver.currentWindow();
         QVERIFY(analysis);
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(worker);
         auto *handoff = view->findChild<FrameHandoff *>(QStringLiteral("workerFrameHandoff"));
         QVERIFY(handoff);
-        QTRY_VERIFY_WITH_TIMEOUT(worker->hasFrame(), kWaitMs);
+        TV_TRY_VERIFY(worker->hasFrame());
         QCoreApplication::processEvents();
 
         TemperatureFrame lastDelivered;
@@ -148,8 +148,10 @@ private slots:
 
         // The view takes the newest frame, once.
         const TemperatureFrame newest = worker->temperatureFrame();
-        QTRY_VERIFY_WITH_TIMEOUT(lastDelivered == newest, kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(resultsBack, kFramesHeld, kWaitMs);
+        TV_TRY_VERIFY(lastDelivered == newest);
+        // every held measure came back (the view may have asked one of its
+        // own for the frame it took, which a slow machine lets in first)
+        TV_TRY_VERIFY2(resultsBack >= kFramesHeld, qPrintable(QStringLiteral("%1 results back").arg(resultsBack)));
         QCOMPARE(handoff->delivered() - deliveredBefore, quint64(1));
         QVERIFY(handoff->dropped() >= quint64(kFramesHeld - 1));
 

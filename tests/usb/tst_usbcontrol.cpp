@@ -2,6 +2,7 @@
 #include "live/usb/usbcontrol.h"
 #include "live/usb/usbringbuffer.h"
 #include "live/usb/usbtransport.h"
+#include "trywait.h"
 
 #include "camerasimulator.h"
 #include "kitclock.h"
@@ -15,9 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-// Generous limits for waits on the reader thread; CI may have two cores.
-constexpr int kWaitMs = 10000;
 
 UsbDeviceId bulkId(int type)
 {
@@ -198,9 +196,9 @@ private slots:
 
         QVERIFY(control.openDevice(3, 0));
         QVERIFY(control.startFrames());
-        QTRY_COMPARE_WITH_TIMEOUT(pictures.size(), 4, kWaitMs);
+        TV_TRY_COMPARE(pictures.size(), 4);
         // The fifth request is the one the camera no longer answers.
-        QTRY_COMPARE_WITH_TIMEOUT(frameRequests(), 5, kWaitMs);
+        TV_TRY_COMPARE(frameRequests(), 5);
 
         QCOMPARE(order.mid(0, 3), (QStringList{"temps", "summary", "image"}));
         for (int k = 1; k <= 4; ++k) {
@@ -235,7 +233,7 @@ private slots:
 
         QVERIFY(control.openDevice(3, 0));
         QVERIFY(control.startFrames());
-        QTRY_COMPARE_WITH_TIMEOUT(images.size(), 14, kWaitMs);
+        TV_TRY_COMPARE(images.size(), 14);
         QCOMPARE(pictureBytes(images.last().at(0).value<QImage>()), m_sim->framePicture(14));
         QCOMPARE(temps.size(), 14);
         QCOMPARE(temps.last(), m_sim->frameTemperatures(14));
@@ -250,16 +248,16 @@ private slots:
         QSignalSpy images(&control, &UsbControl::sendImgToShow);
         QVERIFY(control.openDevice(3, 0));
         QVERIFY(control.startFrames());
-        QTRY_VERIFY_WITH_TIMEOUT(images.size() >= 2, kWaitMs);
+        TV_TRY_VERIFY(images.size() >= 2);
         control.pauseFrames();
         // One request is out: its image is still shown, and nothing follows.
         const int requests = frameRequests();
-        QVERIFY(images.wait(kWaitMs));
+        QVERIFY(images.wait(TestLimit::ms()));
         QCOMPARE(frameRequests(), requests);
         QCOMPARE(images.size(), requests);
 
         QVERIFY(control.startFrames());
-        QVERIFY(images.wait(kWaitMs));
+        QVERIFY(images.wait(TestLimit::ms()));
         QVERIFY(frameRequests() > requests + 1);
         control.closeDevice();
     }
@@ -275,19 +273,19 @@ private slots:
 
         QVERIFY(control.openDevice(10, 0));
         QVERIFY(control.startFrames());
-        QVERIFY(images.wait(kWaitMs));
+        QVERIFY(images.wait(TestLimit::ms()));
         QCOMPARE(frameRequests(), 1); // not yet
         const QImage picture = images.first().at(0).value<QImage>();
         QCOMPARE(picture.size(), QSize(240, 320));
         QCOMPARE(picture.format(), QImage::Format_RGB888);
         QCOMPARE(temps.size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(frameRequests(), 2, kWaitMs);
+        TV_TRY_COMPARE(frameRequests(), 2);
 
         // A link closed (and opened again) inside the delay gets no request
         // from the old link's timer.
         m_sim->setFrameLimit(2);
         QVERIFY(control.startFrames());
-        QVERIFY(images.wait(kWaitMs));
+        QVERIFY(images.wait(TestLimit::ms()));
         control.closeDevice();
         QVERIFY(control.openDevice(10, 0));
         const int writes = m_sim->writeCount();
@@ -317,10 +315,10 @@ private slots:
         connect(&control, &UsbControl::sendTempData, this, [&](TemperatureFrame t) { temps << t; });
         QVERIFY(control.openDevice(3, 0));
         QVERIFY(control.startFrames());
-        QVERIFY(images.wait(kWaitMs));
+        QVERIFY(images.wait(TestLimit::ms()));
         control.pauseFrames();
         control.sendPhoto();
-        QVERIFY(ready.wait(kWaitMs));
+        QVERIFY(ready.wait(TestLimit::ms()));
         QCOMPARE(ready.first().at(0).toBool(), true);
         QCOMPARE(images.size(), 2);
         QCOMPARE(images.last().at(0).value<QImage>().size(), QSize(64, 48));
@@ -340,17 +338,17 @@ private slots:
 
         // From now on whatever arrives is dropped unparsed.
         m_sim->queueChunk(m_sim->framePacket(7));
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim->pendingChunks(), 0, kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(control.receiveRing().available(), 0u, kWaitMs);
+        TV_TRY_COMPARE(m_sim->pendingChunks(), 0);
+        TV_TRY_COMPARE(control.receiveRing().available(), 0u);
         QCOMPARE(images.size(), 2);
 
         // A photo packet of 100 bytes or less only reports failure.
         m_sim->setFrameLimit(2);
         QVERIFY(control.startFrames());
-        QVERIFY(images.wait(kWaitMs));
+        QVERIFY(images.wait(TestLimit::ms()));
         control.pauseFrames();
         m_sim->queueChunk(UsbPacketBuilder::packet("Kiv_Photo", QByteArray(60, '\0')));
-        QVERIFY(ready.wait(kWaitMs));
+        QVERIFY(ready.wait(TestLimit::ms()));
         QCOMPARE(ready.last().at(0).toBool(), false);
         control.closeDevice();
     }
@@ -367,7 +365,7 @@ private slots:
         QSignalSpy ready(&control, &UsbControl::photoDataReady);
         QVERIFY(control.openDevice(3, 0));
         control.sendPhoto();
-        QVERIFY(ready.wait(kWaitMs));
+        QVERIFY(ready.wait(TestLimit::ms()));
         QCOMPARE(ready.first().at(0).toBool(), true);
         QCOMPARE(images.size(), 1);
         QVERIFY(images.first().at(0).value<QImage>().isNull());
@@ -389,7 +387,7 @@ private slots:
         QVERIFY(control.openDevice(3, 0));
 
         QVERIFY(control.sendInit());
-        QTRY_COMPARE_WITH_TIMEOUT(RtState::cmdReply().name, QStringLiteral("init"), kWaitMs);
+        TV_TRY_COMPARE(RtState::cmdReply().name, QStringLiteral("init"));
         QCOMPARE(RtState::cmdReply().ok, true);
         QCOMPARE(RtState::menuState().colorIndex, 4);
         QCOMPARE(RtState::measureParam().PS_ambientTemp, 25.0f);
@@ -397,13 +395,13 @@ private slots:
 
         m_sim->setAcknowledgeOk(false);
         control.sendMenuFlag(Cmd::ImageModel, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(RtState::cmdReply().name, QStringLiteral("imgModel"), kWaitMs);
+        TV_TRY_COMPARE(RtState::cmdReply().name, QStringLiteral("imgModel"));
         QCOMPARE(RtState::cmdReply().ok, false);
 
         m_sim->setAcknowledgeOk(true);
         RtState::setCmdReply(QString(), false);
         control.sendMenuMarkFlag(0, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(RtState::cmdReply().ok, true, kWaitMs);
+        TV_TRY_COMPARE(RtState::cmdReply().ok, true);
         QCOMPARE(RtState::cmdReply().name, QStringLiteral("markTool"));
         control.closeDevice();
     }
@@ -418,7 +416,7 @@ private slots:
         m_sim->setSilent(true);
         QVERIFY(control.openDevice(3, 0));
         QVERIFY(control.startFrames()); // retry mode on
-        QVERIFY(lost.wait(kWaitMs));
+        QVERIFY(lost.wait(TestLimit::ms()));
         QCOMPARE(lost.size(), 1);
         // The first silent read led to exactly one new request.
         QCOMPARE(frameRequests(), 2);
@@ -435,7 +433,7 @@ private slots:
         QSignalSpy lost(&control, &UsbControl::disRtConnect);
         m_sim->setSilent(true);
         QVERIFY(control.openDevice(3, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->readCount() >= 4, kWaitMs);
+        TV_TRY_VERIFY(m_sim->readCount() >= 4);
         QCOMPARE(lost.size(), 0);
         QCOMPARE(frameRequests(), 0);
         QCOMPARE(control.isReaderStopped(), false);
@@ -455,11 +453,11 @@ private slots:
         m_sim->setFrameLimit(0);
         m_sim->queueChunk(m_sim->framePacket(1).left(5000));
         control.setRetryMode(true);
-        QTRY_COMPARE_WITH_TIMEOUT(frameRequests(), 1, kWaitMs);
+        TV_TRY_COMPARE(frameRequests(), 1);
         QCOMPARE(control.receiveRing().available(), 0u);
         m_sim->setFrameLimit(-1);
         QVERIFY(control.startFrames());
-        QVERIFY(images.wait(kWaitMs));
+        QVERIFY(images.wait(TestLimit::ms()));
         // Further retries on a busy machine may have asked for more frames;
         // whichever arrived first is whole.
         const QByteArray shown = pictureBytes(images.first().at(0).value<QImage>());
@@ -477,7 +475,7 @@ private slots:
         QSignalSpy lost(&control, &UsbControl::disRtConnect);
         QVERIFY(control.openDevice(3, 0));
         m_sim->unplug();
-        QVERIFY(lost.wait(kWaitMs));
+        QVERIFY(lost.wait(TestLimit::ms()));
         QCOMPARE(control.isReaderStopped(), true);
         control.disconnectReader();
         control.closeDevice();
@@ -515,7 +513,7 @@ private slots:
         m_sim->setSplitSize(200000);
         QVERIFY(control.openDevice(3, 0));
         QVERIFY(control.startFrames());
-        QTRY_COMPARE_WITH_TIMEOUT(pictures.size(), 3, kWaitMs);
+        TV_TRY_COMPARE(pictures.size(), 3);
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(pictures[k - 1], m_sim->framePicture(k));
         }

@@ -5,6 +5,7 @@
 #include "graphicsrectitem.h"
 #include "graphicstemplabelitem.h"
 #include "graphicstoolnameitem.h"
+#include "trywait.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -38,7 +39,7 @@ struct SceneFixture
         view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         view.resize(700, 540);
         view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
+        if (!TestLimit::windowExposed(&view))
             qFatal("view not exposed");
     }
 

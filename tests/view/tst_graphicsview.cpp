@@ -9,6 +9,7 @@
 #include "kivcolormapprovider.h"
 #include "tempcalculation.h"
 #include "tooleditor.h"
+#include "trywait.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -197,7 +198,7 @@ struct ShownView
         view.setFrameShape(QFrame::NoFrame);
         view.resize(640, 480);
         view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
+        if (!TestLimit::windowExposed(&view))
             qFatal("view not exposed");
     }
     DrawWidget *overlay() { return view.findChild<DrawWidget *>(); }
@@ -397,7 +398,7 @@ void TestGraphicsView::exchangeRoundTripThroughWorkerThread()
     QCOMPARE(global.at(0).at(1).toFloat(), frame.at(0, 0));
     QCOMPARE(global.at(0).at(2).toFloat(), frame.at(128, 96));
 
-    QTRY_COMPARE(reports.count(), 4);
+    TV_TRY_COMPARE(reports.count(), 4);
     thread.quit();
     thread.wait();
 
@@ -467,7 +468,7 @@ void TestGraphicsView::frameSwapWhileResultInFlight()
     view.delSelectTempTool(QStringLiteral("C1"));
     gate.release(2);
 
-    QTRY_COMPARE(reports.count(), 2);
+    TV_TRY_COMPARE(reports.count(), 2);
     QTest::qWait(20);
     thread.quit();
     thread.wait();

@@ -12,6 +12,7 @@
 #include "cu.h"
 #include "graphicstemplabelitem.h"
 #include "kivcatalogue.h"
+#include "trywait.h"
 #include "valuecover.h"
 #include "viewtestsupport.h"
 
@@ -170,11 +171,11 @@ void TestLabelSweep::noTextIsCovered()
         window.resize(side, side);
         view.resize(side, side);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(TestLimit::windowExposed(&window));
     } else {
         view.resize(640, 480);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(TestLimit::windowExposed(&view));
     }
     Frame frame(info->irW, info->irH, 20.0f);
     view.initMaxMinCenter(0, 0, 1, 1, frame.w / 2, frame.h / 2);

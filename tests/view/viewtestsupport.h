@@ -4,6 +4,7 @@
 
 #include "drawwidget.h"
 #include "graphicsview.h"
+#include "trywait.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -78,7 +79,7 @@ struct ShownView
         view.setFrameShape(QFrame::NoFrame);
         view.resize(widgetSize);
         view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
+        if (!TestLimit::windowExposed(&view))
             qFatal("view not exposed");
     }
     DrawWidget *overlay() { return view.findChild<DrawWidget *>(); }

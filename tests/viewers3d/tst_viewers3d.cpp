@@ -1,5 +1,6 @@
 #include "analysis/img3dview.h"
 #include "analysis/vimgview.h"
+#include "trywait.h"
 
 #include <cf.h>
 #include <filedoor.h>
@@ -236,7 +237,7 @@ void TestViewers3D::withoutOpenGlTheWidgetSaysSo()
     Img3DWidget widget;
     widget.load3DImg(frame.data.data(), 32, 24, 2, TEMP_UNIT_C);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(TestLimit::windowExposed(&widget));
 
     QCOMPARE(widget.graph(), nullptr);
     auto *message = widget.findChild<QLabel *>("messageLabel");
@@ -256,7 +257,7 @@ void TestViewers3D::surfaceIsDrawn()
     widget.resize(640, 480);
     widget.load3DImg(frame.data.data(), 160, 120, 2, TEMP_UNIT_F);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(TestLimit::windowExposed(&widget));
     QVERIFY(widget.graph());
     QCOMPARE(widget.series()->dataProxy()->rowCount(), 120);
     QCOMPARE(widget.series()->dataProxy()->columnCount(), 160);
@@ -317,19 +318,19 @@ void TestViewers3D::viewMaximiseButtonFollowsState()
     QPushButton *button = view.findChild<QPushButton *>("btnMenu_Max");
     QCOMPARE(typeOf(button), QString("maxsize"));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(TestLimit::windowExposed(&view));
 
     button->click();
-    QTRY_VERIFY(view.isMaximized());
+    TV_TRY_VERIFY(view.isMaximized());
     QCOMPARE(typeOf(button), QString("restore"));
     button->click();
-    QTRY_VERIFY(!view.isMaximized());
+    TV_TRY_VERIFY(!view.isMaximized());
     QCOMPARE(typeOf(button), QString("maxsize"));
     // A state change made any other way is followed too.
     view.showMaximized();
-    QTRY_COMPARE(typeOf(button), QString("restore"));
+    TV_TRY_COMPARE(typeOf(button), QString("restore"));
     view.showNormal();
-    QTRY_COMPARE(typeOf(button), QString("maxsize"));
+    TV_TRY_COMPARE(typeOf(button), QString("maxsize"));
 }
 
 void TestViewers3D::visiblePictureIsCentredAndFitted()
@@ -343,15 +344,15 @@ void TestViewers3D::visiblePictureIsCentredAndFitted()
     picture.fill(Qt::darkCyan);
     view.setVimg(picture);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(TestLimit::windowExposed(&view));
     QWidget *area = view.findChild<QWidget *>("mainWidget");
     ShowWidget *shown = view.findChild<ShowWidget *>("showWidget");
-    QTRY_COMPARE(shown->geometry(), VimgView::placeFor(picture.size(), area->size()));
+    TV_TRY_COMPARE(shown->geometry(), VimgView::placeFor(picture.size(), area->size()));
     QVERIFY(shown->width() > 600);
     QCOMPARE(shown->image(), picture);
 
     view.resize(1000, 700);
-    QTRY_COMPARE(shown->geometry(), VimgView::placeFor(picture.size(), area->size()));
+    TV_TRY_COMPARE(shown->geometry(), VimgView::placeFor(picture.size(), area->size()));
     QCOMPARE(area->width(), 1000);
 }
 
@@ -359,7 +360,7 @@ void TestViewers3D::resizeBeforeAPictureLeavesItAlone()
 {
     VimgView view;
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(TestLimit::windowExposed(&view));
     view.resize(1100, 800);
     QTest::qWait(20);
     QCOMPARE(view.findChild<ShowWidget *>("showWidget")->geometry(), QRect(70, 30, 671, 481));
@@ -480,11 +481,11 @@ void TestViewers3D::visibleMaximiseButtonFollowsState()
     QPushButton *button = view.findChild<QPushButton *>("btnMenu_Max");
     QCOMPARE(typeOf(button), QString("maxsize"));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(TestLimit::windowExposed(&view));
     button->click();
-    QTRY_COMPARE(typeOf(button), QString("restore"));
+    TV_TRY_COMPARE(typeOf(button), QString("restore"));
     view.showNormal();
-    QTRY_COMPARE(typeOf(button), QString("maxsize"));
+    TV_TRY_COMPARE(typeOf(button), QString("maxsize"));
 }
 
 QTEST_MAIN(TestViewers3D)

@@ -1,5 +1,6 @@
 #include "idlepixmapcachetrim.h"
 #include "kitclock.h"
+#include "trywait.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFrame>
@@ -78,7 +79,7 @@ void TestIdlePixmapCacheTrim::quietTickEmptiesCacheAndStopsItsTimer()
     layout->addWidget(new QPushButton(QStringLiteral("OK")));
     frame.resize(160, 80);
     frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(TestLimit::windowExposed(&frame));
     const QImage before = frame.grab().toImage();
     // more pictures, so that Qt's first tick (which drops at least one) leaves some
     for (int i = 0; i < 4; ++i) {
@@ -92,7 +93,7 @@ void TestIdlePixmapCacheTrim::quietTickEmptiesCacheAndStopsItsTimer()
     // and leaves the rest.
     {
         KitClock::ScopedTimeScale longQuiet(1000.0);
-        QTRY_VERIFY_WITH_TIMEOUT(spy.ticks > 0, 60000);
+        TV_TRY_VERIFY(spy.ticks > 0);
     }
     QVERIFY(QPixmapCache::totalUsed() > 0);
     QVERIFY(cacheTimerRuns(spy.cache));

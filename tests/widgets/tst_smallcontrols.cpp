@@ -6,6 +6,7 @@
 #include "selectbutton.h"
 #include "textedit.h"
 #include "toggle.h"
+#include "trywait.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>
@@ -224,7 +225,7 @@ void TestSmallControls::toggleRestingThumbPosition()
         toggle.click();
     QCOMPARE(toggled.count(), checked ? 1 : 2);
     QCOMPARE(toggle.isChecked(), checked);
-    QTRY_COMPARE(toggle.offset(), offset);
+    TV_TRY_COMPARE(toggle.offset(), offset);
 
     const QImage image = toggle.grab().toImage();
     const int side = 20 - 4;
@@ -240,11 +241,11 @@ void TestSmallControls::toggleCheckedBeforeEventLoopEndsOn()
     KitClock::ScopedTimeScale fast(0.1);
     Toggle toggle;
     toggle.setChecked(true);  // before the machine has started
-    QTRY_COMPARE(toggle.offset(), 1.0);
+    TV_TRY_COMPARE(toggle.offset(), 1.0);
     toggle.setChecked(false);
-    QTRY_COMPARE(toggle.offset(), 0.0);
+    TV_TRY_COMPARE(toggle.offset(), 0.0);
     toggle.setChecked(true);
-    QTRY_COMPARE(toggle.offset(), 1.0);
+    TV_TRY_COMPARE(toggle.offset(), 1.0);
 }
 
 void TestSmallControls::plainTextEditEmitsOncePerChange()
@@ -286,12 +287,12 @@ void TestSmallControls::materialFieldColourDefaultsAndTextColour()
     field.setInkColor(QColor(1, 2, 3));
     field.resize(200, 40);
     field.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QVERIFY(TestLimit::windowExposed(&field));
     auto inkPixel = [&field] { return QColor(field.grab().toImage().pixel(100, 38)); };
     QVERIFY(inkPixel() != QColor(1, 2, 3));
     field.activateWindow();
     field.setFocus();
-    QTRY_COMPARE(inkPixel(), QColor(1, 2, 3));
+    TV_TRY_COMPARE(inkPixel(), QColor(1, 2, 3));
 }
 
 void TestSmallControls::materialFieldLabelFloatsWithText()

@@ -3,6 +3,7 @@
 #include "snackbarstatemachine.h"
 #include "stateswitchevent.h"
 #include "stateswitchtransition.h"
+#include "trywait.h"
 
 #include <QSignalSpy>
 #include <QState>
@@ -71,7 +72,7 @@ void TestSnackbar::endsAfterConstruction()
     QWidget page;
     Snackbar bar(&page);
     QCOMPARE(bar.duration(), 2000);
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_COMPARE(bar.isEnd(), true);
 }
 
 void TestSnackbar::messageRunsOneFullCycle()
@@ -82,16 +83,16 @@ void TestSnackbar::messageRunsOneFullCycle()
     Snackbar bar(&page);
     bar.setGeometry(page.rect());
     page.show();
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_COMPARE(bar.isEnd(), true);
 
     SnackbarStateMachine *machine = machineOf(bar);
     QSignalSpy closed(machine, &SnackbarStateMachine::stateClose);
     bar.addMessage(QStringLiteral("Saved"));
     QCOMPARE(bar.isEnd(), false);
     // Slides fully in before it slides out again.
-    QTRY_COMPARE(machine->offset(), 1.0);
+    TV_TRY_COMPARE(machine->offset(), 1.0);
     QCOMPARE(bar.isEnd(), false);
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_COMPARE(bar.isEnd(), true);
     QCOMPARE(machine->offset(), 0.0);
     QCOMPARE(closed.count(), 1);
 }
@@ -104,13 +105,13 @@ void TestSnackbar::emptyMessageRunsCycleAndPaintsNothing()
     Snackbar bar(&page);
     bar.setGeometry(page.rect());
     page.show();
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_COMPARE(bar.isEnd(), true);
 
     const QImage idle = bar.grab().toImage();
     bar.addMessage(QString());
-    QTRY_COMPARE(machineOf(bar)->offset(), 1.0);
+    TV_TRY_COMPARE(machineOf(bar)->offset(), 1.0);
     QCOMPARE(bar.grab().toImage(), idle);
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_COMPARE(bar.isEnd(), true);
 }
 
 void TestSnackbar::messageWhileShownReplacesTextAndKeepsTimer()
@@ -123,15 +124,15 @@ void TestSnackbar::messageWhileShownReplacesTextAndKeepsTimer()
     Snackbar reference(&page);
     reference.setGeometry(page.rect());
     page.show();
-    QTRY_VERIFY(bar.isEnd() && reference.isEnd());
+    TV_TRY_VERIFY(bar.isEnd() && reference.isEnd());
 
     reference.addMessage(QStringLiteral("second"));
-    QTRY_COMPARE(machineOf(reference)->offset(), 1.0);
+    TV_TRY_COMPARE(machineOf(reference)->offset(), 1.0);
     const QImage expected = reference.grab().toImage();
 
     QSignalSpy closed(machineOf(bar), &SnackbarStateMachine::stateClose);
     bar.addMessage(QStringLiteral("first"));
-    QTRY_COMPARE(machineOf(bar)->offset(), 1.0);
+    TV_TRY_COMPARE(machineOf(bar)->offset(), 1.0);
     const QImage first = bar.grab().toImage();
     bar.addMessage(QStringLiteral("second"));
     QCOMPARE(bar.isEnd(), false);
@@ -141,7 +142,7 @@ void TestSnackbar::messageWhileShownReplacesTextAndKeepsTimer()
 
     // One cycle only: the second message runs out the first one's time and
     // does not open the toast again afterwards.
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_COMPARE(bar.isEnd(), true);
     QCOMPARE(closed.count(), 1);
     QTest::qWait(KitClock::scaled(2000 + 2 * 450) + 50);
     QCOMPARE(closed.count(), 1);
@@ -153,11 +154,11 @@ void TestSnackbar::mouseIsLetThroughOnlyWhileIdle()
     KitClock::ScopedTimeScale fast(0.05);
     QWidget page;
     Snackbar bar(&page);
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_COMPARE(bar.isEnd(), true);
     QCOMPARE(bar.testAttribute(Qt::WA_TransparentForMouseEvents), true);
     bar.addMessage(QStringLiteral("busy"));
     QCOMPARE(bar.testAttribute(Qt::WA_TransparentForMouseEvents), false);
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_COMPARE(bar.isEnd(), true);
     QCOMPARE(bar.testAttribute(Qt::WA_TransparentForMouseEvents), true);
 }
 
@@ -171,8 +172,8 @@ void TestSnackbar::constructionRunsNoPendingEvents()
     QTimer::singleShot(0, &page, [&ran] { ran = true; });
     Snackbar bar(&page);
     QVERIFY(!ran);
-    QTRY_VERIFY(ran);
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_VERIFY(ran);
+    TV_TRY_COMPARE(bar.isEnd(), true);
 }
 
 void TestSnackbar::messageAtOnceAfterConstructionRunsOneCycle()
@@ -185,9 +186,9 @@ void TestSnackbar::messageAtOnceAfterConstructionRunsOneCycle()
     // before the machine has had a turn of the event loop
     bar.addMessage(QStringLiteral("Saved"));
     QCOMPARE(bar.isEnd(), false);
-    QTRY_COMPARE(machineOf(bar)->offset(), 1.0);
+    TV_TRY_COMPARE(machineOf(bar)->offset(), 1.0);
     QCOMPARE(bar.isEnd(), false);
-    QTRY_COMPARE(bar.isEnd(), true);
+    TV_TRY_COMPARE(bar.isEnd(), true);
     QCOMPARE(machineOf(bar)->offset(), 0.0);
 }
 

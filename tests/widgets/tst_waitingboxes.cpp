@@ -2,6 +2,7 @@
 #include "ewaitingbox.h"
 #include "kitclock.h"
 #include "messagebox.h"
+#include "trywait.h"
 #include "waitingbox.h"
 
 #include <QElapsedTimer>
@@ -183,7 +184,7 @@ void TestWaitingBoxes::waitingBoxAnimatesFourFrames()
     QVERIFY(!frameImage(1).isNull());
     QCOMPARE(labelImage(&box), frameImage(1));
     for (int frame : {2, 3, 4, 1, 2})
-        QTRY_COMPARE_WITH_TIMEOUT(labelImage(&box), frameImage(frame), 3000);
+        TV_TRY_COMPARE(labelImage(&box), frameImage(frame));
 }
 
 void TestWaitingBoxes::sleepProcessesEventsForScaledLength_data()
@@ -244,7 +245,7 @@ void TestWaitingBoxes::eWaitingBoxReturnsForJobEndedBeforeOrDuringExec()
 
     if (when == QLatin1String("finished-delivered")) {
         watcher.waitForFinished();
-        QTRY_VERIFY(watcher.isFinished());
+        TV_TRY_VERIFY(watcher.isFinished());
         QCoreApplication::processEvents();  // the finished signal reaches cancelExec here
     } else if (when == QLatin1String("finished-queued")) {
         watcher.future().waitForFinished();
