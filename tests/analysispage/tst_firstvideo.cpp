@@ -169,9 +169,9 @@ void TestFirstVideo::scanRunsBesideTheWindow()
     QVERIFY(bar);
     // the scan has begun and is held: the window still turns, and the video
     // page shows a bar that waits for the media framework
-    TV_TRY_VERIFY(QFile::exists(m_scanning), kLongWaitMs);
+    TV_TRY_VERIFY(QFile::exists(m_scanning));
     const int before = ticks;
-    TV_TRY_VERIFY(ticks >= before + 20, kLongWaitMs);
+    TV_TRY_VERIFY(ticks >= before + 20);
     QVERIFY(!QFile::exists(m_go));
     QCOMPARE(analysis->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
     QVERIFY(bar->isWaiting());
@@ -183,7 +183,7 @@ void TestFirstVideo::scanRunsBesideTheWindow()
 
     // let go: the scan ends on its job, the bar takes the video and plays it
     letScanGo();
-    TV_TRY_VERIFY(!bar->isWaiting(), kLongWaitMs);
+    TV_TRY_VERIFY(!bar->isWaiting());
     QVERIFY(bar->mediaPlayer());
     QVERIFY(play->isEnabled());
     QVERIFY(bar->cursor().shape() != Qt::BusyCursor);
@@ -192,8 +192,8 @@ void TestFirstVideo::scanRunsBesideTheWindow()
     QVERIFY(QFileInfo(m_home.filePath(QStringLiteral("registry/registry.bin"))).size() > 0);
     QSignalSpy frames(bar, &PlayerControl::sendImgToShow);
     play->click();
-    TV_TRY_VERIFY(!frames.isEmpty(), kLongWaitMs);
-    TV_TRY_VERIFY(!bar->findChild<QLabel *>(QStringLiteral("totalTime"))->text().isEmpty(), kLongWaitMs);
+    TV_TRY_VERIFY(!frames.isEmpty());
+    TV_TRY_VERIFY(!bar->findChild<QLabel *>(QStringLiteral("totalTime"))->text().isEmpty());
     QCOMPARE(bar->failureText(), QString());
 }
 

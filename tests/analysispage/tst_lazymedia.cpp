@@ -175,8 +175,7 @@ void TestLazyMedia::missingMediaModuleIsSaid()
         auto *bar = s.analysis->findChild<PlayerControl *>();
         QVERIFY(bar);
         // said once the media framework's start, beside the window, has found no module
-        TV_TRY_COMPARE(bar->failureText(),
-                       QStringLiteral("Die Medienkomponente fehlt; das Video kann nicht abgespielt werden"), 10 * 60 * 1000);
+        TV_TRY_COMPARE(bar->failureText(), QStringLiteral("Die Medienkomponente fehlt; das Video kann nicht abgespielt werden"));
         auto *failure = bar->findChild<QLabel *>(QStringLiteral("failureLabel"));
         QVERIFY(failure && failure->toolTip().isEmpty());
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QString());

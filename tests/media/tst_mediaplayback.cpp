@@ -128,7 +128,7 @@ void TestMediaPlayback::initTestCase()
     KitClock::setTimeScale(1.0);
     // the media framework started, as the program has it after its first player
     MediaBackend::start();
-    TV_TRY_VERIFY(MediaBackend::started(), 10 * 60 * 1000);
+    TV_TRY_VERIFY(MediaBackend::started());
 }
 
 void TestMediaPlayback::videoPlays_data()

@@ -72,7 +72,7 @@ private:
 void TestPlayerControl::initTestCase()
 {
     MediaBackend::start();
-    TV_TRY_VERIFY(MediaBackend::started(), 10 * 60 * 1000);
+    TV_TRY_VERIFY(MediaBackend::started());
 }
 
 void TestPlayerControl::init()

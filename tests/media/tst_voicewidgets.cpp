@@ -173,7 +173,7 @@ void TestVoiceWidgets::playPressedBeforeTheFrameworkStartedWaits()
     QVERIFY(!play->isEnabled());
     QCOMPARE(player.cursor().shape(), Qt::BusyCursor);
     QVERIFY(!player.mediaPlayer());
-    TV_TRY_VERIFY(!player.isWaiting(), 10 * 60 * 1000);
+    TV_TRY_VERIFY(!player.isWaiting());
     QVERIFY(MediaBackend::started());
     QVERIFY(play->isEnabled());
     QVERIFY(player.cursor().shape() != Qt::BusyCursor);

@@ -128,7 +128,7 @@ void TestLazyModules::mediaLoadsWithTheFirstPlayer()
     // none before the media framework has started, which happens beside the window
     QVERIFY(!player->mediaPlayer());
     MediaBackend::start();
-    TV_TRY_VERIFY(MediaBackend::started(), 10 * 60 * 1000);
+    TV_TRY_VERIFY(MediaBackend::started());
     QVERIFY(player->mediaPlayer());
     QVERIFY(mapped("libsharedmedia"));
     QVERIFY(mapped("libQt5Multimedia"));

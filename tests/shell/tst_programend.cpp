@@ -284,12 +284,12 @@ private slots:
             QProcess start;
             start.setProcessEnvironment(env);
             start.start(adb, {QStringLiteral("start-server")});
-            QVERIFY(start.waitForFinished(StartMs));
+            QVERIFY(start.waitForFinished(TestLimit::ms()));
         }
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--program"), home.filePath("files")});
-        QVERIFY(process.waitForStarted(StartMs));
+        QVERIFY(process.waitForStarted(TestLimit::ms()));
         const auto asked = [&log] {
             QFile calls(log);
             return calls.open(QIODevice::ReadOnly) && calls.readAll().contains("devices");
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(servers.started().size(), 1);
         const qint64 pid = servers.started().first();
         process.terminate();
-        QVERIFY(process.waitForFinished(EndMs));
+        QVERIFY(process.waitForFinished(TestLimit::ms()));
         const QByteArray err = process.readAllStandardError();
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(process.exitCode() == 0, err.constData());
