@@ -6,7 +6,8 @@
 //
 // The scan is held (heldmediascan.h) until the test lets it go on; all the
 // while the page's scan runs inside the refresh click, so the test looks at
-// the page from a timer of its own. A camera made on the GUI thread before
+// the page from a timer of its own. A close while it waits ends the wait
+// at once, the list not asked for. A camera made on the GUI thread before
 // the start has ended would hold that thread in the scan until the test
 // ends.
 
@@ -23,6 +24,7 @@
 #include "mappedobjects.h"
 #include "trywait.h"
 
+#include "dialogprovider.h"
 #include "kitclock.h"
 #include "mediabackend.h"
 #include "waitingbox.h"
@@ -62,6 +64,51 @@ private slots:
         UsbTransport::setFactory({});
     }
 
+    // runs first: the start stays held after it
+    void aCloseEndsTheWait()
+    {
+        RtState::resetToDefaults();
+        QVERIFY(!MediaBackend::started());
+        RtAnalysis page;
+        page.resize(1024, 700);
+        page.show();
+        QVERIFY(TestLimit::windowExposed(&page));
+        auto *refresh = page.findChild<QPushButton *>(QStringLiteral("reflushBtn"));
+        QVERIFY(refresh);
+        {
+            // a camera asked for before the start has ended is not made: its
+            // making would start the framework here
+            const std::unique_ptr<UvcCameraBackend> cameras = UvcCameraBackend::create(&page);
+            QVERIFY(!cameras->ready());
+            cameras->startCamera(UvcCameraInfo(), nullptr);
+            QVERIFY(!cameras->hasCamera());
+            QVERIFY(!m_scan.scanning());
+        }
+
+        // the close comes while the device scan waits for the held start
+        bool closed = false;
+        QTimer turns;
+        connect(&turns, &QTimer::timeout, this, [&] {
+            if (!closed && m_scan.scanning()) {
+                closed = true;
+                DialogProvider::endSession();
+            }
+        });
+        turns.start(5);
+        refresh->click();
+        turns.stop();
+        const bool started = MediaBackend::started();
+        const bool listAsked = MappedObjects::mapped("libthermviewcamera");
+        DialogProvider::endSession(false);
+
+        QVERIFY(closed);
+        // the scan ended with the close, the start still held
+        QVERIFY(!m_scan.lettingGo());
+        QVERIFY(!started);
+        QVERIFY(!listAsked);
+        QVERIFY(refresh->isEnabled());
+    }
+
     void cameraListWaitsForTheFrameworksStart()
     {
         RtState::resetToDefaults();
@@ -73,16 +120,6 @@ private slots:
         auto *refresh = page.findChild<QPushButton *>(QStringLiteral("reflushBtn"));
         QVERIFY(refresh);
         QVERIFY(!MappedObjects::mapped("libthermviewcamera"));
-        {
-            // a camera asked for before the start has ended is not made: its
-            // making would start the framework here
-            const std::unique_ptr<UvcCameraBackend> cameras = UvcCameraBackend::create(&page);
-            QVERIFY(!cameras->ready());
-            cameras->startCamera(UvcCameraInfo(), nullptr);
-            QVERIFY(!cameras->hasCamera());
-            QVERIFY(!m_scan.scanning());
-        }
-
         // the GUI thread's turns, and what the page shows while the scan is
         // held, seen from inside the refresh
         int ticks = 0;
