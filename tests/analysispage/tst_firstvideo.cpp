@@ -17,6 +17,7 @@
 
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
+#include "heldmediascan.h"
 #include "trywait.h"
 
 #include <playercontrol.h>
@@ -38,21 +39,6 @@ namespace {
 
 // Far longer than any crowded machine takes; the test's own limit ends a hang.
 constexpr int kLongWaitMs = 10 * 60 * 1000;
-
-// The scanner the framework installs, where distributions put it.
-QString realScanner()
-{
-    QStringList candidates{QStringLiteral("/usr/libexec/gstreamer-1.0/gst-plugin-scanner")};
-    const QDir lib(QStringLiteral("/usr/lib"));
-    for (const QString &arch : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        candidates.append(lib.filePath(arch + QStringLiteral("/gstreamer1.0/gstreamer-1.0/gst-plugin-scanner")));
-    candidates.append(QStringLiteral("/usr/lib/gstreamer1.0/gstreamer-1.0/gst-plugin-scanner"));
-    for (const QString &path : candidates) {
-        if (QFileInfo(path).isExecutable())
-            return path;
-    }
-    return QString();
-}
 
 // Three seconds of MPEG-4 in MP4 with a Fiskel video's trailer after it, as
 // its camera writes them.
@@ -89,43 +75,19 @@ private slots:
     void scanRunsBesideTheWindow();
 
 private:
-    void letScanGo();
-
     QTemporaryDir m_home;
-    QString m_scanning;  // made by the scanner script when the scan starts
-    QString m_go;        // made by the test to let it go on
+    HeldMediaScan m_scan;
     QString m_video;
 };
 
 void TestFirstVideo::initTestCase()
 {
     QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
-    const QString scanner = realScanner();
+    const QString scanner = HeldMediaScan::realScanner();
     if (scanner.isEmpty())
         QSKIP("the media framework's plug-in scanner is not installed");
-    m_scanning = m_home.filePath(QStringLiteral("scanning"));
-    m_go = m_home.filePath(QStringLiteral("go"));
-    const QString script = m_home.filePath(QStringLiteral("held-scanner.sh"));
-    {
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        // waits for the test (and ends with it), then is the real scanner
-        file.write(QStringLiteral("#!/bin/sh\n"
-                                  ": > '%1'\n"
-                                  "while [ ! -e '%2' ]; do\n"
-                                  "  kill -0 $PPID 2>/dev/null || exit 1\n"
-                                  "  sleep 0.02\n"
-                                  "done\n"
-                                  "exec '%3' \"$@\"\n")
-                       .arg(m_scanning, m_go, scanner)
-                       .toUtf8());
-    }
-    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     // a user without a registry: every plug-in is scanned, through the script
-    QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("registry"))));
-    qputenv("GST_REGISTRY", QFile::encodeName(m_home.filePath(QStringLiteral("registry/registry.bin"))));
-    qputenv("GST_PLUGIN_SCANNER", QFile::encodeName(script));
-    qputenv("GST_PLUGIN_SCANNER_1_0", QFile::encodeName(script));
+    QVERIFY(m_scan.prepare(m_home.path(), scanner));
     const QString album = m_home.filePath(QStringLiteral("album/VIDEO"));
     QVERIFY(QDir().mkpath(album));
     m_video = album + QStringLiteral("/VID_20210102_101010.mp4");
@@ -135,15 +97,7 @@ void TestFirstVideo::initTestCase()
 void TestFirstVideo::cleanupTestCase()
 {
     // a scan still held ends with the test
-    letScanGo();
-}
-
-void TestFirstVideo::letScanGo()
-{
-    if (!m_go.isEmpty() && !QFile::exists(m_go)) {
-        QFile go(m_go);
-        go.open(QIODevice::WriteOnly);
-    }
+    m_scan.letGo();
 }
 
 void TestFirstVideo::scanRunsBesideTheWindow()
@@ -153,7 +107,7 @@ void TestFirstVideo::scanRunsBesideTheWindow()
     window.resize(1366, 768);
     AnalysisPageDriver page(&window, &dialogs);
     QVERIFY(TestLimit::windowExposed(&window));
-    QVERIFY(!QFile::exists(m_scanning));
+    QVERIFY(!m_scan.scanning());
 
     // the GUI thread's turns, counted by a timer of its own
     int ticks = 0;
@@ -169,10 +123,10 @@ void TestFirstVideo::scanRunsBesideTheWindow()
     QVERIFY(bar);
     // the scan has begun and is held: the window still turns, and the video
     // page shows a bar that waits for the media framework
-    TV_TRY_VERIFY(QFile::exists(m_scanning));
+    TV_TRY_VERIFY(m_scan.scanning());
     const int before = ticks;
     TV_TRY_VERIFY(ticks >= before + 20);
-    QVERIFY(!QFile::exists(m_go));
+    QVERIFY(!m_scan.lettingGo());
     QCOMPARE(analysis->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
     QVERIFY(bar->isWaiting());
     QVERIFY(!bar->mediaPlayer());
@@ -182,14 +136,14 @@ void TestFirstVideo::scanRunsBesideTheWindow()
     QCOMPARE(bar->cursor().shape(), Qt::BusyCursor);
 
     // let go: the scan ends on its job, the bar takes the video and plays it
-    letScanGo();
+    m_scan.letGo();
     TV_TRY_VERIFY(!bar->isWaiting());
     QVERIFY(bar->mediaPlayer());
     QVERIFY(play->isEnabled());
     QVERIFY(bar->cursor().shape() != Qt::BusyCursor);
     QCOMPARE(bar->failureText(), QString());
     // the registry the scan wrote
-    QVERIFY(QFileInfo(m_home.filePath(QStringLiteral("registry/registry.bin"))).size() > 0);
+    QVERIFY(QFileInfo(m_scan.registry()).size() > 0);
     QSignalSpy frames(bar, &PlayerControl::sendImgToShow);
     play->click();
     TV_TRY_VERIFY(!frames.isEmpty());

@@ -3,7 +3,10 @@
 #include "cameramodule.h"
 #include "uvcdeviceprobe.h"
 
+#include <mediabackend.h>
 #include <runtimemodule.h>
+
+#include <utility>
 
 const CameraModuleApi *cameraModule()
 {
@@ -23,10 +26,21 @@ QtUvcCameraBackend::~QtUvcCameraBackend()
     stopCamera();
 }
 
+bool QtUvcCameraBackend::ready() const
+{
+    return MediaBackend::started();
+}
+
+void QtUvcCameraBackend::whenReady(QObject *context, std::function<void()> done)
+{
+    MediaBackend::whenStarted(context, std::move(done));
+}
+
 QVector<UvcCameraInfo> QtUvcCameraBackend::availableCameras()
 {
     QVector<UvcCameraInfo> cameras;
-    const CameraModuleApi *module = cameraModule();
+    // before the framework's start has ended, the list would start it here
+    const CameraModuleApi *module = ready() ? cameraModule() : nullptr;
     if (!module)
         return cameras;
     const QVector<QPair<QString, QString>> available = module->cameras();
@@ -43,6 +57,8 @@ QVector<UvcCameraInfo> QtUvcCameraBackend::availableCameras()
 void QtUvcCameraBackend::startCamera(const UvcCameraInfo &info, QAbstractVideoSurface *surface)
 {
     stopCamera();
+    if (!ready())
+        return;
     if (const CameraModuleApi *module = cameraModule())
         m_camera = module->startCamera(info.deviceName, m_owner.data(), surface);
 }

@@ -13,6 +13,7 @@
 #include "rtdevicescan.h"
 #include "rtstate.h"
 #include "rtwait.h"
+#include "sessionloop.h"
 #include "usbcontrol.h"
 #include "usbhandshake.h"
 #include "uvccamerabackend.h"
@@ -20,6 +21,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <kivlog.h>
 
@@ -72,7 +74,8 @@ void RtDeviceConnection::refresh(bool disableButton)
     m_devTypes.clear();
     m_uvcCameras.clear();
 
-    scanUvcCameras();
+    if (waitForCameraBackend())
+        scanUvcCameras();
     m_devTypes += UsbControl::scanBulkDevices();
     buildDeviceButtons();
 
@@ -85,6 +88,19 @@ void RtDeviceConnection::refresh(bool disableButton)
     if (disableButton)
         ui->reflushBtn->setEnabled(true);
     m_refreshing = false;
+}
+
+bool RtDeviceConnection::waitForCameraBackend()
+{
+    UvcCameraBackend *cameras = m_parts.cameras;
+    if (!cameras->ready()) {
+        QEventLoop loop;
+        cameras->whenReady(&loop, [&loop] { loop.quit(); });
+        // whenReady may have answered at once, before the loop runs
+        if (!cameras->ready())
+            SessionLoop::exec(loop, "the media framework's start");
+    }
+    return cameras->ready();
 }
 
 void RtDeviceConnection::scanUvcCameras()

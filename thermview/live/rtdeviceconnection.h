@@ -32,6 +32,10 @@ class RtAnalysis;
 // Multimedia camera drawing into CameraVideoSurface, made by the camera
 // module on the first such camera.
 //
+// Video-class cameras are listed only once their backend is ready (the
+// media framework's start, which runs beside the window, has ended); the
+// list's waiting box stays up meanwhile, and a close ends that wait.
+//
 // The waits process events (WaitingBox::sleep); the can-connect flag and
 // the refresh button's enabled state keep these operations from
 // re-entering themselves. GUI thread only.
@@ -85,6 +89,9 @@ public:
     CameraVideoSurface *surface() const { return m_surface; }
 
 private:
+    // Waits, processing events, until the camera backend is ready; false
+    // when the session ends first.
+    bool waitForCameraBackend();
     void scanUvcCameras();
     void buildDeviceButtons();
     // Replaces a running video-class camera by the one of info; true when it

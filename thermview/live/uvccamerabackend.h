@@ -22,6 +22,13 @@ class UvcCameraBackend
 public:
     virtual ~UvcCameraBackend();
 
+    // Whether the list and the cameras can be asked for now. A backend
+    // without a start of its own is always ready.
+    virtual bool ready() const { return true; }
+    // Calls done once ready() holds: at once when it does, else later
+    // (starting what it waits for). Dropped when context is destroyed first.
+    virtual void whenReady(QObject * /*context*/, std::function<void()> done) { done(); }
+
     // The cameras attached now, in the order the system lists them.
     virtual QVector<UvcCameraInfo> availableCameras() = 0;
 
