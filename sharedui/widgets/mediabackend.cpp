@@ -27,6 +27,8 @@ struct Start
     bool begun = false;
     bool ended = false;
     QList<Waiter> waiters;
+    // the start's watcher, kept for as long as the process lives
+    QFutureWatcher<bool> *watcher = nullptr;
 };
 
 Start &startState()
@@ -85,6 +87,7 @@ void MediaBackend::start()
     // The watcher lives as long as the process, as the pool does; a job the
     // program's end drops finishes its future all the same.
     auto *watcher = new QFutureWatcher<bool>;
+    state.watcher = watcher;
     QObject::connect(watcher, &QFutureWatcher<bool>::finished, watcher, [] { ended(); });
     watcher->setFuture(startPool().submit(&startFramework));
 }
