@@ -557,6 +557,12 @@ private slots:
             } else if (loop == QLatin1String("a step of a window's work")) {
                 user.start();
                 answer = QString::number(runBesideEvents<int>(task));
+            } else if (loop == QLatin1String("the media framework's start")) {
+                // the live page's device scan waits so for a start that does
+                // not end (RtDeviceConnection::waitForCameraBackend)
+                QEventLoop started;
+                SessionLoop::exec(started, "the media framework's start");
+                answer = QString();
             } else {
                 opened = false;
             }
