@@ -3,7 +3,9 @@
 #include <detachedpool.h>
 #include <runtimemodule.h>
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
+#include <QThread>
 #include <QList>
 #include <QPointer>
 
@@ -78,6 +80,22 @@ void ended()
 
 } // namespace
 
+namespace {
+// Where the process ends through its exit handlers (the program does so
+// only when none of its jobs runs; a test always): the framework's start,
+// which loads libraries and registers their types, is not cut in the middle
+// by the exit's teardown of those same libraries. Bounded.
+void finishStartBeforeExit()
+{
+    QFutureWatcher<bool> *watcher = startState().watcher;
+    if (!watcher)
+        return;
+    const QFuture<bool> future = watcher->future();
+    for (int waited = 0; !future.isFinished() && waited < 60000; waited += 10)
+        QThread::msleep(10);
+}
+} // namespace
+
 void MediaBackend::start()
 {
     Start &state = startState();
@@ -88,6 +106,7 @@ void MediaBackend::start()
     // program's end drops finishes its future all the same.
     auto *watcher = new QFutureWatcher<bool>;
     state.watcher = watcher;
+    qAddPostRoutine(&finishStartBeforeExit);
     QObject::connect(watcher, &QFutureWatcher<bool>::finished, watcher, [] { ended(); });
     watcher->setFuture(startPool().submit(&startFramework));
 }
