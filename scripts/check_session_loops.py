@@ -120,19 +120,6 @@ LOOP = re.compile(r"\b(?:while|for)\s*\(|\bdo\s*\{")
 DROPPED_SLEEP = re.compile(r"(?:^|[;{}])\s*(?P<call>(?:WaitingBox::|(?:\w+(?:\(\))?\s*(?:\.|->)\s*)+)sleep)\s*\(")
 
 
-def closing_paren(code, start):
-    """The index of the parenthesis that closes the one at start."""
-    depth = 0
-    for i in range(start, len(code)):
-        if code[i] == "(":
-            depth += 1
-        elif code[i] == ")":
-            depth -= 1
-            if depth == 0:
-                return i
-    return len(code)
-
-
 def loop_body(code, start):
     """(first, last) index of the statement or block that begins at start."""
     while start < len(code) and code[start] in " \t\n":
@@ -155,7 +142,7 @@ def dropped_sleeps(root):
             if match.group(0).startswith("do"):
                 first, last = loop_body(code, match.end() - 1)
             else:
-                first, last = loop_body(code, closing_paren(code, match.end() - 1) + 1)
+                first, last = loop_body(code, sourcecheck.closing_paren(code, match.end() - 1) + 1)
             for call in DROPPED_SLEEP.finditer(code[first:last + 1]):
                 line = code.count("\n", 0, first + call.start("call"))
                 if line in seen or sourcecheck.marked(lines, line, MARKER):

@@ -24,15 +24,7 @@ NO_NAME = re.compile(r"^\s*(?:QString\s*\(\s*\)\s*)?(?:,|\)$|$)")
 
 def arguments(code, start):
     """The text between the bracket at start and the one closing it."""
-    depth = 0
-    for i in range(start, len(code)):
-        if code[i] == "(":
-            depth += 1
-        elif code[i] == ")":
-            depth -= 1
-            if depth == 0:
-                return code[start + 1:i]
-    return code[start + 1:]
+    return code[start + 1:sourcecheck.closing_paren(code, start)]
 
 
 def offending(source):

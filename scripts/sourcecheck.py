@@ -75,6 +75,20 @@ def sources(root, folders=PROGRAM_FOLDERS, ends=SOURCE, door=()):
                     yield rel, path
 
 
+def closing_paren(code, start):
+    """The index of the parenthesis that closes the one at start (the end of
+    code when none does)."""
+    depth = 0
+    for i in range(start, len(code)):
+        if code[i] == "(":
+            depth += 1
+        elif code[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return i
+    return len(code)
+
+
 def read(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return f.read()
