@@ -37,10 +37,15 @@ endif()
 # Sets the test's TIMEOUT from its measured time, or to the fallback for a
 # test that has not been measured yet (a new one, until the table is written
 # again).
+#
+# The measured time is also the test's COST: with no timings of its own yet
+# (a fresh clone), CTest then starts the longest tests first, so a long one
+# does not begin near the end and keep the run waiting for it alone.
 function(tv_test_limit test fallback)
   get_property(measured GLOBAL PROPERTY "TV_TEST_TIME_${test}")
   set(limit ${fallback})
   if(NOT "${measured}" STREQUAL "")
+    set_tests_properties(${test} PROPERTIES COST ${measured})
     # whole seconds, rounded up
     string(REGEX REPLACE "\\..*$" "" whole "${measured}")
     math(EXPR limit "(${whole} + 1) * ${THERMVIEW_TEST_TIME_MARGIN}")
