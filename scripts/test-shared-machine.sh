@@ -11,6 +11,9 @@
 #   scripts/test-shared-machine.sh OTHER_CLONE [JOBS] [-- CTEST ARGUMENTS]
 # JOBS is each run's ctest --parallel (half the cores by default); extra
 # ctest arguments (e.g. -R tst_hotplug) go to both runs.
+#   scripts/test-shared-machine.sh --test-command
+# runs the README's whole test command (scripts/test.sh: install, build, both
+# halves) in this clone alone, beside the same programs.
 # The mount loop needs root; without it the runs go on without the loop and
 # the script says so. Prints both results and exits with 0 only when both
 # runs and every hook passed.
@@ -21,21 +24,30 @@ if [ $# -lt 1 ]; then
   echo "usage: $0 OTHER_CLONE [JOBS] [-- CTEST ARGUMENTS]" >&2
   exit 2
 fi
-other=$(cd "$1" && pwd) || exit 2
-shift
+whole=
+other=
+if [ "$1" = "--test-command" ]; then
+  whole=1
+  shift
+else
+  other=$(cd "$1" && pwd) || exit 2
+  shift
+fi
 jobs=$(( $(nproc) / 2 ))
 [ "$jobs" -ge 1 ] || jobs=1
-if [ $# -gt 0 ] && [ "$1" != "--" ]; then jobs=$1; shift; fi
-if [ "${1:-}" = "--" ]; then shift; fi
-for clone in "$here" "$other"; do
-  if [ ! -f "$clone/build/CTestTestfile.cmake" ]; then
-    echo "$clone/build has no tests: build first (bash scripts/build.sh)" >&2
+if [ -z "$whole" ]; then
+  if [ $# -gt 0 ] && [ "$1" != "--" ]; then jobs=$1; shift; fi
+  if [ "${1:-}" = "--" ]; then shift; fi
+  for clone in "$here" "$other"; do
+    if [ ! -f "$clone/build/CTestTestfile.cmake" ]; then
+      echo "$clone/build has no tests: build first (bash scripts/build.sh)" >&2
+      exit 2
+    fi
+  done
+  if [ "$here" = "$other" ]; then
+    echo "the other clone is this one: give a second clone" >&2
     exit 2
   fi
-done
-if [ "$here" = "$other" ]; then
-  echo "the other clone is this one: give a second clone" >&2
-  exit 2
 fi
 
 point=$(mktemp -d "${TMPDIR:-/tmp}/shared-machine-mount.XXXXXX")
@@ -71,7 +83,26 @@ for hook in "${hooks[@]}"; do
   fi
 done
 
+stop_hooks() {
+  for hook in "${hooks[@]}"; do
+    if ! "$hook" stop; then
+      echo "$hook stop failed: what it ran did not survive the tests" >&2
+      hookrc=1
+    fi
+  done
+}
+
 start=$(date +%s)
+if [ -n "$whole" ]; then
+  bash scripts/test.sh
+  rc=$?
+  took=$(( $(date +%s) - start ))
+  stop_hooks
+  echo "the test command: $([ "$rc" = 0 ] && echo passed || echo "FAILED (rc $rc)")"
+  echo "beside it: ${loop:+a tmpfs mounted and unmounted every 100 ms; }${#hooks[@]} hook(s); ${took} s"
+  [ "$rc" = 0 ] && [ "$hookrc" = 0 ]
+  exit
+fi
 run() {
   (cd "$1/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error --parallel "$jobs" "${@:2}")
 }
@@ -83,12 +114,7 @@ wait "$first"; rc1=$?
 wait "$second"; rc2=$?
 took=$(( $(date +%s) - start ))
 
-for hook in "${hooks[@]}"; do
-  if ! "$hook" stop; then
-    echo "$hook stop failed: what it ran did not survive the tests" >&2
-    hookrc=1
-  fi
-done
+stop_hooks
 verdict() { [ "$1" = 0 ] && echo passed || echo "FAILED (rc $1)"; }
 for log in "$here/build/shared-machine.log" "$other/build/shared-machine.log"; do
   grep -E "tests passed|tests failed|\*\*\*Failed|\*\*\*Timeout|Not Run" "$log" | sed "s|^|$(dirname "$(dirname "$log")"): |"
