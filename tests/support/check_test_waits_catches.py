@@ -3,8 +3,9 @@
 
 A copy of the tests gets a file for each of these: a QTRY wait, a window
 wait of Qt's own, a qWaitFor, a signal spy's wait and a process's wait with
-numbers, a deadline of a fixed number, and elapsed time compared with a
-number. The check must fail on each and name the file and line. The same
+numbers, a process's wait and a read that must succeed with a named constant
+(the test's own, the program's), a deadline of a fixed number, and elapsed
+time compared with a number. The check must fail on each and name the file and line. The same
 waits on the test's own limit (tests/support/trywait.h) must pass, as must
 the copy as it is.
 
@@ -42,6 +43,15 @@ CASES = [
      "    while (!done && !deadline.hasExpired())\n        QThread::msleep(5);\n    return done;\n}\n",
      "bool f(std::atomic<bool> &done)\n{\n    QDeadlineTimer deadline(TestLimit::ms());\n"
      "    while (!done && !deadline.hasExpired())\n        QThread::msleep(5);\n    return done;\n}\n"),
+    ("a process's wait with a named constant for its limit",
+     "namespace {\nconstexpr int EndBoundMs = 10000;\n}\n"
+     "bool f(QProcess &p)\n{\n    return p.waitForFinished(EndBoundMs);\n}\n",
+     "namespace {\nconst int EndBoundMs = TestLimit::ms() / 2;\n}\n"
+     "bool f(QProcess &p)\n{\n    return p.waitForFinished(EndBoundMs);\n}\n"),
+    ("a read that must succeed with a program's constant for its limit",
+     "void f(QProcess &p)\n{\n    QVERIFY(p.waitForReadyRead(ProgramEnd::JobWaitMs));\n}\n",
+     "void f(QProcess &p)\n{\n    QVERIFY(p.waitForReadyRead(TestLimit::ms()));\n"
+     "    p.waitForReadyRead(ProgramEnd::JobWaitMs); // a look, in a loop the test's limit bounds\n}\n"),
     ("elapsed time compared with a number",
      "void f(QElapsedTimer &timer)\n{\n    QVERIFY(timer.elapsed() < 25000);\n}\n",
      "void f(QElapsedTimer &timer)\n{\n    // fixed-wait: the stand-in's own hang is 30 s\n    QVERIFY(timer.elapsed() < 25000);\n}\n"),
