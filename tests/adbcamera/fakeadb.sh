@@ -9,6 +9,8 @@
 #   hang     never ends (the caller's time limit must end it)
 # and how every call, "devices" included, behaves:
 #   devhang  never ends
+#   devheld  never ends while the program that ran it runs, and ends within
+#            a second of it: a close that waits for it never ends
 #   devfail  prints an error and fails
 #   nodaemon its server does not start: says so, as adb does, and fails
 #   garbage  prints lines that are no answer of adb and succeeds
@@ -62,6 +64,9 @@ if [ "$mode" = "fresh" ]; then
 fi
 case "$mode" in
     devhang) exec sleep 30 ;;
+    devheld)
+        while kill -0 "$PPID" 2>/dev/null; do sleep 1; done
+        exit 1 ;;
     devfail) echo "adb: cannot connect to daemon" >&2; exit 1 ;;
     nodaemon)
         echo "* daemon not running; starting now at tcp:5037" >&2

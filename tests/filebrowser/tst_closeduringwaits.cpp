@@ -7,6 +7,11 @@
 // its wait runs, then clicks its close button itself ("click"), closes as
 // the window manager does ("wm") or has the test send it SIGTERM ("signal"). The child says what the wait had done
 // when the window closed; the test checks that and that the child ended.
+// No time tells the close from one the wait holds: what a wait waits for
+// never comes while the child lives (a camera silent or stalled, its link's
+// limits longer than the test, a read held until the end, a dialog nobody
+// answers), so a held close never ends, or the child says how far the wait
+// had got (the tiles listed at the close).
 // A folder button clicked while the page waits is not taken and shows it.
 
 #include "filebrowser/adbcamerasource.h"

@@ -6,11 +6,13 @@
 #include "filebrowser/imagesys.h"
 #include "filebrowser/thumbnailloader.h"
 #include "trywait.h"
+#include "video/videobackend.h"
 
 #include "../support/childend.h"
 #include "adbcamerahome.h"
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
+#include "endliketheprogram.h"
 #include "pngbuilder.h"
 
 #include <cf.h>
@@ -36,8 +38,11 @@
 // listing is waiting for. Each case runs this executable again as a child
 // ("--child <case> <folder>") that says "closing" on its standard output as
 // it closes its window with that work under way, and then ends its main; the
-// test checks when the child process has ended, and what it left in the
-// folder it was given.
+// test checks that the child process has ended, and what it left in the
+// folder it was given. The work is held for as long as the child lives (a
+// pipe nobody writes, a camera and an adb that never answer), so a close
+// that waits for it never ends, and the held thumbnail's worker must still
+// run when the program has ended.
 namespace {
 
 void say(const char *line)
@@ -80,15 +85,7 @@ int adbCameraChild()
     page->drives().setEnumerator(std::make_shared<NoDrives>());
     page->resize(800, 600);
     page->show();
-    auto *link = new AdbPellamLink;
-    link->request()->setAdbProgram(adb);
-    AdbLinkConfig config;
-    config.localPort = camera.port();
-    config.connectWaitMs = 10000;
-    config.watchdogIntervalMs = 20;
-    config.silenceLimitMs = 20000;
-    link->request()->setConfig(config);
-    page->adbCamera().setLink(link);
+    page->adbCamera().setLink(adbLinkTo(camera, adb));
     page->drives().refreshAsked();
     ThumbnailLoader *loader = page->fileList()->thumbnailLoader();
     page->fileList()->viewport()->update();
@@ -100,16 +97,25 @@ int adbCameraChild()
     return 0;
 }
 
-// A thumbnail whose file never answers (a pipe nobody writes to, as a hung
-// network folder behaves): its worker stays blocked in the file's opening.
+// A video whose file never answers (a pipe nobody writes to, as a hung
+// network folder behaves): its thumbnail's worker stays blocked in the video
+// library's opening of the file for as long as the child lives. (A picture's
+// is refused without being opened.) The child ends as the program does and
+// says what still ran then.
 int silentFileChild()
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         return 2;
-    const QString path = dir.filePath("silent.jpg");
+    const QString path = dir.filePath("silent.mp4");
     if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
         return 3;
+    // loaded first, so that the worker goes straight to the opening
+    QString why;
+    if (!VideoBackend::load(&why)) {
+        say(qPrintable(why));
+        return 5;
+    }
     auto *loader = new ThumbnailLoader(QSize(160, 120));
     loader->thumbnail(0, path);
     if (loader->decodeCount() != 1)
@@ -124,8 +130,8 @@ int silentFileChild()
 
 
 // The adb-linked camera stalls half-way through a file being downloaded into
-// folder, and a rescan's run of adb never answers: the window closes with
-// both under way.
+// folder, and a rescan's run of adb never answers (for as long as the child
+// lives): the window closes with both under way.
 int adbDownloadChild(const QString &folder)
 {
     QTemporaryDir home;
@@ -158,7 +164,7 @@ int adbDownloadChild(const QString &folder)
         return 5;
     if (!waitFor([&received] { return received > 0; }, TestLimit::ms()))
         return 6;
-    qputenv("FAKEADB_MODE", "devhang");
+    qputenv("FAKEADB_MODE", "devheld");
     request->refreshSerials();
     QTest::qWait(300); // for adb to start; one not yet started only makes the case easier
     say("closing");
@@ -244,15 +250,20 @@ private slots:
         QFETCH(QString, child);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        // Building the case may take its time; only the close is bounded. A
-        // close that waits for the decode or the pipe never ends (or ends
-        // after the decode's tens of seconds); an ending one takes a moment.
+        // A close that waits for the pipe, the camera or adb never ends.
         const ChildEnd end = ChildEnd::run({QStringLiteral("--child"), child, folder.path()});
         QVERIFY(end.started);
         QVERIFY2(end.saidClosing, end.said.constData());
         QVERIFY2(end.ended, qPrintable(QStringLiteral("still running %1 ms after its window closed").arg(end.tookMs)));
         QCOMPARE(end.exitStatus, QProcess::NormalExit);
         QCOMPARE(end.exitCode, 0);
+        if (child == QLatin1String("silent")) {
+            // the worker was still held when the program had ended
+            const int at = end.said.indexOf("still running at the end: ");
+            QVERIFY2(at >= 0, end.said.constData());
+            const QByteArray running = end.said.mid(at, end.said.indexOf('\n', at) - at);
+            QVERIFY2(running.contains("file browser thumbnail ("), end.said.constData());
+        }
         if (child == QLatin1String("download")) {
             // The part of the file that came was removed, and nothing
             // looking like the whole file was left.
@@ -273,7 +284,7 @@ int main(int argc, char **argv)
             return adbDownloadChild(folder);
         if (qstrcmp(argv[2], "listing") == 0)
             return blockedListingChild(folder);
-        return silentFileChild();
+        return endLikeTheProgram(silentFileChild(), true);
     }
     QApplication app(argc, argv);
     TestCloseWhileDecoding test;

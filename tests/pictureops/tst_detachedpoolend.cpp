@@ -246,7 +246,9 @@ int queuedChild(bool owned)
 }
 
 // A job of a pool that needs no moment (AtEnd::NoMoment), inside for as
-// long as the end lasts: the end does not wait for it and names it.
+// long as the end lasts: the end does not wait for it and names it. The
+// end is given a wait longer than the test may run, and the job is let go
+// only once the end has returned: an end that waited for it never returns.
 int noMomentChild()
 {
     auto *pool = new DetachedPool(1, "plug-in scan", DetachedPool::AtEnd::NoMoment);
@@ -262,12 +264,11 @@ int noMomentChild()
     say("closing");
     QElapsedTimer clock;
     clock.start();
-    const QStringList still = DetachedPool::end(std::chrono::seconds(60));
+    const QStringList still = DetachedPool::end(std::chrono::milliseconds(2 * qint64(TestLimit::ms())));
     const qint64 took = clock.elapsed();
     *release = true;
     say(qPrintable(QStringLiteral("ended after %1 ms, still running: %2").arg(took).arg(still.join(", "))));
-    // the whole wait would have been used up only by waiting for the job
-    return took < 60000 && still == QStringList{QStringLiteral("plug-in scan (1)")} ? 0 : 9;
+    return still == QStringList{QStringLiteral("plug-in scan (1)")} ? 0 : 9;
 }
 
 int child(const QByteArray &which)

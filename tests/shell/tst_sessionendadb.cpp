@@ -3,8 +3,10 @@
 // child ("--child <case> <folder>"), the main window as the program's start
 // sets it up, its file browser showing the test's adb camera; the child says
 // "closing" once the case is open, the test sends it the signal, and the
-// program must end within a generous bound, leaving nothing in the download
-// folder (an unfinished download's temporary file is removed).
+// program must end, leaving nothing in the download folder (an unfinished
+// download's temporary file is removed). The chooser never closes by itself
+// and the stalled camera never goes on, for as long as the child lives: an
+// end that waits for either never comes.
 
 #include "filebrowser/adbcamerasource.h"
 #include "filebrowser/adbfiledownload.h"

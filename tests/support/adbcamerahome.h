@@ -11,6 +11,7 @@
 
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
+#include "trywait.h"
 
 #include <cf.h>
 #include <kitclock.h>
@@ -48,7 +49,8 @@ inline void serveOnePhoto(AdbCameraServer &camera)
 
 // The link as the file browser makes it, to camera through the fake adb at
 // adb, its waits never cut short by their own limits (an adb that never
-// ends, a camera that stalls).
+// ends, a camera that stalls): each outlasts the test's own limit, so work
+// that waits for the camera or adb is held for as long as the test runs.
 inline AdbPellamLink *adbLinkTo(const AdbCameraServer &camera, const QString &adb)
 {
     auto *link = new AdbPellamLink;
@@ -56,8 +58,8 @@ inline AdbPellamLink *adbLinkTo(const AdbCameraServer &camera, const QString &ad
     AdbLinkConfig config;
     config.localPort = camera.port();
     config.connectWaitMs = 10000;
-    config.silenceLimitMs = 600000;
-    config.adbTimeoutMs = 600000;
+    config.silenceLimitMs = 2 * TestLimit::ms();
+    config.adbTimeoutMs = 2 * TestLimit::ms();
     link->request()->setConfig(config);
     return link;
 }

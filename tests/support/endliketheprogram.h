@@ -17,9 +17,18 @@
 #include <cstdio>
 #include <unistd.h>
 
-inline int endLikeTheProgram(int exitCode)
+//
+// With sayRunning, the child also says on its standard output which jobs
+// still ran at the end of their moment ("still running at the end: <kinds>",
+// nothing after the colon when none did), for a test that checks that work
+// its close must not wait for was still under way.
+inline int endLikeTheProgram(int exitCode, bool sayRunning = false)
 {
     const QStringList running = ProgramEnd::waitForJobs();
+    if (sayRunning) {
+        std::printf("still running at the end: %s\n", qPrintable(running.join(QStringLiteral(", "))));
+        std::fflush(stdout);
+    }
     if (running.isEmpty())
         return exitCode;
     std::fprintf(stderr, "ending without the libraries' clean-up, still running: %s\n",
