@@ -11,7 +11,8 @@
 // the test checks that. The whole run of the child (its start, its case and
 // its end) is bounded only by the test's own limit, less a tenth that leaves
 // the test its message before Qt Test's watchdog of the test function; a
-// child still running then is killed. Header only.
+// child still running then is killed, and a child never outlives the test
+// (the watchdog's or CTest's end of it). Header only.
 // With signalAtClosing, the test sends the child that signal as it says
 // "closing" (the end of the session).
 //
@@ -28,12 +29,20 @@
 #include <QStringList>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 
 #include "trywait.h"
 
 struct ChildEnd
 {
+    // The test program run again: it ends with the test.
+    class Child : public QProcess
+    {
+    protected:
+        void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }
+    };
+
     bool started = false;
     bool saidClosing = false;
     bool ended = false;         // ended by itself within the test's limit
@@ -53,7 +62,7 @@ struct ChildEnd
         ChildEnd end;
         const QDeadlineTimer limit(TestLimit::ms() - TestLimit::ms() / 10);
         const auto left = [&limit] { return int(qMax<qint64>(0, limit.remainingTime())); };
-        QProcess process;
+        Child process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), arguments);
         end.started = process.waitForStarted(left());
