@@ -10,8 +10,9 @@
 // No time tells the close from one the wait holds: what a wait waits for
 // never comes while the child lives (a camera silent or stalled, its link's
 // limits longer than the test, a read held until the end, a dialog nobody
-// answers), so a held close never ends, or the child says how far the wait
-// had got (the tiles listed at the close).
+// answers, a pause of the start-up scan longer than the test), so a held
+// close never ends, or the child says how far the wait had got (the tiles
+// listed at the close).
 // A folder button clicked while the page waits is not taken and shows it.
 
 #include "filebrowser/adbcamerasource.h"
@@ -138,6 +139,9 @@ int programChild(const QString &kind, const QString &how, const QString &folder)
         window = session.window.get();
         window->resize(1024, 640);
         window->show();
+        // the start-up scan's pauses, begun from now on, outlast the test: a
+        // close that one holds never ends
+        KitClock::setTimeScale(double(TestLimit::ms()) / 100.0);
         page = window->findChild<ImageSys *>(QStringLiteral("browseWidget"));
         if (!page)
             return 5;
