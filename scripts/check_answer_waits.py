@@ -38,15 +38,10 @@ def function_body(text, signature):
     if start < 0:
         return None
     brace = text.find("{", start)
-    depth = 0
-    for i in range(brace, len(text)):
-        if text[i] == "{":
-            depth += 1
-        elif text[i] == "}":
-            depth -= 1
-            if depth == 0:
-                return text[brace:i + 1]
-    return None
+    if brace < 0:
+        return None
+    end = sourcecheck.closing(text, brace, "{", "}")
+    return text[brace:end + 1] if end < len(text) else None
 
 
 def offending(source):

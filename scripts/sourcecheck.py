@@ -75,18 +75,23 @@ def sources(root, folders=PROGRAM_FOLDERS, ends=SOURCE, door=()):
                     yield rel, path
 
 
-def closing_paren(code, start):
-    """The index of the parenthesis that closes the one at start (the end of
+def closing(code, start, opening="(", closer=")"):
+    """The index of the bracket that closes the one at start (the end of
     code when none does)."""
     depth = 0
     for i in range(start, len(code)):
-        if code[i] == "(":
+        if code[i] == opening:
             depth += 1
-        elif code[i] == ")":
+        elif code[i] == closer:
             depth -= 1
             if depth == 0:
                 return i
     return len(code)
+
+
+def closing_paren(code, start):
+    """The index of the parenthesis that closes the one at start."""
+    return closing(code, start)
 
 
 def read(path):
