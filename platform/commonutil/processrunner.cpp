@@ -99,7 +99,7 @@ bool readAvailable(int &fd, QByteArray &into)
 } // namespace
 
 ProcessRunner::RunResult ProcessRunner::run(const QString &program, const QStringList &arguments,
-                                           int timeoutMs, qint64 maxOutputBytes)
+                                           int timeoutMs, qint64 maxOutputBytes, const Progress &progress)
 {
     RunResult result;
     QElapsedTimer timer;
@@ -150,12 +150,20 @@ ProcessRunner::RunResult ProcessRunner::run(const QString &program, const QStrin
     for (int fd : {child.out[0], child.err[0]})
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 
+    if (progress)
+        progress(result);
+
     const auto collect = [&] {
+        const int before = result.standardOutput.size() + result.standardError.size();
         if (child.out[0] >= 0)
             readAvailable(child.out[0], result.standardOutput);
         if (child.err[0] >= 0)
             readAvailable(child.err[0], result.standardError);
-        return maxOutputBytes >= 0 && result.standardOutput.size() + result.standardError.size() > maxOutputBytes;
+        const qint64 read = result.standardOutput.size() + result.standardError.size();
+        const bool flooded = maxOutputBytes >= 0 && read > maxOutputBytes;
+        if (progress && !flooded && read > before)
+            progress(result);
+        return flooded;
     };
     // Read as it comes rather than all at the end: what the program prints
     // is held here, and a program that keeps printing is ended long before

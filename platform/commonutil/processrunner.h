@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The one way the suite runs other programs (adb). It ends only the
 // programs it started itself, and only when their time is up: the suite
 // never looks processes up, nor ends one it did not start (an adb server
@@ -36,8 +38,12 @@ public:
     // not finished. Output is read as it comes: a program that prints more
     // than maxOutputBytes is killed at once and reported as flooded, with
     // what was read up to then. Blocks the calling thread.
+    // progress, when given, is called on the calling thread once the program
+    // has started, and each time more of its output has been read, with the
+    // result so far.
+    using Progress = std::function<void(const RunResult &soFar)>;
     virtual RunResult run(const QString &program, const QStringList &arguments, int timeoutMs,
-                          qint64 maxOutputBytes = DefaultOutputCap);
+                          qint64 maxOutputBytes = DefaultOutputCap, const Progress &progress = Progress());
 
     // The runner in force (the real one unless a test installed another).
     static ProcessRunner *instance();

@@ -26,7 +26,8 @@
 # gets to signals) and says so on its
 # error output; "start-server" only starts it; "kill-server" ends it as
 # adb's own kill-server does, once the file $FAKEADB_KILL_GATE names is
-# there when that is set.
+# there when that is set. With $FAKEADB_START_GATE set, a call that starts
+# the server says it has started only once the file that names is there.
 [ -n "$FAKEADB_LOG" ] && echo "$*" >> "$FAKEADB_LOG"
 mode="${FAKEADB_MODE:-port}"
 if [ -n "$FAKEADB_SERVER" ]; then
@@ -53,6 +54,9 @@ if [ -n "$FAKEADB_SERVER" ]; then
             </dev/null >/dev/null 2>&1 &
         echo $! > "$pidfile"
         echo $! >> "$FAKEADB_SERVER/started"
+        if [ -n "$FAKEADB_START_GATE" ]; then
+            while [ ! -e "$FAKEADB_START_GATE" ] && [ -d "$FAKEADB_SERVER" ]; do sleep 0.05; done
+        fi
         echo "* daemon started successfully" >&2
     fi
     [ "$1" = "start-server" ] && exit 0

@@ -57,7 +57,7 @@ namespace {
 class NoProcesses : public ProcessRunner
 {
 public:
-    RunResult run(const QString &, const QStringList &, int, qint64) override { return RunResult(); }
+    RunResult run(const QString &, const QStringList &, int, qint64, const Progress &) override { return RunResult(); }
 };
 
 QByteArray readAll(const QString &path)

@@ -57,7 +57,7 @@ class NoProcesses : public ProcessRunner
 public:
     NoProcesses() { ProcessRunner::setInstance(this); }
     ~NoProcesses() override { ProcessRunner::setInstance(nullptr); }
-    RunResult run(const QString &, const QStringList &, int, qint64) override { return RunResult(); }
+    RunResult run(const QString &, const QStringList &, int, qint64, const Progress &) override { return RunResult(); }
 };
 
 qint64 shot(int day, int hour)

@@ -252,22 +252,29 @@ private slots:
     void endsOnlyTheAdbServerItStarted_data()
     {
         QTest::addColumn<bool>("runningBefore");
-        QTest::newRow("another program's server") << true;
-        QTest::newRow("its own server") << false;
+        QTest::addColumn<bool>("startHeld");
+        QTest::newRow("another program's server") << true << false;
+        QTest::newRow("its own server") << false << false;
+        // adb says it has started the server only after the close, once
+        // the program's end is under way
+        QTest::newRow("its own server, still starting at the close") << false << true;
     }
 
     // The whole program's end beside an adb server: another program's
     // survives untouched, the one the program's scan started is ended by its
-    // kill-server, begun at the close and not dropped by the end. The adb is
+    // kill-server, begun at the close and not dropped by the end, or begun
+    // by the end once the scan's adb has said the server started. The adb is
     // the tests' stand-in, alone on the program's PATH.
     void endsOnlyTheAdbServerItStarted()
     {
         QFETCH(bool, runningBefore);
+        QFETCH(bool, startHeld);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString tools = home.filePath(QStringLiteral("tools"));
         const QString server = home.filePath(QStringLiteral("server"));
         const QString log = home.filePath(QStringLiteral("adb.log"));
+        const QString startGate = home.filePath(QStringLiteral("started"));
         QVERIFY(QDir().mkpath(tools));
         QVERIFY(QDir().mkpath(server));
         const QString adb = tools + QStringLiteral("/adb");
@@ -286,28 +293,48 @@ private slots:
             start.start(adb, {QStringLiteral("start-server")});
             QVERIFY(start.waitForFinished(TestLimit::ms()));
         }
+        if (startHeld)
+            env.insert(QStringLiteral("FAKEADB_START_GATE"), startGate);
+        // what the program's adb does, on its error output
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;kiv.adb.debug=true"));
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--program"), home.filePath("files")});
         QVERIFY(process.waitForStarted(TestLimit::ms()));
+        QByteArray err;
+        const auto said = [&process, &err](const char *line) {
+            err += process.readAllStandardError();
+            return err.contains(line);
+        };
         const auto asked = [&log] {
             QFile calls(log);
             return calls.open(QIODevice::ReadOnly) && calls.readAll().contains("devices");
         };
         // the scan at start-up has asked adb for the devices, and a server
-        // runs (the one from before, or the one that run started)
-        TV_TRY_VERIFY((asked() && !servers.started().isEmpty()) || process.state() != QProcess::Running);
-        QCOMPARE(process.state(), QProcess::Running);
+        // runs (the one from before, or the one that run is starting, which
+        // the program knows)
+        const char *const starting = "a run of adb is starting its server";
+        TV_TRY_VERIFY((asked() && !servers.started().isEmpty() && (runningBefore || said(starting)))
+                      || process.state() != QProcess::Running);
+        QVERIFY2(process.state() == QProcess::Running, err.constData());
         QCOMPARE(servers.started().size(), 1);
         const qint64 pid = servers.started().first();
         process.terminate();
+        if (startHeld) {
+            // the close has come and the end waits for adb: only now does
+            // adb say the server has started
+            TV_TRY_VERIFY(said("the end waits for adb") || process.state() != QProcess::Running);
+            QVERIFY2(said("the end waits for adb"), err.constData());
+            QVERIFY(QFile(startGate).open(QIODevice::WriteOnly));
+        }
         QVERIFY(process.waitForFinished(TestLimit::ms()));
-        const QByteArray err = process.readAllStandardError();
+        err += process.readAllStandardError();
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(process.exitCode() == 0, err.constData());
         if (runningBefore) {
             QVERIFY(FakeAdbServer::runs(pid));
             QCOMPARE(servers.signalsGot(), QByteArray());
+            QVERIFY2(!err.contains(starting), err.constData());
         } else {
             TV_TRY_VERIFY(!FakeAdbServer::runs(pid));
             QCOMPARE(servers.signalsGot(), QByteArray("TERM\n"));

@@ -10,8 +10,11 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QWaitCondition>
 #include <QStandardPaths>
 #include <kivlog.h>
+
+#include <memory>
 
 namespace {
 
@@ -21,6 +24,11 @@ struct ServerRecord
     QMutex mutex;
     QString startedBy;   // the adb whose run started the server; empty: none of ours
     bool ending = false; // the close has come: a server a later run starts ends at once
+    bool ended = false;  // the program's end has waited: no run of adb begins any more
+    // Runs of adb that are starting the server, and kill-servers not yet
+    // begun: the program's end waits until there are none.
+    int unsettled = 0;
+    QWaitCondition settled;
 };
 
 ServerRecord &serverRecord()
@@ -30,6 +38,50 @@ ServerRecord &serverRecord()
 }
 
 } // namespace
+
+// One run of adb starting the server, or one kill-server not yet begun, that
+// the program's end waits for; released at the latest when it goes.
+class AdbForwarder::Unsettled
+{
+public:
+    Unsettled() = default;
+    Unsettled(const Unsettled &) = delete;
+    Unsettled &operator=(const Unsettled &) = delete;
+    ~Unsettled() { release(); }
+
+    bool held() const { return m_held; }
+    void hold()
+    {
+        if (m_held)
+            return;
+        ServerRecord &record = serverRecord();
+        QMutexLocker lock(&record.mutex);
+        ++record.unsettled;
+        m_held = true;
+    }
+    // Hands what this holds to other, which holds it from now on.
+    void handTo(Unsettled &other)
+    {
+        if (!m_held)
+            return;
+        other.release();
+        other.m_held = true;
+        m_held = false;
+    }
+    void release()
+    {
+        if (!m_held)
+            return;
+        ServerRecord &record = serverRecord();
+        QMutexLocker lock(&record.mutex);
+        --record.unsettled;
+        m_held = false;
+        record.settled.wakeAll();
+    }
+
+private:
+    bool m_held = false;
+};
 
 AdbForwarder::AdbForwarder(const AdbLinkConfig &config)
     : m_config(config)
@@ -80,6 +132,15 @@ QList<AdbSerial> AdbForwarder::parseDevices(const QByteArray &output)
         serials.append(device);
     }
     return serials;
+}
+
+bool AdbForwarder::saysServerStarting(const QByteArray &output)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.trimmed().startsWith("* daemon not running"))
+            return true;
+    }
+    return false;
 }
 
 bool AdbForwarder::saysServerStarted(const QByteArray &output)
@@ -146,11 +207,34 @@ void setOutcome(AdbForwarder::Outcome *outcome, AdbForwarder::Outcome value)
 }
 } // namespace
 
-ProcessRunner::RunResult AdbForwarder::runAdb(const QString &adb, const QStringList &arguments, int timeoutMs)
+ProcessRunner::RunResult AdbForwarder::runAdb(const QString &adb, const QStringList &arguments, int timeoutMs,
+                                              Unsettled *releasedOnStart)
 {
-    const ProcessRunner::RunResult result = ProcessRunner::instance()->run(adb, arguments, timeoutMs, OutputCap);
+    ServerRecord &record = serverRecord();
+    {
+        // once the program's end has waited, only a kill-server runs
+        QMutexLocker lock(&record.mutex);
+        if (record.ended && arguments.value(0) != QLatin1String("kill-server"))
+            return ProcessRunner::RunResult();
+    }
+    // A run that says it starts the server keeps the program's end waiting
+    // until it has ended, and the server is ended at once if the close has
+    // come meanwhile.
+    Unsettled starting;
+    const auto progress = [&starting, releasedOnStart](const ProcessRunner::RunResult &soFar) {
+        if (releasedOnStart)
+            releasedOnStart->release();
+        if (!starting.held()
+            && (saysServerStarting(soFar.standardError) || saysServerStarting(soFar.standardOutput))) {
+            starting.hold();
+            qCDebug(KivLog::adb) << "a run of adb is starting its server";
+        }
+    };
+    const ProcessRunner::RunResult result =
+        ProcessRunner::instance()->run(adb, arguments, timeoutMs, OutputCap, progress);
+    if (releasedOnStart)
+        releasedOnStart->release();
     if (saysServerStarted(result.standardError) || saysServerStarted(result.standardOutput)) {
-        ServerRecord &record = serverRecord();
         bool endAtOnce = false;
         {
             QMutexLocker lock(&record.mutex);
@@ -159,7 +243,7 @@ ProcessRunner::RunResult AdbForwarder::runAdb(const QString &adb, const QStringL
         }
         qCDebug(KivLog::adb) << "this program started the adb server of" << adb;
         if (endAtOnce)
-            endStartedServer();
+            endStartedServer(KillServerMs, &starting);
     }
     return result;
 }
@@ -173,6 +257,16 @@ bool AdbForwarder::startedServer()
 
 void AdbForwarder::endStartedServer(int timeoutMs)
 {
+    endStartedServer(timeoutMs, nullptr);
+}
+
+void AdbForwarder::endStartedServer(int timeoutMs, Unsettled *held)
+{
+    // what held holds is released once the kill-server has begun, or
+    // when there is none to run
+    Unsettled untilBegun;
+    if (held)
+        held->handTo(untilBegun);
     ServerRecord &record = serverRecord();
     QString adb;
     {
@@ -181,7 +275,7 @@ void AdbForwarder::endStartedServer(int timeoutMs)
     }
     if (adb.isEmpty())
         return;
-    const ProcessRunner::RunResult result = runAdb(adb, {QStringLiteral("kill-server")}, timeoutMs);
+    const ProcessRunner::RunResult result = runAdb(adb, {QStringLiteral("kill-server")}, timeoutMs, &untilBegun);
     if (runOutcome(result) != Outcome::Ok)
         qWarning() << "adb kill-server failed:" << int(runOutcome(result)) << faultLines(result.standardError);
 }
@@ -197,17 +291,33 @@ QFuture<void> AdbForwarder::endStartedServerLater()
     }
     // A thread of its own, begun now: a job still queued in a pool when the
     // program's end begins is dropped, and the server would be left. The end
-    // waits for this thread within its moment, as for every thread handed
-    // to it.
+    // waits until its kill-server has begun, which then ends the server
+    // whether this process is still there or not.
+    auto untilBegun = std::make_shared<Unsettled>();
+    untilBegun->hold();
     QFutureInterface<void> promise;
     promise.reportStarted();
-    QThread *thread = QThread::create([promise]() mutable {
-        endStartedServer();
+    QThread *thread = QThread::create([promise, untilBegun]() mutable {
+        endStartedServer(KillServerMs, untilBegun.get());
         promise.reportFinished();
     });
     thread->start();
     DetachedPool::outlive(thread, "adb kill-server");
     return promise.future();
+}
+
+void AdbForwarder::settleServerAtEnd()
+{
+    ServerRecord &record = serverRecord();
+    QMutexLocker lock(&record.mutex);
+    record.ending = true;
+    if (record.unsettled > 0)
+        qCDebug(KivLog::adb) << "the end waits for adb to start its server and for its kill-server to begin";
+    // Each run has its own time limit, and a kill-server is released as soon
+    // as its process runs: the wait needs no limit of its own.
+    while (record.unsettled > 0)
+        record.settled.wait(&record.mutex);
+    record.ended = true;
 }
 
 void AdbForwarder::forgetStartedServer()

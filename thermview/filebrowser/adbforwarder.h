@@ -55,9 +55,9 @@ public:
     // forwarded for this serial (Debian's adb prints nothing for a fixed port).
     bool forward(const QString &serial, Outcome *outcome = nullptr) const;
 
-    // The limit of the close's "adb kill-server". The program's end gives
-    // that run no more than the moment of its jobs and leaves it to finish
-    // on its own; the limit only bounds a run that the process outlives.
+    // The limit of the close's "adb kill-server". The program's end waits
+    // only until that run has begun and leaves it to finish on its own; the
+    // limit only bounds a run that the process outlives.
     static constexpr int KillServerMs = 60000;
     // Whether a run of this program started the adb server that runs now
     // (as far as its runs tell).
@@ -67,14 +67,23 @@ public:
     // it; nothing when the program started none. Blocking. A run that
     // starts the server after this was called ends it again at once.
     static void endStartedServer(int timeoutMs = KillServerMs);
-    // endStartedServer on a thread of its own, which the program's end
-    // gives the moment of its jobs: the close waits for nothing.
+    // endStartedServer on a thread of its own: the close waits for nothing,
+    // and the program's end waits only until its kill-server has begun.
     static QFuture<void> endStartedServerLater();
+    // For the program's end: waits until no run of adb is starting the
+    // server any more (each ends within its own time limit; a server one
+    // started is then ended at once) and every kill-server has begun; from
+    // then on no run of adb begins. A run that has not yet said that it
+    // starts the server is not waited for.
+    static void settleServerAtEnd();
     // Forgets the server a run started, without ending it (tests).
     static void forgetStartedServer();
 
     // Widget-free parsers of adb's output.
     static QList<AdbSerial> parseDevices(const QByteArray &output);
+    // Whether a run's output says it is starting the adb server, none
+    // running ("* daemon not running; starting now at ...").
+    static bool saysServerStarting(const QByteArray &output);
     // Whether a run's output says it started the adb server.
     static bool saysServerStarted(const QByteArray &output);
     // Whether output is adb's device list at all (its heading is there).
@@ -89,8 +98,15 @@ public:
     static QByteArray faultLines(const QByteArray &output, int maxBytes = 200);
 
 private:
-    // The one way adb is run: notes a server the run started.
-    static ProcessRunner::RunResult runAdb(const QString &adb, const QStringList &arguments, int timeoutMs);
+    class Unsettled;
+    // The one way adb is run: notes a server the run started, and keeps the
+    // program's end waiting while the run says it starts one; what
+    // releasedOnStart holds is released once the run's process runs.
+    static ProcessRunner::RunResult runAdb(const QString &adb, const QStringList &arguments, int timeoutMs,
+                                           Unsettled *releasedOnStart = nullptr);
+    // endStartedServer, releasing what held holds once the kill-server has
+    // begun (or when there is no server of ours to end).
+    static void endStartedServer(int timeoutMs, Unsettled *held);
 
     AdbLinkConfig m_config;
     QString m_program;

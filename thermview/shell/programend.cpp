@@ -2,6 +2,8 @@
 
 #include "singleinstanceguard.h"
 
+#include "filebrowser/adbforwarder.h"
+
 #include <detachedpool.h>
 
 #include <QClipboard>
@@ -44,6 +46,8 @@ QStringList ProgramEnd::waitForJobs()
 
 void ProgramEnd::leave(int exitCode, SingleInstanceGuard &guard)
 {
+    // an adb server this program is starting is ended, not left behind
+    AdbForwarder::settleServerAtEnd();
     const QStringList running = waitForJobs();
     if (running.isEmpty() && ownsClipboard())
         return;

@@ -11,12 +11,16 @@ class SingleInstanceGuard;
 // jobs nobody waits for (decodes, listings, runs of adb, the adb link's
 // socket thread, the pictures' scaling worker) and the libraries they run in.
 //
-// leave() gives those jobs a short moment to end, then ends the process
-// without the exit handlers and static destructors of the libraries (nor
-// Qt's own teardown of the display): a job still running cannot reach state
-// freed under it, and the end costs no more than the moment. What is still
-// running then is said on stderr. The single-instance lock is released and
-// standard output and error flushed before the process goes.
+// leave() first waits for a run of adb that is starting the adb server
+// (within that run's own time limit) and for the kill-server that ends a
+// server of the program's to begin: the close ends the server the program
+// started, even one still starting then. It then gives the jobs a short
+// moment to end, and ends the process without the exit handlers and static
+// destructors of the libraries (nor Qt's own teardown of the display): a
+// job still running cannot reach state freed under it, and the end costs no
+// more than the moment, beyond a starting adb server. What is still running
+// then is said on stderr. The single-instance lock is released and standard
+// output and error flushed before the process goes.
 //
 // The one exception: when nothing runs any more and the program owns the
 // clipboard (text the user copied), leave() returns, and the ordinary end
