@@ -8,7 +8,8 @@
 #   fail     prints an error and fails
 #   hang     never ends (the caller's time limit must end it)
 # and how every call, "devices" included, behaves:
-#   devhang  never ends
+#   devhang  answers nothing for 30 s, then ends without an answer (the
+#            caller's time limit must end it first)
 #   devheld  never ends while the program that ran it runs, and ends within
 #            a second of it: a close that waits for it never ends
 #   devfail  prints an error and fails
