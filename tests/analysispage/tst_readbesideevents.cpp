@@ -60,9 +60,8 @@ void closeInStep(bool starting)
         return;
     QMetaObject::invokeMethod(g_closing, "close", Qt::QueuedConnection);
     g_closing = nullptr;
-    QElapsedTimer clock;
-    clock.start();
-    while (!g_closeHandled.load() && clock.elapsed() < TestLimit::ms())
+    const QDeadlineTimer limit(TestLimit::ms());
+    while (!g_closeHandled.load() && !limit.hasExpired())
         QThread::msleep(1);
     g_closeTimedOut = !g_closeHandled.load();
 }

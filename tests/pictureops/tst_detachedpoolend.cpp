@@ -90,10 +90,9 @@ void hang(const std::shared_ptr<std::atomic<bool>> &entered)
 template <typename Done>
 bool waitUntil(Done done)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const QDeadlineTimer limit(TestLimit::ms());
     while (!done()) {
-        if (timer.elapsed() > TestLimit::ms())
+        if (limit.hasExpired())
             return false;
         QThread::msleep(5);
     }

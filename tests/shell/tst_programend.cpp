@@ -178,9 +178,8 @@ Run runProgram(const QString &home, int delayMs, bool stuck)
     process.start(QCoreApplication::applicationFilePath(), arguments);
     if (!process.waitForStarted(TestLimit::ms()))
         return run;
-    QElapsedTimer waited;
-    waited.start();
-    while (!run.out.contains("added\n") && process.state() == QProcess::Running && waited.elapsed() < TestLimit::ms()) {
+    const QDeadlineTimer limit(TestLimit::ms());
+    while (!run.out.contains("added\n") && process.state() == QProcess::Running && !limit.hasExpired()) {
         process.waitForReadyRead(200);
         run.out += process.readAllStandardOutput();
     }

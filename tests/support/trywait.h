@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -13,14 +14,29 @@
 // waits here.
 namespace TestLimit {
 
-// The test's own limit in milliseconds: CTest gives it to Qt Test's watchdog
-// of one test function (QTEST_FUNCTION_TIMEOUT, cmake/ThermViewHelpers.cmake);
-// run by hand, Qt Test's own default of five minutes.
+namespace Detail {
+// The program's own clock, started as its statics are made, before main.
+inline const QElapsedTimer programClock = [] {
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+}();
+} // namespace Detail
+
+// The test's own limit in milliseconds, what is left of it. CTest gives the
+// limit to Qt Test's watchdog of one test function (QTEST_FUNCTION_TIMEOUT,
+// cmake/ThermViewHelpers.cmake), and it is CTest's own for the whole
+// program too: a wait ends a tenth of the limit before CTest would end the
+// program, counted from the program's start, so that a wait that never
+// comes true fails with its own message rather than as CTest's timeout.
+// Run by hand, Qt Test's own default of five minutes for every wait.
 inline int ms()
 {
     bool ok = false;
-    const int limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
-    return ok && limit > 0 ? limit : 5 * 60 * 1000;
+    const qint64 limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+    if (!ok || limit <= 0)
+        return 5 * 60 * 1000;
+    return int(qMax<qint64>(0, limit - limit / 10 - Detail::programClock.elapsed()));
 }
 
 inline bool windowExposed(QWindow *window) { return QTest::qWaitForWindowExposed(window, ms()); }
