@@ -296,9 +296,14 @@ private slots:
             env.insert(QStringLiteral("FAKEADB_START_GATE"), startGate);
         // what the program's adb does, on its error output
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;kiv.adb.debug=true"));
+        // The program hands its pages nothing: a box page 3 showed for the
+        // files it refuses would hold the start-up scan, paused in an event
+        // loop of its own beneath the box, and with it the scan's adb, until
+        // the box was closed.
         QProcess process;
         process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--program"), home.filePath("files")});
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--program"), home.filePath("files"), QStringLiteral("none")});
         QVERIFY(process.waitForStarted(TestLimit::ms()));
         QByteArray err;
         const auto said = [&process, &err](const char *line) {
