@@ -134,22 +134,26 @@ QList<AdbSerial> AdbForwarder::parseDevices(const QByteArray &output)
     return serials;
 }
 
-bool AdbForwarder::saysServerStarting(const QByteArray &output)
+namespace {
+// Whether one of output's lines begins with what adb says.
+bool hasLine(const QByteArray &output, const char *begins)
 {
     for (const QByteArray &line : output.split('\n')) {
-        if (line.trimmed().startsWith("* daemon not running"))
+        if (line.trimmed().startsWith(begins))
             return true;
     }
     return false;
 }
+} // namespace
+
+bool AdbForwarder::saysServerStarting(const QByteArray &output)
+{
+    return hasLine(output, "* daemon not running");
+}
 
 bool AdbForwarder::saysServerStarted(const QByteArray &output)
 {
-    for (const QByteArray &line : output.split('\n')) {
-        if (line.trimmed().startsWith("* daemon started successfully"))
-            return true;
-    }
-    return false;
+    return hasLine(output, "* daemon started successfully");
 }
 
 bool AdbForwarder::listShowsForward(const QByteArray &output, const QString &serial, quint16 localPort)
